@@ -1,0 +1,36 @@
+#include "drawing/painters.h"
+
+namespace Графический {
+
+void НарисоватьПоле(Игра& игра) {
+    auto& окно = игра.Окно();
+    const int s = игра.РазмерКлетки, W = игра.Ширина, H = игра.Высота;
+    const auto L = static_cast<float>(s);
+    const auto T = static_cast<float>(В16(s + 300));
+    const auto R = static_cast<float>(В16(static_cast<long long>(W + 1) * s));
+    const auto B = static_cast<float>(В16(static_cast<long long>(H + 1) * s + 300));
+
+    окно.Линия(L, T, R, B, ТёмноСиний, Вид::Заливка);
+    for (int i = 1; i <= W; ++i) {
+        const auto x = static_cast<float>(i * s);
+        окно.Линия(x, T, x, B, Чёрный, Вид::Линия);
+    }
+    for (int j = 1; j <= H; ++j) {
+        const auto y = static_cast<float>(j * s + 300);
+        окно.Линия(L, y, R, y, Чёрный, Вид::Линия);
+    }
+    for (int x = 1; x <= W; ++x)
+        for (int y = 1; y <= H; ++y) {
+            const auto код = игра.Поле(x, y);
+            const Цвет цвет = (код == Код::Флаг || код == Код::ФлагНаМине) ? Красный : ТёмноСиний;
+            if (код == Код::Открыта || код > 1) НарисоватьКлетку(игра, x, y, цвет);
+            if (игра.ИдётИгра == 0 && код == Код::Мина) НарисоватьКлетку(игра, x, y, Оливковый);
+        }
+    for (int k = 10; k <= 50; ++k) {
+        const int g = 100 + 12 * k;
+        const auto d = static_cast<float>(k);
+        окно.Линия(L - d, T - d, R + d, B + d, RGB(g, g, g), Вид::Рамка);
+    }
+}
+
+} // namespace Графический

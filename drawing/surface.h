@@ -1,0 +1,41 @@
+// The drawing operations the game uses, in twips; a window or a recorder implements them.
+#pragma once
+
+#include <cstdint>
+
+namespace Графический {
+
+// &H00BBGGRR: red in the low byte.
+using Цвет = std::uint32_t;
+
+constexpr int Обрезать(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
+constexpr Цвет RGB(int r, int g, int b) {
+    return static_cast<Цвет>(Обрезать(r)) + 256u * static_cast<Цвет>(Обрезать(g)) +
+           65536u * static_cast<Цвет>(Обрезать(b));
+}
+
+constexpr Цвет Чёрный = 0x000000;
+constexpr Цвет ТёмноСиний = RGB(0, 0, 128);
+constexpr Цвет Красный = RGB(255, 0, 0);
+constexpr Цвет Оливковый = RGB(128, 128, 0);
+
+// The kind of a line operation travels as a flags word: 2 and 4 say the first end point and
+// the colour are given, 16 asks for an outline, 32 for a filled box.
+enum class Вид : std::uint16_t { Линия = 6, Рамка = 22, Заливка = 38 };
+
+class Поверхность {
+  public:
+    virtual ~Поверхность() = default;
+    // Line, box outline or filled box (edges included), one pixel wide and solid.
+    virtual void Линия(float x1, float y1, float x2, float y2, Цвет цвет, Вид вид) = 0;
+    // Paints one point and moves the text position there.
+    virtual void Точка(float x, float y, Цвет цвет) = 0;
+    virtual void ЦветТекста(Цвет цвет) = 0;
+    // Writes the value at the text position as the sign position (a blank) and its digits.
+    virtual void Печать(std::int16_t значение) = 0;
+    virtual Цвет ЦветФона() = 0;
+    // Fills the whole area with the background colour.
+    virtual void Очистить() = 0;
+};
+
+} // namespace Графический

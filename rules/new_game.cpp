@@ -1,0 +1,84 @@
+#include "drawing/painters.h"
+#include "rules/rules.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Логический {
+
+void ПроверитьРазмер(const Игра& игра) {
+    const int W = игра.Ширина, H = игра.Высота, мины = игра.ЧислоМин;
+    if (W < 1 || W > НаибольшаяШирина || H < 1 || H > НаибольшаяВысота)
+        throw std::invalid_argument("поле " + std::to_string(W) + " × " + std::to_string(H) +
+                                    " вне 1..106 × 1..103");
+    if (мины < 0 || мины > W * H)
+        throw std::invalid_argument(std::to_string(мины) + " мин не помещаются на поле " +
+                                    std::to_string(W) + " × " + std::to_string(H));
+}
+
+Раскладка РаскладкаОкна(const Игра& игра) {
+    const auto s = игра.РазмерКлетки;
+    const auto ширинаПоля = В16(static_cast<long long>(В16(игра.Ширина + 1)) * s);
+    const auto высотаПоля = В16(static_cast<long long>(В16(игра.Высота + 5)) * s);
+    return Раскладка{
+        .левоСчётчикаМин = static_cast<float>(s),
+        .левоСекунд = static_cast<float>(В16(ширинаПоля - 730)),
+        .левоКартинки = static_cast<float>(static_cast<double>(ширинаПоля) / 2.0 - 80.0),
+        .внешняяШирина = static_cast<float>(В16(ширинаПоля + 400)),
+        .внешняяВысота = static_cast<float>(В16(высотаПоля + 100)),
+    };
+}
+
+namespace {
+
+// Rejection sampling as the game always laid mines; the fallback only guards against a
+// generator that keeps returning the same taken cells.
+void ЗаложитьМины(Игра& игра) {
+    auto& случайные = *игра.случайные;
+    const int W = игра.Ширина, H = игра.Высота;
+    const long long попыток = 64LL * W * H + 64;
+    for (int n = 0; n < игра.ЧислоМин; ++n) {
+        bool заложена = false;
+        for (long long попытка = 0; попытка < попыток && !заложена; ++попытка) {
+            const float r1 = случайные.Следующее();
+            const int x = std::min(W, static_cast<int>(static_cast<float>(W) * r1) + 1);
+            const float r2 = случайные.Следующее();
+            const int y = std::min(H, static_cast<int>(static_cast<float>(H) * r2) + 1);
+            if (x < 1 || y < 1 || игра.Поле(x, y) != 0) continue;
+            игра.Поле(x, y) = Код::Мина;
+            заложена = true;
+        }
+        for (int x = 1; x <= W && !заложена; ++x)
+            for (int y = 1; y <= H && !заложена; ++y)
+                if (игра.Поле(x, y) == 0) {
+                    игра.Поле(x, y) = Код::Мина;
+                    заложена = true;
+                }
+    }
+}
+
+} // namespace
+
+void НоваяИгра(Игра& игра) {
+    ПроверитьРазмер(игра);
+    if (!игра.случайные) throw std::logic_error("игре не дан источник случайных чисел");
+    игра.звуки->ИгратьЗвук("началоигры");
+    игра.случайные->Засеять();
+    игра.Секунды = 0;
+    игра.форма->Часы(false);
+    игра.ИдётИгра = -1;
+    игра.РазмерКлетки = 300;
+    игра.ЧислоФлагов = 0;
+    игра.форма->Подпись(1, "000");
+    игра.форма->Разместить(РаскладкаОкна(игра));
+    игра.форма->Подпись(0, Формат000(В16(игра.ЧислоМин - игра.ЧислоФлагов)));
+    for (int x = 1; x <= игра.Ширина; ++x)
+        for (int y = 1; y <= игра.Высота; ++y) {
+            игра.Поле(x, y) = 0;
+            игра.Пометки(x, y) = 0;
+        }
+    Графический::НарисоватьПоле(игра);
+    ЗаложитьМины(игра);
+}
+
+} // namespace Логический

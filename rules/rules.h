@@ -1,0 +1,47 @@
+// The rules of play: the field-size rule, opening and cascade, flags, win and loss, the
+// clock, a new game, and the board's mouse and key handlers.
+#pragma once
+
+#include "rules/game_state.h"
+
+#include <cstdint>
+
+namespace Главный {
+
+// Takes width, height and mines in 0..32767 (the callers keep them there); caps the mines at
+// half the cells and clears the window unless all three are already current.
+void УстановитьРазмерПоля(Игра& игра, int ширина, int высота, int мины);
+
+} // namespace Главный
+
+namespace Логический {
+
+// (x, y) on the board. Opens and paints the cell unless it is open; returns its mine count.
+std::int16_t ОткрытьКлетку(Игра& игра, int x, int y);
+
+// Opens every empty region that has an open, unexpanded cell, whole, with its numbered rim.
+void ОткрытьПустые(Игра& игра);
+
+// (x, y) on the board. Flags the closed mines around an open, fully resolved interior cell.
+void АвтоФлаги(Игра& игра, int x, int y);
+
+// Ends a game in progress whose every unflagged cell is open, and shows the victory window.
+void ПроверитьПобеду(Игра& игра);
+
+// Ends a game in progress and shows its closed mines.
+void Проигрыш(Игра& игра);
+
+// Throws std::invalid_argument, changing nothing, for a board the game cannot lay out.
+void ПроверитьРазмер(const Игра& игра);
+
+// The handlers of the main window's board events.
+void НоваяИгра(Игра& игра);
+// Button 1 left, 2 right, 4 middle; X and Y in twips from the top-left of the drawing area.
+void НажатиеМыши(Игра& игра, std::int16_t кнопка, std::int16_t shift, float X, float Y);
+void НажатиеКлавиши(Игра& игра, std::int16_t код);
+void ТикЧасов(Игра& игра);
+
+// The window sizes of a new game for the current board, in 16-bit arithmetic.
+Раскладка РаскладкаОкна(const Игра& игра);
+
+} // namespace Логический

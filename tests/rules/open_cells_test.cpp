@@ -1,0 +1,2 @@
+#include "tests/support/fixtures.h"
+#include <gtest/gtest.h>

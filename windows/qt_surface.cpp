@@ -1,0 +1,108 @@
+#include "windows/qt_surface.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+QColor ВQColor(Графический::Цвет цвет) {
+    return QColor(static_cast<int>(цвет & 0xFF), static_cast<int>((цвет >> 8) & 0xFF),
+                  static_cast<int>((цвет >> 16) & 0xFF));
+}
+
+Графический::Цвет ИзQColor(const QColor& цвет) {
+    return Графический::RGB(цвет.red(), цвет.green(), цвет.blue());
+}
+
+ПоверхностьQt::ПоверхностьQt(std::function<QColor()> фон, QFont шрифт)
+    : фон_(std::move(фон)), шрифт_(std::move(шрифт)) {}
+
+void ПоверхностьQt::Размер(QSize логический, qreal dpr) {
+    if (логический == логический_ && dpr == dpr_ && !картинка_.isNull()) return;
+    const QSize устройства(static_cast<int>(std::ceil(логический.width() * dpr)),
+                           static_cast<int>(std::ceil(логический.height() * dpr)));
+    QImage новая(устройства, QImage::Format_RGB32);
+    новая.fill(фон_());
+    if (!картинка_.isNull() && dpr == dpr_) {
+        QPainter p(&новая);
+        p.drawImage(0, 0, картинка_);
+    }
+    картинка_ = std::move(новая);
+    логический_ = логический;
+    dpr_ = dpr;
+}
+
+int ПоверхностьQt::Пиксель(float твипы) const {
+    // Rounded to the nearest pixel, so the 10-twip inset of a cell keeps the grid in view.
+    return static_cast<int>(std::lround(static_cast<double>(твипы) * dpr_ / ТвиповНаПиксель));
+}
+
+void ПоверхностьQt::Изменено(const QRect& устройства) {
+    if (!приИзменении) return;
+    const QRectF логический(устройства.x() / dpr_, устройства.y() / dpr_,
+                            устройства.width() / dpr_, устройства.height() / dpr_);
+    приИзменении(логический.toAlignedRect());
+}
+
+void ПоверхностьQt::Закрасить(const QRect& устройства, const QColor& цвет) {
+    const QRect r = устройства.intersected(картинка_.rect());
+    if (r.isEmpty()) return;
+    const QRgb rgb = цвет.rgb();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* ряд = reinterpret_cast<QRgb*>(картинка_.scanLine(y));
+        std::fill(ряд + r.left(), ряд + r.right() + 1, rgb);
+    }
+    Изменено(r);
+}
+
+void ПоверхностьQt::Линия(float x1, float y1, float x2, float y2, Графический::Цвет цвет,
+                          Графический::Вид вид) {
+    const int px1 = Пиксель(x1), py1 = Пиксель(y1), px2 = Пиксель(x2), py2 = Пиксель(y2);
+    const QRect коробка(QPoint(std::min(px1, px2), std::min(py1, py2)),
+                        QPoint(std::max(px1, px2), std::max(py1, py2)));
+    const QColor c = ВQColor(цвет);
+    switch (вид) {
+    case Графический::Вид::Заливка: Закрасить(коробка, c); break;
+    case Графический::Вид::Рамка:
+        Закрасить(QRect(коробка.topLeft(), QPoint(коробка.right(), коробка.top())), c);
+        Закрасить(QRect(QPoint(коробка.left(), коробка.bottom()), коробка.bottomRight()), c);
+        Закрасить(QRect(коробка.topLeft(), QPoint(коробка.left(), коробка.bottom())), c);
+        Закрасить(QRect(QPoint(коробка.right(), коробка.top()), коробка.bottomRight()), c);
+        break;
+    case Графический::Вид::Линия:
+        if (px1 == px2 || py1 == py2) {
+            Закрасить(коробка, c);
+        } else {
+            QPainter p(&картинка_);
+            p.setPen(QPen(c, 0));
+            p.drawLine(px1, py1, px2, py2);
+            Изменено(коробка);
+        }
+        break;
+    }
+}
+
+void ПоверхностьQt::Точка(float x, float y, Графический::Цвет цвет) {
+    текст_ = QPoint(Пиксель(x), Пиксель(y));
+    Закрасить(QRect(текст_, QSize(1, 1)), ВQColor(цвет));
+}
+
+void ПоверхностьQt::Печать(std::int16_t значение) {
+    // A number that is not negative keeps a blank in its sign position.
+    const QString текст = (значение >= 0 ? QStringLiteral(" ") : QString()) + QString::number(значение);
+    QFont шрифт = шрифт_;
+    шрифт.setPixelSize(std::max(1, static_cast<int>(std::lround(шрифт_.pixelSize() > 0
+                                                                     ? шрифт_.pixelSize() * dpr_
+                                                                     : 11 * dpr_))));
+    QPainter p(&картинка_);
+    p.setFont(шрифт);
+    p.setPen(цветТекста_);
+    const QFontMetrics м(шрифт);
+    const QRect место(текст_, QSize(м.horizontalAdvance(текст) + 1, м.height()));
+    p.drawText(место, Qt::AlignLeft | Qt::AlignTop, текст);
+    Изменено(место);
+}
+
+void ПоверхностьQt::Очистить() {
+    картинка_.fill(фон_());
+    Изменено(картинка_.rect());
+}

@@ -1,0 +1,54 @@
+// The drawing surface on a retained image: twips in, device pixels out, never blurred.
+#pragma once
+
+#include "drawing/surface.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <functional>
+
+QColor ВQColor(Графический::Цвет цвет);
+Графический::Цвет ИзQColor(const QColor& цвет);
+
+class ПоверхностьQt final : public Графический::Поверхность {
+  public:
+    static constexpr double ТвиповНаПиксель = 15.0;
+
+    // фон is read anew at each use, as the window's face colour can change under us.
+    ПоверхностьQt(std::function<QColor()> фон, QFont шрифт);
+
+    // Resizes the image to a logical size at a device pixel ratio, keeping what was drawn.
+    void Размер(QSize логический, qreal dpr);
+    QSize ЛогическийРазмер() const { return логический_; }
+    qreal ПлотностьПикселей() const { return dpr_; }
+    // The image in device pixels: paint it onto the logical rectangle of ЛогическийРазмер().
+    const QImage& Картинка() const { return картинка_; }
+    // Called with the logical rectangle that each operation changed.
+    std::function<void(const QRect&)> приИзменении;
+
+    void Линия(float x1, float y1, float x2, float y2, Графический::Цвет цвет,
+               Графический::Вид вид) override;
+    void Точка(float x, float y, Графический::Цвет цвет) override;
+    void ЦветТекста(Графический::Цвет цвет) override { цветТекста_ = ВQColor(цвет); }
+    void Печать(std::int16_t значение) override;
+    Графический::Цвет ЦветФона() override { return ИзQColor(фон_()); }
+    void Очистить() override;
+
+    // The device pixel a twip coordinate lands on.
+    int Пиксель(float твипы) const;
+
+  private:
+    void Закрасить(const QRect& устройства, const QColor& цвет);
+    void Изменено(const QRect& устройства);
+
+    std::function<QColor()> фон_;
+    QFont шрифт_;
+    QImage картинка_;
+    QSize логический_;
+    qreal dpr_ = 1.0;
+    QPoint текст_; // device pixels
+    QColor цветТекста_ = Qt::black;
+};
