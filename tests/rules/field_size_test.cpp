@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Случаи, ПравилоРазмера,
                              СлучайРазмера{8, 9, 10, 8, 8, 10, 8, 9, 10, true},
                              // Zero sizes pass the rule unchanged; the callers replace them.
                              СлучайРазмера{0, 8, 10, 8, 8, 10, 0, 8, 0, true}),
-                         [](const auto& info) {
-                             const auto& с = info.param;
+                         [](const auto& п) {
+                             const auto& с = п.param;
                              return "w" + std::to_string(с.ширина) + "h" +
                                     std::to_string(с.высота) + "m" + std::to_string(с.мины) +
                                     "from" + std::to_string(с.былаШирина) + "x" +

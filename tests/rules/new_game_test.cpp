@@ -52,9 +52,9 @@ INSTANTIATE_TEST_SUITE_P(Уровни, РаскладкаНовойИгры,
                                            СлучайОкна{16, 16, 40, 4370, 2470, 5500, 6400, "040"},
                                            СлучайОкна{30, 16, 99, 8570, 4570, 9700, 6400, "099"},
                                            СлучайОкна{30, 24, 360, 8570, 4570, 9700, 8800, "360"}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.ширина) + "x" +
-                                    std::to_string(info.param.высота);
+                         [](const auto& п) {
+                             return std::to_string(п.param.ширина) + "x" +
+                                    std::to_string(п.param.высота);
                          });
 
 TEST(НоваяИгра, ШагиПоПорядку) {
