@@ -48,6 +48,10 @@ std::vector<char> Клетки(const std::string& ряд) {
 } // namespace
 
 void ТестоваяИгра::Доска(const std::vector<std::string>& картинка) {
+    РазложитьДоску(игра, картинка);
+}
+
+void РазложитьДоску(Игра& игра, const std::vector<std::string>& картинка) {
     if (картинка.empty()) throw std::invalid_argument("пустая картинка");
     const auto ширина = Клетки(картинка[0]).size();
     игра.Высота = static_cast<std::int16_t>(картинка.size());
@@ -89,6 +93,10 @@ void ТестоваяИгра::Доска(const std::vector<std::string>& кар
 }
 
 std::vector<std::string> ТестоваяИгра::Картинка() const {
+    return КартинкаДоски(игра);
+}
+
+std::vector<std::string> КартинкаДоски(const Игра& игра) {
     std::vector<std::string> картинка;
     for (int y = 1; y <= игра.Высота; ++y) {
         std::string ряд;
