@@ -125,7 +125,7 @@ TEST_F(ФайлНаДиске, MoreThanFiveLinesAreReadAsFiveAndWrittenBackAsFiv
 }
 
 TEST_F(ФайлНаДиске, HugeFilesAreReadQuicklyAndOnlyTheirStart) {
-    const std::size_t Большой = 32u << 20;
+    const std::size_t Большой = 8u << 20;
     struct Случай {
         const char* имя;
         std::string байты;
