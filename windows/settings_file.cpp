@@ -1,6 +1,8 @@
 // game.ini: parsing, checking, the exact lookup, the atomic write and the choice of folder.
 #include "windows/settings_file.h"
 
+#include "rules/game_state.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -22,9 +24,6 @@ namespace fs = std::filesystem;
 
 namespace ФайлНастроек {
 namespace {
-
-constexpr int НаибольшаяВысота = 103; // what a new game can lay out in 16-bit window arithmetic
-constexpr int НаибольшаяШирина = 106;
 
 std::string ВТекст(const fs::path& путь) {
     const std::u8string u = путь.u8string();
