@@ -11,12 +11,12 @@ namespace Registry {
 // Root keys as the system numbers them.
 enum class Root : std::uint32_t { LocalMachine = 0x80000002u };
 
-// Value types as the system numbers them.
-inline constexpr std::uint32_t REG_SZ = 1;
-inline constexpr std::uint32_t REG_DWORD = 4;
+// Value types as the system numbers them (its own names are macros of its header).
+inline constexpr std::uint32_t StringValue = 1; // REG_SZ
+inline constexpr std::uint32_t DwordValue = 4;  // REG_DWORD
 
 // Query and set values, create and enumerate sub-keys, notify, create links, read control.
-inline constexpr std::uint32_t KEY_ALL_ACCESS_BUT_DELETE = 0x2003F;
+inline constexpr std::uint32_t OpenAccess = 0x2003F;
 
 using Key = std::uintptr_t;
 

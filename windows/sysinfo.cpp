@@ -40,7 +40,7 @@ class OpenedKey {
 bool GetKeyValue(Registry::Access& registry, Registry::Root KeyRoot, const std::string& KeyName,
                  const std::string& SubKeyRef, std::string& KeyVal) {
     Registry::Key handle{};
-    if (!registry.OpenKey(KeyRoot, KeyName, Registry::KEY_ALL_ACCESS_BUT_DELETE, handle)) {
+    if (!registry.OpenKey(KeyRoot, KeyName, Registry::OpenAccess, handle)) {
         KeyVal.clear();
         return false;
     }
@@ -60,10 +60,10 @@ bool GetKeyValue(Registry::Access& registry, Registry::Root KeyRoot, const std::
     const std::size_t length = buffer[size - 1] == 0 ? size - 1 : size;
     const std::string text(reinterpret_cast<const char*>(buffer.data()), length);
     switch (type) {
-    case Registry::REG_SZ:
+    case Registry::StringValue:
         KeyVal = text;
         break;
-    case Registry::REG_DWORD: {
+    case Registry::DwordValue: {
         static constexpr char digits[] = "0123456789ABCDEF";
         std::string hex = "&h";
         for (std::size_t i = text.size(); i-- > 0;) {
