@@ -28,7 +28,7 @@ int Индекс(char знак) {
     case '.':
         return Прозрачный;
     }
-    assert(!"unknown colour letter in a picture");
+    assert(false && "unknown colour letter in a picture");
     return 0;
 }
 
