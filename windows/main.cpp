@@ -1,8 +1,10 @@
 // Starts Мирвак: reads the command line, builds the game and its windows, runs the loop.
 #include "rules/random.h"
 #include "version.h"
+#include "windows/about_box.h"
 #include "windows/command_line.h"
 #include "windows/main_window.h"
+#include "windows/pictures.h"
 
 #include "windows/settings_file.h"
 
@@ -89,9 +91,10 @@ int main(int argc, char** argv) {
     игра.случайные = &случайные;
 
     МодальныеОкна окна;
+    окна.оПрограмме = [](QWidget* родитель) { about::Показать(родитель); };
     const auto папкаПрограммы = Путь(QCoreApplication::applicationDirPath());
     const auto настройки = Настройки(ФайлНастроек::ВыбратьПапку(папкаПрограммы));
-    Form1 форма(игра, окна, настройки, QImage());
+    Form1 форма(игра, окна, настройки, КартинкаНовойИгры());
     форма.Form_Load();
     форма.show();
     return приложение.exec();
