@@ -9,6 +9,8 @@
 #include "windows/settings_file.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QMessageBox>
 #include <cstdio>
 #include <filesystem>
@@ -85,6 +87,7 @@ int main(int argc, char** argv) {
     QApplication приложение(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mirvak"));
     QApplication::setApplicationVersion(QStringLiteral(MIRVAK_VERSION));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ЗначокПрограммы())));
 
     Игра игра;
     ГенераторСлучайных случайные(параметры.семя);
