@@ -30,8 +30,8 @@ QRect Место(int лево, int верх, int ширина, int высота)
 
     Label1 = new QLabel("Схемы озвучивания", this);
     QFont заголовок;
-    // The heading's own face is rare; a plain serif stands in where it is missing.
-    заголовок.setFamilies({"StylusImperialCyr", "DejaVu Serif"});
+    // The heading's own face is rare; a narrow serif that fits the label stands in.
+    заголовок.setFamilies({"StylusImperialCyr", "DejaVu Serif Condensed", "DejaVu Serif"});
     заголовок.setStyleHint(QFont::Serif);
     заголовок.setPointSizeF(14.25);
     заголовок.setBold(true);
@@ -61,9 +61,18 @@ QRect Место(int лево, int верх, int ширина, int высота)
     setTabOrder(CancelButton, Option1);
     setTabOrder(Option1, Option2);
     setTabOrder(Option2, Option3);
+    // The group is one tab stop, its selected option, as the arrows move within it.
+    for (QRadioButton* о : {Option1, Option2, Option3})
+        connect(о, &QRadioButton::toggled, this, [this] { ОдинТабВГруппе(); });
+    ОдинТабВГруппе();
 
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
+}
+
+void НастройкаЗвука::ОдинТабВГруппе() {
+    for (QRadioButton* о : {Option1, Option2, Option3})
+        о->setFocusPolicy(о->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void НастройкаЗвука::Показать(Игра& игра, QWidget* родитель) {

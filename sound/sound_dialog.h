@@ -33,6 +33,7 @@ class НастройкаЗвука final : public QDialog {
     void Form_Activate();
     void OKButton_Click();
     void CancelButton_Click();
+    void ОдинТабВГруппе();
 
     Игра& игра_;
     bool активирована_ = false;
