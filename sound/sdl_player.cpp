@@ -128,7 +128,9 @@ struct ПроигрывательSDL::Данные {
     if (д_->владелец) микшерЗанят = false;
 }
 
-void ПроигрывательSDL::Остановить() { д_->Поставить(Запрос{}); }
+void ПроигрывательSDL::Остановить() {
+    д_->Поставить(Запрос{});
+}
 
 void ПроигрывательSDL::Играть(std::string_view образ) {
     // SDL reads memory through an int length; a bigger image is no sound of ours.

@@ -9,7 +9,9 @@
 
 namespace {
 
-int Пикс(int твипы) { return твипы / 15; }
+int Пикс(int твипы) {
+    return твипы / 15;
+}
 
 QRect Место(int лево, int верх, int ширина, int высота) {
     return {Пикс(лево), Пикс(верх), Пикс(ширина), Пикс(высота)};
@@ -120,4 +122,6 @@ void НастройкаЗвука::OKButton_Click() {
     accept();
 }
 
-void НастройкаЗвука::CancelButton_Click() { reject(); }
+void НастройкаЗвука::CancelButton_Click() {
+    reject();
+}

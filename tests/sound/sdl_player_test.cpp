@@ -20,7 +20,8 @@ using Звуковой::ПроигрывательSDL;
 namespace {
 
 void Добавить(std::string& s, std::uint32_t v, int байтов) {
-    for (int i = 0; i < байтов; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    for (int i = 0; i < байтов; ++i)
+        s.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
 }
 
 // A 16-bit mono RIFF image at 44100 Hz whose samples come from звук(i).
@@ -63,7 +64,8 @@ class ДисковыйВывод : public ::testing::Test {
         std::ifstream f(файл, std::ios::binary);
         std::vector<std::int16_t> отсчёты;
         std::int16_t v;
-        while (f.read(reinterpret_cast<char*>(&v), sizeof v)) отсчёты.push_back(v);
+        while (f.read(reinterpret_cast<char*>(&v), sizeof v))
+            отсчёты.push_back(v);
         return отсчёты;
     }
     fs::path файл;
@@ -82,7 +84,8 @@ TEST_F(ДисковыйВывод, APlayedImageReachesTheDevice) {
     const auto отсчёты = Вывод();
     ASSERT_FALSE(отсчёты.empty());
     int громких = 0;
-    for (auto v : отсчёты) громких += std::abs(v) > 6000;
+    for (auto v : отсчёты)
+        громких += std::abs(v) > 6000;
     EXPECT_GT(громких, 1000) << "the tone did not reach the output";
 }
 
@@ -99,7 +102,8 @@ TEST_F(ДисковыйВывод, AnImageTheDecoderRefusesPlaysNothing) {
     }
     const auto отсчёты = Вывод();
     ASSERT_FALSE(отсчёты.empty()) << "the device never ran, so silence proves nothing";
-    for (auto v : отсчёты) ASSERT_EQ(v, 0);
+    for (auto v : отсчёты)
+        ASSERT_EQ(v, 0);
 }
 
 TEST_F(ДисковыйВывод, EachRequestCutsOffTheOneBeforeAndStopSilences) {

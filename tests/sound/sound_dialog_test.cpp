@@ -14,7 +14,9 @@
 namespace {
 
 // Qt's option buttons take a click on their indicator or caption only, not their whole width.
-void Выбрать(QRadioButton* о) { QTest::mouseClick(о, Qt::LeftButton, {}, QPoint(6, о->height() / 2)); }
+void Выбрать(QRadioButton* о) {
+    QTest::mouseClick(о, Qt::LeftButton, {}, QPoint(6, о->height() / 2));
+}
 
 class Диалог : public ::testing::Test {
   protected:
@@ -63,8 +65,10 @@ TEST_P(ДиалогСхемы, CancelAndTheCloseBoxKeepTheSchemeAfterAnyChange) 
         Выбрать(д->Option2);
         Выбрать(д->Option3);
         ASSERT_TRUE(д->Option3->isChecked());
-        if (крестик) д->close();
-        else QTest::mouseClick(д->CancelButton, Qt::LeftButton);
+        if (крестик)
+            д->close();
+        else
+            QTest::mouseClick(д->CancelButton, Qt::LeftButton);
         EXPECT_EQ(игра.СхемаЗвука, GetParam().схема);
         Закрылся();
     }
@@ -147,12 +151,13 @@ TEST_F(Диалог, CaptionLayoutAndHeadingAreAsDesigned) {
         QWidget* элемент;
         QRect место;
     } места[] = {
-        {д->Label1, {24, 16, 225, 25}},   {д->Frame1, {24, 48, 225, 113}},
-        {д->Option1, {16, 16, 201, 25}},  {д->Option2, {16, 48, 201, 25}},
-        {д->Option3, {16, 80, 185, 25}},  {д->OKButton, {312, 8, 81, 25}},
+        {д->Label1, {24, 16, 225, 25}},       {д->Frame1, {24, 48, 225, 113}},
+        {д->Option1, {16, 16, 201, 25}},      {д->Option2, {16, 48, 201, 25}},
+        {д->Option3, {16, 80, 185, 25}},      {д->OKButton, {312, 8, 81, 25}},
         {д->CancelButton, {312, 40, 81, 25}},
     };
-    for (const auto& м : места) EXPECT_EQ(м.элемент->geometry(), м.место) << м.элемент->metaObject()->className();
+    for (const auto& м : места)
+        EXPECT_EQ(м.элемент->geometry(), м.место) << м.элемент->metaObject()->className();
     EXPECT_EQ(д->Option1->parentWidget(), д->Frame1);
     EXPECT_EQ(д->OKButton->text(), "OK");
     EXPECT_EQ(д->CancelButton->text(), "Cancel");
@@ -160,7 +165,8 @@ TEST_F(Диалог, CaptionLayoutAndHeadingAreAsDesigned) {
     EXPECT_EQ(ш.families().value(0), "StylusImperialCyr");
     EXPECT_TRUE(ш.bold());
     EXPECT_DOUBLE_EQ(ш.pointSizeF(), 14.25);
-    EXPECT_LE(QFontMetrics(ш).horizontalAdvance(д->Label1->text()), 225) << "the heading is cut off";
+    EXPECT_LE(QFontMetrics(ш).horizontalAdvance(д->Label1->text()), 225)
+        << "the heading is cut off";
 }
 
 TEST(ПоказатьДиалог, IsModalAndGoneWhenItReturns) {

@@ -50,11 +50,13 @@ class Папка : public ::testing::Test {
 
     // Each file holds its own name, so a played image tells which file was read.
     void ПоложитьЗвуки(std::initializer_list<const char*> имена) {
-        for (const char* имя : имена) Записать(папка / "wav" / Путь(std::string(имя) + ".wav"), имя);
+        for (const char* имя : имена)
+            Записать(папка / "wav" / Путь(std::string(имя) + ".wav"), имя);
     }
     std::set<fs::path> Снимок() const {
         std::set<fs::path> всё;
-        for (const auto& e : fs::recursive_directory_iterator(корень)) всё.insert(e.path());
+        for (const auto& e : fs::recursive_directory_iterator(корень))
+            всё.insert(e.path());
         return всё;
     }
     void Играть(std::string_view имя) { Звуковой::ИгратьЗвук(игра, папка, запись, имя); }
@@ -86,8 +88,10 @@ TEST_F(Схемы, TheSchemePicksTheFileAndSilenceTouchesNothing) {
         запись.вызовы.clear();
         Играть("ход");
         EXPECT_EQ(запись.вызовы, с.вызовы);
-        if (с.схема == 0) EXPECT_EQ(игра.ЗвукВПамяти, "прежний") << "scheme 0 read a file";
-        else EXPECT_EQ(игра.ЗвукВПамяти, с.вызовы.back().substr(5));
+        if (с.схема == 0)
+            EXPECT_EQ(игра.ЗвукВПамяти, "прежний") << "scheme 0 read a file";
+        else
+            EXPECT_EQ(игра.ЗвукВПамяти, с.вызовы.back().substr(5));
     }
 }
 
@@ -132,8 +136,8 @@ TEST_F(Папка, ASecondRequestCutsOffTheFirstBeforeItsImageIsReplaced) {
     игра.СхемаЗвука = 1;
     Играть("ход");
     Играть("флаг");
-    EXPECT_EQ(запись.вызовы, (std::vector<std::string>{"stop", "stop", "play ход", "stop", "stop",
-                                                       "play флаг"}));
+    EXPECT_EQ(запись.вызовы,
+              (std::vector<std::string>{"stop", "stop", "play ход", "stop", "stop", "play флаг"}));
     // The third stop is the second request's first step: the first image was still in place.
     ASSERT_EQ(запись.памятьПриОстановке.size(), 4u);
     EXPECT_EQ(запись.памятьПриОстановке[2], "ход");
@@ -145,7 +149,8 @@ TEST_F(Папка, FilesComeBackByteForByte) {
     for (std::size_t размер : {0u, 1u, 1023u, 1024u, 1025u, 1500u, 2048u, 5000u}) {
         SCOPED_TRACE("size " + std::to_string(размер));
         std::string байты(размер, '\0');
-        for (char& б : байты) б = static_cast<char>(случай()); // zeros and bytes over 127 too
+        for (char& б : байты)
+            б = static_cast<char>(случай()); // zeros and bytes over 127 too
         const fs::path путь = папка / "wav" / Путь("звук.wav");
         Записать(путь, байты);
         EXPECT_EQ(Звуковой::ПрочитатьФайл(путь), байты);

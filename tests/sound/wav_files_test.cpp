@@ -29,9 +29,10 @@ TEST(ВолновыеФайлы, EverySoundOfBothSchemesIsAShortCleanWave) {
             SDL_AudioSpec вид;
             Uint8* буфер = nullptr;
             Uint32 длина = 0;
-            ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(образ.data(), static_cast<int>(образ.size())),
-                                     1, &вид, &буфер, &длина),
-                      nullptr)
+            ASSERT_NE(
+                SDL_LoadWAV_RW(SDL_RWFromConstMem(образ.data(), static_cast<int>(образ.size())), 1,
+                               &вид, &буфер, &длина),
+                nullptr)
                 << SDL_GetError();
             EXPECT_EQ(вид.format, AUDIO_S16LSB);
             EXPECT_EQ(вид.channels, 1);
@@ -40,7 +41,8 @@ TEST(ВолновыеФайлы, EverySoundOfBothSchemesIsAShortCleanWave) {
             const std::size_t n = длина / 2;
             EXPECT_LT(static_cast<double>(n) / вид.freq, 0.5);
             int пик = 0;
-            for (std::size_t i = 0; i < n; ++i) пик = std::max(пик, std::abs(int{s[i]}));
+            for (std::size_t i = 0; i < n; ++i)
+                пик = std::max(пик, std::abs(int{s[i]}));
             EXPECT_GT(пик, 8000) << "too quiet";
             EXPECT_LT(пик, 32000) << "clipped";
             // Faded in and out, so neither end clicks.
