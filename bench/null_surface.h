@@ -1,0 +1,21 @@
+// A drawing surface that draws nothing, so the rule benchmarks time the rules alone.
+#pragma once
+
+#include "drawing/surface.h"
+
+#include <cstdint>
+
+class НулеваяПоверхность final : public Графический::Поверхность {
+  public:
+    // Counted, so the calls stay real work the compiler cannot drop.
+    std::uint64_t вызовов = 0;
+
+    void Линия(float, float, float, float, Графический::Цвет, Графический::Вид) override {
+        ++вызовов;
+    }
+    void Точка(float, float, Графический::Цвет) override { ++вызовов; }
+    void ЦветТекста(Графический::Цвет) override { ++вызовов; }
+    void Печать(std::int16_t) override { ++вызовов; }
+    Графический::Цвет ЦветФона() override { return 0xC0C0C0; }
+    void Очистить() override { ++вызовов; }
+};
