@@ -1,0 +1,182 @@
+// Painting on the real Qt surface, and a press through the real main window with the repaint
+// it causes, offscreen. Before the benchmarks it checks that the clock stands whenever no game
+// runs or nobody has pressed yet, as an idle program must not tick.
+#include "bench/boards.h"
+#include "drawing/painters.h"
+#include "windows/main_window.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+QFont ШрифтДоски() {
+    QFont шрифт;
+    шрифт.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    шрифт.setPixelSize(11);
+    шрифт.setBold(true);
+    return шрифт;
+}
+
+// range(0): device pixel ratio; range(1) 0 a fresh game, 1 every cell without a mine open.
+void Repaint(benchmark::State& state) {
+    ПоверхностьQt поверхность([] { return QApplication::palette().color(QPalette::Window); },
+                              ШрифтДоски());
+    Игра игра;
+    игра.окно = &поверхность;
+    поверхность.Размер(QSize((9300 + 400) / 15, (29 * 300) / 15),
+                       static_cast<qreal>(state.range(0)));
+    Доски::НоваяСлучайная(игра, 30, 24, 360, 7);
+    if (state.range(1) == 1) Доски::ВсёОткрыто(игра);
+    for (auto _ : state) {
+        Графический::НарисоватьПоле(игра);
+        benchmark::DoNotOptimize(поверхность.Картинка().constBits());
+    }
+}
+BENCHMARK(Repaint)
+    ->Name("Repaint/30x24/360")
+    ->ArgNames({"dpr", "all-open"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({2, 0})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+// Counts the paint events of the drawing area, so a press is known to have been shown.
+class СчётчикКадров final : public QObject {
+  public:
+    int кадров = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++кадров;
+        return false;
+    }
+};
+
+struct Окно {
+    Игра игра;
+    ГенераторСлучайных случайные{7};
+    std::unique_ptr<Form1> форма;
+    СчётчикКадров кадры;
+
+    Окно(int W, int H, int мины) {
+        игра.случайные = &случайные;
+        ХранилищеНастроек настройки;
+        настройки.загрузить = [=](Игра& и) {
+            и.Уровень = 4;
+            и.Ширина = static_cast<std::int16_t>(W);
+            и.Высота = static_cast<std::int16_t>(H);
+            и.ЧислоМин = static_cast<std::int16_t>(мины);
+        };
+        форма = std::make_unique<Form1>(игра, МодальныеОкна{}, настройки,
+                                        QImage(24, 22, QImage::Format_RGB32));
+        форма->Form_Load();
+        форма->show();
+        форма->Область()->installEventFilter(&кадры);
+        Успокоить();
+    }
+    // Lets every pending paint happen, so the next press starts from a shown window.
+    void Успокоить() {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+    void Нажать(int x, int y) {
+        const QPointF где(Доски::X(x) / 15.0, Доски::Y(y) / 15.0);
+        QMouseEvent нажатие(QEvent::MouseButtonPress, где, форма->Область()->mapToGlobal(где),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(форма->Область(), &нажатие);
+    }
+};
+
+// A left press on 30 × 24 and the repaint it causes. range(0) 1: the press opens the largest
+// region (three mines in the far corner); 0: a seeded game with 360 mines, a press on a cell
+// with a count, which opens that cell alone.
+void PressAndRepaint(benchmark::State& state) {
+    Окно о(30, 24, 360);
+    const bool область = state.range(0) == 1;
+    int x = 1, y = 1;
+    const Игра начало = о.игра;
+    if (!область) {
+        for (x = 1; x <= 30; ++x) {
+            for (y = 1; y <= 24; ++y)
+                if (начало.Поле(x, y) == Код::Закрыта &&
+                    Логический::ЧислоМинВБлоке(начало, x, y) > 0)
+                    break;
+            if (y <= 24) break;
+        }
+    }
+    int кадровДо = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (область)
+            Доски::МиныВУглу(о.игра, 30, 24);
+        else
+            о.игра.Поле = начало.Поле;
+        о.игра.ИдётИгра = -1;
+        о.форма->Timer1().stop();
+        Графический::НарисоватьПоле(о.игра);
+        о.Успокоить();
+        кадровДо = о.кадры.кадров;
+        state.ResumeTiming();
+        о.Нажать(x, y);
+        // The press asks for one update, which the next turn of the loop paints.
+        QApplication::processEvents();
+        QApplication::processEvents();
+        state.PauseTiming();
+        if (о.кадры.кадров == кадровДо || о.игра.Поле(x, y) != Код::Открыта) {
+            state.SkipWithError("the press opened nothing or painted no frame");
+            break;
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PressAndRepaint)
+    ->Name("PressAndRepaint/30x24")
+    ->ArgName("largest-region")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+
+// The clock must stand after the start, after a new game and after a loss; only a press runs it.
+bool ЧасыСтоятБезИгры() {
+    Окно о(30, 24, 360);
+    bool хорошо = true;
+    auto проверить = [&](bool идут, const char* когда) {
+        if (о.форма->Timer1().isActive() == идут) return;
+        std::fprintf(stderr, "timer check failed: the clock %s %s\n", идут ? "stands" : "runs",
+                     когда);
+        хорошо = false;
+    };
+    проверить(false, "after the start");
+    for (int x = 1; x <= 30; ++x)
+        for (int y = 1; y <= 24; ++y)
+            if (о.игра.Поле(x, y) == Код::Закрыта) {
+                о.Нажать(x, y);
+                x = 31;
+                break;
+            }
+    проверить(true, "after the first press");
+    о.форма->Newgame_Click();
+    проверить(false, "after a new game");
+    for (int x = 1; x <= 30 && о.игра.ИдётИгра; ++x)
+        for (int y = 1; y <= 24 && о.игра.ИдётИгра; ++y)
+            if (о.игра.Поле(x, y) == Код::Мина) о.Нажать(x, y);
+    проверить(false, "after a loss");
+    return хорошо;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication приложение(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!ЧасыСтоятБезИгры()) return 1;
+    std::fprintf(stderr, "timer checks: the clock stands at start, after a new game and a loss\n");
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -12,8 +12,10 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 int ВПиксели(float твипы) {
     return static_cast<int>(std::lround(твипы / 15.0f));
@@ -66,6 +68,16 @@ class ОбластьРисования final : public QWidget {
         // Device pixels one to one: the logical rectangle maps onto the image unscaled.
         const QRectF источник(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr);
         p.drawImage(QRectF(r), картинка, источник);
+        // For the start-up benchmark: the moment the first frame is painted, on demand only.
+        static bool сообщено = false;
+        if (!сообщено && qEnvironmentVariableIsSet("MIRVAK_REPORT_FIRST_FRAME")) {
+            сообщено = true;
+            std::fprintf(
+                stderr, "first-frame %lld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                           std::chrono::steady_clock::now().time_since_epoch())
+                                           .count()));
+        }
     }
     void mousePressEvent(QMouseEvent* e) override {
         std::int16_t кнопка = 0;
@@ -144,7 +156,15 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
         [this] { return palette().color(QPalette::Window); }, ШрифтОкна());
     область_ = new ОбластьРисования(*this, *поверхность_);
     setCentralWidget(область_);
-    поверхность_->приИзменении = [this](const QRect& r) { область_->update(r); };
+    // One update of the changed box per turn of the event loop: a cascade changes thousands of
+    // small rectangles, and a dirty region made of them costs far more than the box.
+    поверхность_->приИзменении = [this](const QRect& r) {
+        if (изменено_.isEmpty())
+            QMetaObject::invokeMethod(
+                this, [this] { область_->update(std::exchange(изменено_, QRect())); },
+                Qt::QueuedConnection);
+        изменено_ |= r;
+    };
 
     счётчикМин_ = Счётчик(область_);
     секунды_ = Счётчик(область_);

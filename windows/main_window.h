@@ -94,6 +94,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QAction* любитель_ = nullptr;
     QAction* специалист_ = nullptr;
     QAction* другой_ = nullptr;
+    QRect изменено_; // the drawing changed since the last update, in logical pixels
     int модальных_ = 0;
     bool сохранено_ = false;
     bool следимЗаЭкраном_ = false;

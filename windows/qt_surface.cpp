@@ -47,8 +47,11 @@ void ПоверхностьQt::Закрасить(const QRect& устройст�
     const QRect r = устройства.intersected(картинка_.rect());
     if (r.isEmpty()) return;
     const QRgb rgb = цвет.rgb();
+    // bits() once: scanLine() per row checks for sharing each time, which dominated the grid.
+    uchar* const биты = картинка_.bits();
+    const qsizetype шаг = картинка_.bytesPerLine();
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* ряд = reinterpret_cast<QRgb*>(картинка_.scanLine(y));
+        auto* ряд = reinterpret_cast<QRgb*>(биты + y * шаг);
         std::fill(ряд + r.left(), ряд + r.right() + 1, rgb);
     }
     Изменено(r);
