@@ -4,12 +4,18 @@ namespace Графический {
 
 Цвет ЦветЧисла(std::int16_t число) {
     switch (число) {
-    case 1: return 0xFF0000; // blue
-    case 2: return 0x00FF00; // green
-    case 3: return 0x0000FF; // red
-    case 4: return 0x00FFFF; // yellow
-    case 5: return 0xFF00FF; // magenta
-    default: return Чёрный;
+    case 1:
+        return 0xFF0000; // blue
+    case 2:
+        return 0x00FF00; // green
+    case 3:
+        return 0x0000FF; // red
+    case 4:
+        return 0x00FFFF; // yellow
+    case 5:
+        return 0xFF00FF; // magenta
+    default:
+        return Чёрный;
     }
 }
 

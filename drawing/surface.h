@@ -8,7 +8,9 @@ namespace Графический {
 // &H00BBGGRR: red in the low byte.
 using Цвет = std::uint32_t;
 
-constexpr int Обрезать(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
+constexpr int Обрезать(int v) {
+    return v < 0 ? 0 : (v > 255 ? 255 : v);
+}
 constexpr Цвет RGB(int r, int g, int b) {
     return static_cast<Цвет>(Обрезать(r)) + 256u * static_cast<Цвет>(Обрезать(g)) +
            65536u * static_cast<Цвет>(Обрезать(b));

@@ -10,8 +10,10 @@ std::int16_t В16(long long значение) {
 
 std::string Формат000(int значение) {
     char буфер[16];
-    if (значение < 0) std::snprintf(буфер, sizeof буфер, "-%03d", -значение);
-    else std::snprintf(буфер, sizeof буфер, "%03d", значение);
+    if (значение < 0)
+        std::snprintf(буфер, sizeof буфер, "-%03d", -значение);
+    else
+        std::snprintf(буфер, sizeof буфер, "%03d", значение);
     return буфер;
 }
 

@@ -14,10 +14,10 @@
 namespace Код {
 constexpr std::int16_t Закрыта = 0;
 constexpr std::int16_t Мина = 1;
-constexpr std::int16_t Флаг = 3;        // flagged, no mine
-constexpr std::int16_t ФлагНаМине = 4;  // flagged mine
+constexpr std::int16_t Флаг = 3;       // flagged, no mine
+constexpr std::int16_t ФлагНаМине = 4; // flagged mine
 constexpr std::int16_t Открыта = -1;
-constexpr std::int16_t Разобрана = 5;   // the mark of Пометки: neighbours already opened
+constexpr std::int16_t Разобрана = 5; // the mark of Пометки: neighbours already opened
 } // namespace Код
 
 // Boards the rules can lay out: the window arithmetic of a new game stays within 16 bits.
@@ -97,8 +97,7 @@ std::int16_t ЧислоОткрытыхСоседей(const Игра& игра, 
 std::int16_t ЧислоМинВБлоке(const Игра& игра, int x, int y);
 
 // Visits the block of (x, y) in the game's one order: columns from the left, each from the top.
-template <class Посетить>
-void ОбойтиБлок(const Игра& игра, int x, int y, Посетить&& посетить) {
+template <class Посетить> void ОбойтиБлок(const Игра& игра, int x, int y, Посетить&& посетить) {
     for (int i = 0; i <= 2; ++i)
         for (int j = 0; j <= 2; ++j) {
             const int nx = x - 1 + i, ny = y - 1 + j;

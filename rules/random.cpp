@@ -3,8 +3,7 @@
 #include <chrono>
 #include <ctime>
 
-ГенераторСлучайных::ГенераторСлучайных(std::optional<std::uint64_t> семя)
-    : постоянноеСемя_(семя) {
+ГенераторСлучайных::ГенераторСлучайных(std::optional<std::uint64_t> семя) : постоянноеСемя_(семя) {
     Засеять();
 }
 
@@ -12,7 +11,9 @@ void ГенераторСлучайных::Засеять() {
     ЗасеятьЧислом(постоянноеСемя_ ? *постоянноеСемя_ : СекундыСПолуночи());
 }
 
-void ГенераторСлучайных::ЗасеятьЧислом(std::uint64_t семя) { состояние_ = семя; }
+void ГенераторСлучайных::ЗасеятьЧислом(std::uint64_t семя) {
+    состояние_ = семя;
+}
 
 float ГенераторСлучайных::Следующее() {
     // splitmix64: every seed, 0 included, gives a well-mixed sequence.
@@ -34,8 +35,7 @@ std::uint64_t СекундыСПолуночи() {
 #else
     localtime_r(&t, &местное);
 #endif
-    const auto микро =
-        duration_cast<microseconds>(сейчас.time_since_epoch()).count() % 1000000;
+    const auto микро = duration_cast<microseconds>(сейчас.time_since_epoch()).count() % 1000000;
     const std::uint64_t секунды = static_cast<std::uint64_t>(местное.tm_hour) * 3600u +
                                   static_cast<std::uint64_t>(местное.tm_min) * 60u +
                                   static_cast<std::uint64_t>(местное.tm_sec);

@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors and runs every test.
+# Installs what is missing, builds with warnings as errors and runs every test: the unit and
+# widget tests, then each further stage in tools/stages/ (sanitizers, fuzzing, the real
+# program under Xvfb, packaging), in the order of their names.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
 cmake -S . -B build -G Ninja -DMIRVAK_WERROR=ON
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+shopt -s nullglob
+for stage in tools/stages/*.sh; do
+  echo "== ${stage}"
+  bash "${stage}"
+done
+echo "All tests passed."

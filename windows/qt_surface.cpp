@@ -38,8 +38,8 @@ int ПоверхностьQt::Пиксель(float твипы) const {
 
 void ПоверхностьQt::Изменено(const QRect& устройства) {
     if (!приИзменении) return;
-    const QRectF логический(устройства.x() / dpr_, устройства.y() / dpr_,
-                            устройства.width() / dpr_, устройства.height() / dpr_);
+    const QRectF логический(устройства.x() / dpr_, устройства.y() / dpr_, устройства.width() / dpr_,
+                            устройства.height() / dpr_);
     приИзменении(логический.toAlignedRect());
 }
 
@@ -61,7 +61,9 @@ void ПоверхностьQt::Линия(float x1, float y1, float x2, float y2
                         QPoint(std::max(px1, px2), std::max(py1, py2)));
     const QColor c = ВQColor(цвет);
     switch (вид) {
-    case Графический::Вид::Заливка: Закрасить(коробка, c); break;
+    case Графический::Вид::Заливка:
+        Закрасить(коробка, c);
+        break;
     case Графический::Вид::Рамка:
         Закрасить(QRect(коробка.topLeft(), QPoint(коробка.right(), коробка.top())), c);
         Закрасить(QRect(QPoint(коробка.left(), коробка.bottom()), коробка.bottomRight()), c);
@@ -88,11 +90,12 @@ void ПоверхностьQt::Точка(float x, float y, Графически
 
 void ПоверхностьQt::Печать(std::int16_t значение) {
     // A number that is not negative keeps a blank in its sign position.
-    const QString текст = (значение >= 0 ? QStringLiteral(" ") : QString()) + QString::number(значение);
+    const QString текст =
+        (значение >= 0 ? QStringLiteral(" ") : QString()) + QString::number(значение);
     QFont шрифт = шрифт_;
-    шрифт.setPixelSize(std::max(1, static_cast<int>(std::lround(шрифт_.pixelSize() > 0
-                                                                     ? шрифт_.pixelSize() * dpr_
-                                                                     : 11 * dpr_))));
+    шрифт.setPixelSize(
+        std::max(1, static_cast<int>(std::lround(шрифт_.pixelSize() > 0 ? шрифт_.pixelSize() * dpr_
+                                                                        : 11 * dpr_))));
     QPainter p(&картинка_);
     p.setFont(шрифт);
     p.setPen(цветТекста_);

@@ -48,6 +48,10 @@ std::vector<char> Клетки(const std::string& ряд) {
 } // namespace
 
 void ТестоваяИгра::Доска(const std::vector<std::string>& картинка) {
+    РазложитьДоску(игра, картинка);
+}
+
+void РазложитьДоску(Игра& игра, const std::vector<std::string>& картинка) {
     if (картинка.empty()) throw std::invalid_argument("пустая картинка");
     const auto ширина = Клетки(картинка[0]).size();
     игра.Высота = static_cast<std::int16_t>(картинка.size());
@@ -61,12 +65,23 @@ void ТестоваяИгра::Доска(const std::vector<std::string>& кар
         for (int x = 1; x <= игра.Ширина; ++x) {
             std::int16_t код = 0;
             switch (ряд[static_cast<std::size_t>(x - 1)]) {
-            case '.': код = Код::Закрыта; break;
-            case 'x': код = Код::Мина; break;
-            case 'o': код = Код::Открыта; break;
-            case 'f': код = Код::Флаг; break;
-            case 'F': код = Код::ФлагНаМине; break;
-            default: throw std::invalid_argument("неизвестная клетка в картинке");
+            case '.':
+                код = Код::Закрыта;
+                break;
+            case 'x':
+                код = Код::Мина;
+                break;
+            case 'o':
+                код = Код::Открыта;
+                break;
+            case 'f':
+                код = Код::Флаг;
+                break;
+            case 'F':
+                код = Код::ФлагНаМине;
+                break;
+            default:
+                throw std::invalid_argument("неизвестная клетка в картинке");
             }
             игра.Поле(x, y) = код;
             игра.Пометки(x, y) = 0;
@@ -78,18 +93,33 @@ void ТестоваяИгра::Доска(const std::vector<std::string>& кар
 }
 
 std::vector<std::string> ТестоваяИгра::Картинка() const {
+    return КартинкаДоски(игра);
+}
+
+std::vector<std::string> КартинкаДоски(const Игра& игра) {
     std::vector<std::string> картинка;
     for (int y = 1; y <= игра.Высота; ++y) {
         std::string ряд;
         for (int x = 1; x <= игра.Ширина; ++x) {
             if (x > 1) ряд += ' ';
             switch (игра.Поле(x, y)) {
-            case Код::Закрыта: ряд += '.'; break;
-            case Код::Мина: ряд += 'x'; break;
-            case Код::Открыта: ряд += 'o'; break;
-            case Код::Флаг: ряд += 'f'; break;
-            case Код::ФлагНаМине: ряд += 'F'; break;
-            default: ряд += '?';
+            case Код::Закрыта:
+                ряд += '.';
+                break;
+            case Код::Мина:
+                ряд += 'x';
+                break;
+            case Код::Открыта:
+                ряд += 'o';
+                break;
+            case Код::Флаг:
+                ряд += 'f';
+                break;
+            case Код::ФлагНаМине:
+                ряд += 'F';
+                break;
+            default:
+                ряд += '?';
             }
         }
         картинка.push_back(ряд);
@@ -97,5 +127,9 @@ std::vector<std::string> ТестоваяИгра::Картинка() const {
     return картинка;
 }
 
-float ЦентрX(int x) { return static_cast<float>(x * 300 + 150); }
-float ЦентрY(int y) { return static_cast<float>(y * 300 + 300 + 150); }
+float ЦентрX(int x) {
+    return static_cast<float>(x * 300 + 150);
+}
+float ЦентрY(int y) {
+    return static_cast<float>(y * 300 + 300 + 150);
+}

@@ -60,6 +60,10 @@ struct ТестоваяИгра {
     std::vector<std::string> Картинка() const;
 };
 
+// Lays a board picture onto any game: its size, codes, mine and flag counts, a game in progress.
+void РазложитьДоску(Игра& игра, const std::vector<std::string>& картинка);
+std::vector<std::string> КартинкаДоски(const Игра& игра);
+
 // The twips of the centre of cell (x, y), as the mouse handler receives them.
 float ЦентрX(int x);
 float ЦентрY(int y);

@@ -36,7 +36,9 @@ void ЗаписьПоверхности::Печать(std::int16_t значен�
     вызовы.push_back("print " + std::to_string(значение));
 }
 
-void ЗаписьПоверхности::Очистить() { вызовы.push_back("clear"); }
+void ЗаписьПоверхности::Очистить() {
+    вызовы.push_back("clear");
+}
 
 std::vector<std::string> ЗаписьПоверхности::Только(const std::string& слово) const {
     std::vector<std::string> найдено;

@@ -1,0 +1,237 @@
+#include "rules/random.h"
+#include "rules/rules.h"
+#include "tests/support/fixtures.h"
+#include "windows/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window over a fresh game, loaded with the beginner's settings.
+struct Окно {
+    Игра игра;
+    ГенераторСлучайных случайные{2024};
+    int побед = 0;
+    int сохранений = 0;
+    std::function<void(QWidget*)> вДиалоге; // runs while a modal window is "open"
+    std::unique_ptr<Form1> форма;
+
+    explicit Окно(std::array<std::int16_t, 5> настройки = {1, 1, 8, 8, 10}) {
+        игра.случайные = &случайные;
+        МодальныеОкна окна;
+        окна.победа = [this](QWidget* w) {
+            ++побед;
+            if (вДиалоге) вДиалоге(w);
+        };
+        окна.размерПоля = [this](QWidget* w) {
+            if (вДиалоге) вДиалоге(w);
+        };
+        ХранилищеНастроек хранилище;
+        хранилище.загрузить = [настройки](Игра& и) {
+            и.СхемаЗвука = настройки[0];
+            и.Уровень = настройки[1];
+            и.Высота = настройки[2];
+            и.Ширина = настройки[3];
+            и.ЧислоМин = настройки[4];
+        };
+        хранилище.сохранить = [this](const Игра&) { ++сохранений; };
+        форма =
+            std::make_unique<Form1>(игра, окна, хранилище, QImage(24, 22, QImage::Format_RGB32));
+        форма->Form_Load();
+        форма->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(форма.get()));
+    }
+
+    // Pixels of the drawing area for twips.
+    static QPoint Пиксель(int X, int Y) { return QPoint(X / 15, Y / 15); }
+    void Нажать(Qt::MouseButton кнопка, QPoint где) {
+        QTest::mouseClick(форма->Область(), кнопка, {}, где);
+    }
+    void Клетка(Qt::MouseButton кнопка, int x, int y) {
+        Нажать(кнопка, Пиксель(x * 300 + 150, y * 300 + 450));
+    }
+    QString Мин() const { return форма->Label1(0)->text(); }
+    QString Секунд() const { return форма->Label1(1)->text(); }
+};
+
+TEST(Form1, ЗагрузкаДаётНовуюИгру) {
+    Окно о;
+    EXPECT_EQ(о.форма->windowTitle(), "Мирвак");
+    EXPECT_EQ(о.Мин(), "010");
+    EXPECT_EQ(о.Секунд(), "000");
+    EXPECT_EQ(о.игра.ИдётИгра, -1);
+    EXPECT_TRUE(о.форма->Пункт("Новичок")->isChecked());
+    EXPECT_FALSE(о.форма->Timer1().isActive());
+    EXPECT_FALSE(о.форма->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST(Form1, НажатиеВПикселеОткрываетКлеткуПодНим) {
+    Окно о;
+    РазложитьДоску(о.игра, std::vector<std::string>(8, "x . x . x . x ."));
+    // Pixel 40 is twip 600: the border of columns 1 and 2 belongs to column 1.
+    о.Нажать(Qt::LeftButton, Окно::Пиксель(600, 750));
+    EXPECT_EQ(о.игра.Поле(1, 1), Код::Мина) << "column 1 holds a mine: the game is lost";
+    EXPECT_EQ(о.игра.ИдётИгра, 0);
+
+    Окно второе;
+    РазложитьДоску(второе.игра, std::vector<std::string>(8, "x . x . x . x ."));
+    второе.Нажать(Qt::LeftButton, Окно::Пиксель(601 + 14, 750));
+    EXPECT_EQ(второе.игра.Поле(2, 1), Код::Открыта);
+    EXPECT_EQ(второе.игра.ИдётИгра, -1);
+    // Row borders: Y = 900 is row 1.
+    второе.Нажать(Qt::LeftButton, Окно::Пиксель(750, 900));
+    EXPECT_EQ(второе.игра.Поле(2, 2), Код::Закрыта);
+}
+
+TEST(Form1, ФлагПравойКнопкойИСчётчик) {
+    Окно о;
+    о.Клетка(Qt::RightButton, 3, 2);
+    EXPECT_EQ(о.Мин(), "009");
+    EXPECT_GE(о.игра.Поле(3, 2), 3);
+    о.Клетка(Qt::RightButton, 3, 2);
+    EXPECT_EQ(о.Мин(), "010");
+    EXPECT_LT(о.игра.Поле(3, 2), 2);
+}
+
+TEST(Form1, ЧасыИдутСПервогоНажатияНоНеОтПробела) {
+    Окно о;
+    QTest::keyClick(о.форма.get(), Qt::Key_Space);
+    EXPECT_FALSE(о.форма->Timer1().isActive());
+    // A press in the counters' strip starts the clock and opens nothing.
+    о.Нажать(Qt::LeftButton, Окно::Пиксель(1500, 300));
+    EXPECT_TRUE(о.форма->Timer1().isActive());
+    о.форма->Timer1_Timer();
+    о.форма->Timer1_Timer();
+    EXPECT_EQ(о.Секунд(), "002");
+    QTest::keyClick(о.форма.get(), Qt::Key_F2);
+    EXPECT_FALSE(о.форма->Timer1().isActive());
+    EXPECT_EQ(о.Секунд(), "000");
+}
+
+TEST(Form1, ПробелСтавитФлагиИПроверяетПобеду) {
+    Окно о;
+    РазложитьДоску(о.игра, {
+                               ". . . . . . . .",
+                               ". x o x . . . .",
+                               ". o o o . . . .",
+                               ". o o o . . . .",
+                               ". . . . . . . .",
+                               ". . . . . . . .",
+                               ". . . . . . . .",
+                               ". . . . . . . .",
+                           });
+    о.игра.ЧислоМин = 10;
+    QTest::keyClick(о.форма.get(), Qt::Key_Space);
+    EXPECT_EQ(о.игра.Поле(2, 2), Код::ФлагНаМине);
+    EXPECT_EQ(о.Мин(), "008");
+}
+
+TEST(Form1, КартинкаИF2НачинаютНовуюИгру) {
+    Окно о;
+    о.Клетка(Qt::RightButton, 1, 1);
+    ASSERT_EQ(о.Мин(), "009");
+    QTest::mouseClick(о.форма->Image1(), Qt::LeftButton);
+    EXPECT_EQ(о.Мин(), "010");
+    о.Клетка(Qt::RightButton, 1, 1);
+    о.форма->Пункт("Newgame")->trigger();
+    EXPECT_EQ(о.Мин(), "010");
+    EXPECT_EQ(о.форма->Пункт("Newgame")->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(о.форма->Пункт("Выход")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+TEST(Form1, УровниИИхОтметкиИРазмерОбласти) {
+    struct Случай {
+        const char* пункт;
+        int ширина, высота, мины;
+        const char* счётчик;
+    };
+    Окно о;
+    for (const auto& с :
+         {Случай{"Любитель", 16, 16, 40, "040"}, Случай{"Специалист", 30, 16, 99, "099"},
+          Случай{"Новичок", 8, 8, 10, "010"}}) {
+        о.форма->Пункт(с.пункт)->trigger();
+        EXPECT_EQ(о.игра.Ширина, с.ширина);
+        EXPECT_EQ(о.игра.Высота, с.высота);
+        EXPECT_EQ(о.игра.ЧислоМин, с.мины);
+        EXPECT_EQ(о.Мин(), с.счётчик);
+        for (const char* пункт : {"Новичок", "Любитель", "Специалист", "Другой"})
+            EXPECT_EQ(о.форма->Пункт(пункт)->isChecked(), std::string(пункт) == с.пункт) << пункт;
+        // The drawing area holds the board and its frame, with the margins of the outer size.
+        const QSize область = о.форма->Область()->size();
+        EXPECT_EQ(область.width(), ВПиксели(static_cast<float>((с.ширина + 1) * 300 + 400 - 120)));
+        EXPECT_EQ(область.height(), ВПиксели(static_cast<float>((с.высота + 5) * 300 + 100 - 690)));
+        EXPECT_GT(область.width() * 15, (с.ширина + 1) * 300 + 50);
+        EXPECT_GT(область.height() * 15, (с.высота + 1) * 300 + 300 + 50);
+        EXPECT_EQ(о.форма->Label1(1)->x(),
+                  ВПиксели(static_cast<float>((с.ширина + 1) * 300 - 730)));
+        EXPECT_EQ(о.форма->Label1(1)->geometry().right() < область.width(), true);
+    }
+}
+
+TEST(Form1, ДругойОтмечаетсяИПослеОтмены) {
+    Окно о;
+    о.форма->Пункт("Другой")->trigger();
+    EXPECT_EQ(о.игра.Уровень, 4);
+    EXPECT_TRUE(о.форма->Пункт("Другой")->isChecked());
+    EXPECT_FALSE(о.форма->Пункт("Новичок")->isChecked());
+    EXPECT_EQ(о.игра.Ширина, 8);
+}
+
+TEST(Form1, УровеньВнеДиапазонаНеОтмечаетНичего) {
+    Окно о({1, 9, 8, 8, 10});
+    for (const char* пункт : {"Новичок", "Любитель", "Специалист", "Другой"})
+        EXPECT_FALSE(о.форма->Пункт(пункт)->isChecked()) << пункт;
+}
+
+TEST(Form1, ПокаОткрытоМодальноеОкноЧасыСтоят) {
+    Окно о;
+    о.Нажать(Qt::LeftButton, Окно::Пиксель(1500, 300));
+    ASSERT_TRUE(о.форма->Timer1().isActive());
+    о.вДиалоге = [&](QWidget*) {
+        о.форма->Timer1_Timer();
+        о.форма->Form_KeyPress(32);
+        о.форма->Form_MouseDown(2, 0, 450, 750);
+    };
+    о.форма->Пункт("Другой")->trigger();
+    EXPECT_EQ(о.игра.Секунды, 0);
+    EXPECT_EQ(о.игра.Поле(1, 1) >= 3, false);
+}
+
+TEST(Form1, ПобедаПоказываетсяОдинРаз) {
+    Окно о;
+    РазложитьДоску(о.игра, std::vector<std::string>(8, "o o o o o o o ."));
+    о.игра.ЧислоМин = 8;
+    о.Клетка(Qt::LeftButton, 8, 8);
+    EXPECT_EQ(о.побед, 1);
+    EXPECT_FALSE(о.форма->Timer1().isActive());
+    о.Клетка(Qt::LeftButton, 8, 7);
+    QTest::keyClick(о.форма.get(), Qt::Key_Space);
+    EXPECT_EQ(о.побед, 1);
+}
+
+TEST(Form1, ЗакрытиеСохраняетОдинРаз) {
+    Окно о;
+    о.форма->close();
+    EXPECT_EQ(о.сохранений, 1);
+    о.форма->Form_Unload();
+    EXPECT_EQ(о.сохранений, 1);
+}
+
+TEST(Form1, ДоскаРисуетсяНаПлотностиУстройства) {
+    Окно о;
+    const auto& картинка = о.форма->Поверхность().Картинка();
+    const qreal dpr = о.форма->Поверхность().ПлотностьПикселей();
+    EXPECT_EQ(картинка.width(), static_cast<int>(std::ceil(о.форма->Область()->width() * dpr)));
+    // The dark-blue background inside cell (1, 1), and the frame's white outside the board.
+    const int s = static_cast<int>(dpr * 300 / 15);
+    EXPECT_EQ(картинка.pixelColor(s + s / 2 + 3, 2 * s + s / 2 + 3), QColor(0, 0, 128));
+    EXPECT_EQ(
+        картинка.pixelColor(static_cast<int>(dpr * 260 / 15), static_cast<int>(dpr * 1500 / 15)),
+        QColor(255, 255, 255));
+}
+
+} // namespace

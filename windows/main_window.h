@@ -1,0 +1,103 @@
+// Form1: the main window. Its handlers forward to the rules; it is the rules' window port.
+#pragma once
+
+#include "rules/game_state.h"
+#include "windows/qt_surface.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+class QAction;
+
+// The modal windows that Form1 opens, wired by the program (and by tests with stand-ins).
+struct МодальныеОкна {
+    std::function<void(QWidget*)> размерПоля; // Dialog
+    std::function<void(QWidget*)> победа;     // КонецИгры
+    std::function<void(QWidget*)> звук;       // НастройкаЗвука
+    std::function<void(QWidget*)> оПрограмме; // about
+};
+
+// Reading and writing game.ini, wired by the program.
+struct ХранилищеНастроек {
+    std::function<void(Игра&)> загрузить; // sets the five values, writing the defaults if new
+    std::function<void(const Игра&)> сохранить;
+};
+
+class ОбластьРисования;
+
+class Form1 final : public QMainWindow, public ОкноИгры {
+  public:
+    Form1(Игра& игра, МодальныеОкна окна, ХранилищеНастроек настройки, QImage картинка);
+    ~Form1() override;
+
+    void ОбозначениеУровня();
+
+    // Handlers, named after control and event.
+    void Form_Load();
+    void Form_MouseDown(std::int16_t кнопка, std::int16_t shift, float X, float Y);
+    void Form_KeyPress(std::int16_t код);
+    void Form_Unload();
+    void Timer1_Timer();
+    void Image1_Click() { Newgame_Click(); }
+    void Newgame_Click();
+    void Новичок_Click();
+    void Любитель_Click();
+    void Специалист_Click();
+    void Другой_Click();
+    void Звук_Click();
+    void Выход_Click();
+    void ОПрограмме_Click();
+
+    // The window port of the rules.
+    void Подпись(int индекс, std::string_view текст) override;
+    void Часы(bool включены) override;
+    void ПоказатьПобеду() override;
+    void Разместить(const Раскладка& раскладка) override;
+
+    // For tests and the program: the parts a player sees.
+    QLabel* Label1(int индекс) const { return индекс == 0 ? счётчикМин_ : секунды_; }
+    QLabel* Image1() const { return картинка_; }
+    QTimer& Timer1() { return таймер_; }
+    QWidget* Область() const;
+    QAction* Пункт(const QString& имя) const;
+    const ПоверхностьQt& Поверхность() const { return *поверхность_; }
+    Игра& ИграОкна() { return игра_; }
+
+  protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+  private:
+    void СоздатьМеню();
+    void Уровень(std::int16_t уровень, int ширина, int высота, int мины);
+    void НоваяИграИлиОбычная();
+    void Нарисовать();
+    // Runs a modal window; no handler of this window runs meanwhile (the clock stands).
+    void Модально(const std::function<void(QWidget*)>& показать);
+    void ОбновитьПлотность();
+
+    Игра& игра_;
+    МодальныеОкна окна_;
+    ХранилищеНастроек настройки_;
+    std::unique_ptr<ПоверхностьQt> поверхность_;
+    ОбластьРисования* область_ = nullptr;
+    QLabel* счётчикМин_ = nullptr;
+    QLabel* секунды_ = nullptr;
+    QLabel* картинка_ = nullptr;
+    QTimer таймер_;
+    QAction* новичок_ = nullptr;
+    QAction* любитель_ = nullptr;
+    QAction* специалист_ = nullptr;
+    QAction* другой_ = nullptr;
+    int модальных_ = 0;
+    bool сохранено_ = false;
+    bool следимЗаЭкраном_ = false;
+};
+
+// Twips and pixels of the main window: 15 twips to a logical pixel.
+int ВПиксели(float твипы);
