@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Prints the table of tools/bench.sh from the JSON files the benchmarks wrote into FOLDER."""
+import datetime
+import json
+import os
+import platform
+import sys
+
+
+def medians(path):
+    """Google Benchmark JSON: the median of the repetitions (or the one run), in microseconds."""
+    scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+    with open(path) as f:
+        data = json.load(f)
+    found = {}
+    for b in data["benchmarks"]:
+        if b.get("error_occurred"):
+            found[b.get("run_name", b["name"])] = float("nan")
+            continue
+        if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
+            continue
+        found[b.get("run_name", b["name"])] = b["real_time"] * scale[b["time_unit"]]
+    return found
+
+
+def us(v):
+    if v != v:
+        return "error"
+    return f"{v / 1000:.2f} ms" if v >= 1000 else f"{v:.1f} µs"
+
+
+def main():
+    folder = sys.argv[1]
+    b = medians(os.path.join(folder, "rules.json"))
+    b.update(medians(os.path.join(folder, "qt.json")))
+    s = {}
+    if os.path.exists(os.path.join(folder, "startup.json")):
+        with open(os.path.join(folder, "startup.json")) as f:
+            s = json.load(f)
+
+    rows = []
+
+    def row(what, figure, target="", verdict=""):
+        rows.append((what, figure, target, verdict))
+
+    def ok(good):
+        return "met" if good else "**missed**"
+
+    row("New game, 30 × 24, 360 mines", us(b["NewGame/30x24/360"]))
+    for w, h in ((30, 24), (106, 103)):
+        press = b[f"Press/largest-region/{w}/{h}"]
+        ref = b[f"ReferenceSweep/largest-region/{w}/{h}"]
+        row(f"Left press opening the largest region, {w} × {h} (rules only)", us(press))
+        row(f"  the same board by the bounded two-pass sweeps (reference)", us(ref))
+        ratio = ref / press
+        if (w, h) == (30, 24):
+            row("  cascade speed-up over the reference", f"{ratio:.1f} ×", "≥ 10 ×", ok(ratio >= 10))
+        else:
+            row("  cascade speed-up over the reference", f"{ratio:.1f} ×")
+    row("Space key, 30 × 24, fresh game", us(b["Space/30x24/360/all-open:0"]))
+    row("Space key, 30 × 24, every safe cell open (flags all it can)",
+        us(b["Space/30x24/360/all-open:1"]))
+    row("Clock tick, 30 × 24", us(b["ClockTick/30x24/360"]))
+    for dpr in (1, 2):
+        row(f"Full repaint on the Qt surface, 30 × 24, fresh game, DPR {dpr}",
+            us(b[f"Repaint/30x24/360/dpr:{dpr}/all-open:0"]))
+        row(f"Full repaint on the Qt surface, 30 × 24, every safe cell open, DPR {dpr}",
+            us(b[f"Repaint/30x24/360/dpr:{dpr}/all-open:1"]))
+    for arg, what in ((0, "opening one numbered cell"), (1, "opening the largest region")):
+        v = b[f"PressAndRepaint/30x24/largest-region:{arg}"]
+        row(f"Press plus its repaint in the window, 30 × 24, {what}", us(v), "< 1 ms",
+            ok(v < 1000))
+
+    for board in ("8x8", "30x24"):
+        g, e = s.get(f"game {board} scheme 1"), s.get(f"empty {board}")
+        if not g or not e:
+            continue
+        nice = board.replace("x", " × ")
+        r = g["first_frame_ms"] / e["first_frame_ms"]
+        row(f"Start to first frame, {nice}: game / empty Qt window",
+            f"{g['first_frame_ms']:.1f} / {e['first_frame_ms']:.1f} ms = {r:.2f} ×", "≤ 1.2 ×",
+            ok(r <= 1.2))
+        r = g["peak_kb"] / e["peak_kb"]
+        row(f"Peak memory, {nice}: game / empty Qt window",
+            f"{g['peak_kb'] / 1024:.1f} / {e['peak_kb'] / 1024:.1f} MiB = {r:.2f} ×", "≤ 1.3 ×",
+            ok(r <= 1.3))
+        row(f"Ctrl+Q to exit, {nice}: game / empty Qt window",
+            f"{g['exit_ms']:.1f} / {e['exit_ms']:.1f} ms")
+        # Sound adds nothing measurable when the difference is within the run-to-run spread.
+        spread = max(g["first_frame_ms_mad"], 1.0)
+        for other, what in ((f"game {board} scheme 0", "scheme 0 (no sound files read)"),
+                            (f"game {board} scheme 1 SDL dummy", "SDL dummy driver"),
+                            (f"game {board} scheme 1 SDL disk", "SDL disk driver")):
+            o = s[other]
+            d = g["first_frame_ms"] - o["first_frame_ms"]
+            row(f"  first frame, scheme 1 default driver minus {what}",
+                f"{d:+.1f} ms (spread ±{spread:.1f})", "not measurable", ok(abs(d) <= 2 * spread))
+        row(f"Idle CPU over a few seconds after the start, {nice}: game / empty",
+            f"{g['idle_cpu_percent']:.2f} % / {e['idle_cpu_percent']:.2f} %", "≈ 0",
+            ok(g["idle_cpu_percent"] < 0.5))
+
+    print(f"Measured {datetime.date.today().isoformat()} on {platform.machine()}, "
+          f"{os.cpu_count()} CPUs, Release build, medians.\n")
+    print("| Measure | Figure | Target | |")
+    print("|---|---|---|---|")
+    for r in rows:
+        print("| " + " | ".join(r) + " |")
+
+
+if __name__ == "__main__":
+    main()

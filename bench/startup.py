@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""Start-up of the game against a bare Qt window, under an X server (run it inside xvfb-run).
+
+Each run starts a program with MIRVAK_REPORT_FIRST_FRAME=1, which makes it print a monotonic
+timestamp from the first paint of its drawing area; the time from just before exec to that
+stamp is "first frame". Then Ctrl+Q goes to the window and the time to the process's exit is
+"exit". Peak memory is the child's ru_maxrss from wait4. Programs are run in turn, so a change
+in the machine's load falls on all of them alike; the median of the runs is reported. The first
+run of each also measures idle CPU: utime + stime from /proc over a few quiet seconds.
+"""
+import argparse
+import json
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+CLK_TCK = os.sysconf("SC_CLK_TCK")
+
+
+def area(width, height):
+    """The drawing area of the game's window in pixels, as a new game lays it out."""
+    return (round(((width + 1) * 300 + 400 - 120) / 15),
+            round(((height + 5) * 300 + 100 - 690) / 15))
+
+
+def cpu_ticks(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime, stime
+
+
+def find_window(pid, timeout=10.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                             capture_output=True, text=True).stdout.split()
+        if out:
+            return out[0]
+        time.sleep(0.02)
+    raise RuntimeError(f"no window for process {pid}")
+
+
+def run_once(cmd, env, cwd, idle_seconds=0.0):
+    t0 = time.monotonic_ns()
+    p = subprocess.Popen(cmd, env=env, cwd=cwd, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.PIPE)
+    frame = None
+    for line in p.stderr:
+        if line.startswith(b"first-frame "):
+            frame = int(line.split()[1])
+            break
+    # Keep reading, so a chatty program never blocks on a full pipe.
+    threading.Thread(target=lambda: p.stderr.read(), daemon=True).start()
+    if frame is None:
+        p.kill()
+        raise RuntimeError(f"{cmd[0]} painted no frame")
+    window = find_window(p.pid)
+    idle = None
+    if idle_seconds:
+        time.sleep(0.5)  # let the start settle
+        before = cpu_ticks(p.pid)
+        time.sleep(idle_seconds)
+        idle = (cpu_ticks(p.pid) - before) / CLK_TCK / idle_seconds * 100.0
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False,
+                   stderr=subprocess.DEVNULL)
+    t1 = time.monotonic_ns()
+    subprocess.run(["xdotool", "key", "ctrl+q"], check=True)
+    _, status, usage = os.wait4(p.pid, 0)
+    t2 = time.monotonic_ns()
+    p.returncode = os.waitstatus_to_exitcode(status)
+    if p.returncode != 0:
+        raise RuntimeError(f"{cmd[0]} ended with {p.returncode}")
+    return {"first_frame_ms": (frame - t0) / 1e6, "exit_ms": (t2 - t1) / 1e6,
+            "peak_kb": usage.ru_maxrss, "idle_cpu_percent": idle}
+
+
+def game_folder(build, scheme, level, width, height, mines):
+    folder = tempfile.mkdtemp(prefix="mirvak-bench.")
+    shutil.copy2(os.path.join(build, "mirvak"), folder)
+    if os.path.isdir(os.path.join(build, "wav")):
+        shutil.copytree(os.path.join(build, "wav"), os.path.join(folder, "wav"))
+    with open(os.path.join(folder, "game.ini"), "wb") as f:
+        f.write(f"{scheme}\r\n{level}\r\n{height}\r\n{width}\r\n{mines}\r\n".encode())
+    return folder
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--build", required=True)
+    ap.add_argument("--runs", type=int, default=15)
+    ap.add_argument("--idle", type=float, default=3.0)
+    ap.add_argument("--json")
+    args = ap.parse_args()
+
+    base = dict(os.environ)
+    base["MIRVAK_REPORT_FIRST_FRAME"] = "1"
+    base.pop("SDL_AUDIODRIVER", None)
+    disk = tempfile.NamedTemporaryFile(prefix="mirvak-bench.", suffix=".raw", delete=False)
+    empty = os.path.join(args.build, "bench", "mirvak_empty_window")
+
+    folders = []
+    cases = {}
+    for name, w, h, level, mines in (("8x8", 8, 8, 1, 10), ("30x24", 30, 24, 4, 360)):
+        for scheme in (1, 0):
+            folder = game_folder(args.build, scheme, level, w, h, mines)
+            folders.append(folder)
+            cases[f"game {name} scheme {scheme}"] = ([os.path.join(folder, "mirvak")], base, folder)
+        cases[f"game {name} scheme 1 SDL dummy"] = (
+            cases[f"game {name} scheme 1"][0], dict(base, SDL_AUDIODRIVER="dummy"),
+            cases[f"game {name} scheme 1"][2])
+        cases[f"game {name} scheme 1 SDL disk"] = (
+            cases[f"game {name} scheme 1"][0],
+            dict(base, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=disk.name),
+            cases[f"game {name} scheme 1"][2])
+        cases[f"empty {name}"] = ([empty, "%dx%d" % area(w, h)], base, None)
+
+    results = {name: [] for name in cases}
+    try:
+        for name, (cmd, env, cwd) in cases.items():  # warm the caches; not counted
+            run_once(cmd, env, cwd)
+        for i in range(args.runs):
+            for name, (cmd, env, cwd) in cases.items():
+                idle = args.idle if i == 0 and (name.startswith("empty") or
+                                                name.endswith("scheme 1")) else 0.0
+                results[name].append(run_once(cmd, env, cwd, idle))
+            print(f"run {i + 1}/{args.runs}", file=sys.stderr)
+    finally:
+        for folder in folders:
+            shutil.rmtree(folder, ignore_errors=True)
+        os.unlink(disk.name)
+
+    summary = {}
+    for name, runs in results.items():
+        summary[name] = {
+            "first_frame_ms": statistics.median(r["first_frame_ms"] for r in runs),
+            "first_frame_ms_min": min(r["first_frame_ms"] for r in runs),
+            # The run-to-run spread: the median distance from the median.
+            "first_frame_ms_mad": statistics.median(
+                abs(r["first_frame_ms"] - statistics.median(x["first_frame_ms"] for x in runs))
+                for r in runs),
+            "exit_ms": statistics.median(r["exit_ms"] for r in runs),
+            "peak_kb": statistics.median(r["peak_kb"] for r in runs),
+            "idle_cpu_percent": next((r["idle_cpu_percent"] for r in runs
+                                      if r["idle_cpu_percent"] is not None), None),
+            "runs": len(runs),
+        }
+    text = json.dumps(summary, indent=2, ensure_ascii=False)
+    if args.json:
+        with open(args.json, "w") as f:
+            f.write(text)
+    else:
+        print(text)
+
+
+if __name__ == "__main__":
+    main()
