@@ -1,19 +1,20 @@
-// SDL2_mixer behind the player interface: one worker thread owns the device and the chunk.
+// SDL2 behind the player interface: one worker thread owns the device and its queue.
 #include "sound/sdl_player.h"
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #ifdef __linux__
 #include <dlfcn.h>
 #endif
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace Звуковой {
 
@@ -36,7 +37,7 @@ void ЗаглушитьALSA() {
 void ЗаглушитьALSA() {}
 #endif
 
-// SDL's audio and the mixer are process-wide: the first live player owns them.
+// SDL's audio is process-wide: the first live player owns it.
 std::atomic<bool> микшерЗанят{false};
 
 struct Запрос {
@@ -55,7 +56,8 @@ struct ПроигрывательSDL::Данные {
     bool конец = false;
     bool звучит = false;
     bool владелец = false;
-    Mix_Chunk* звук = nullptr; // the chunk last played; touched by the worker only
+    SDL_AudioDeviceID устройство = 0; // touched by the worker only
+    SDL_AudioSpec вид{};              // the device's format
     std::thread поток;
 
     bool Открыть() {
@@ -64,37 +66,58 @@ struct ПроигрывательSDL::Данные {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         ЗаглушитьALSA();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        SDL_AudioSpec нужен{};
+        нужен.freq = 44100;
+        нужен.format = AUDIO_S16SYS;
+        нужен.channels = 2;
+        нужен.samples = 1024;
+        // No changes allowed: SDL converts to this format if the hardware wants another.
+        устройство = SDL_OpenAudioDevice(nullptr, 0, &нужен, &вид, 0);
+        if (устройство == 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
-        Mix_AllocateChannels(1);
+        SDL_PauseAudioDevice(устройство, 0); // an empty queue plays silence
         return true;
     }
 
     void Закрыть() {
-        Mix_HaltChannel(-1);
-        Освободить();
-        Mix_CloseAudio();
+        SDL_ClearQueuedAudio(устройство);
+        SDL_CloseAudioDevice(устройство);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    // Only after a halt: the mixer must not be reading the chunk we free.
-    void Освободить() {
-        if (звук) Mix_FreeChunk(звук);
-        звук = nullptr;
+    // The wave image in the device's format; empty for an image SDL refuses.
+    std::vector<Uint8> Перевести(const std::string& образ) {
+        std::vector<Uint8> выход;
+        SDL_RWops* память = SDL_RWFromConstMem(образ.data(), static_cast<int>(образ.size()));
+        if (!память) return выход;
+        SDL_AudioSpec волна{};
+        Uint8* отсчёты = nullptr;
+        Uint32 длина = 0;
+        if (!SDL_LoadWAV_RW(память, 1, &волна, &отсчёты, &длина)) return выход; // 1 closes
+        if (SDL_AudioStream* перевод = SDL_NewAudioStream(волна.format, волна.channels, волна.freq,
+                                                          вид.format, вид.channels, вид.freq)) {
+            if (SDL_AudioStreamPut(перевод, отсчёты, static_cast<int>(длина)) == 0 &&
+                SDL_AudioStreamFlush(перевод) == 0) {
+                выход.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(перевод)));
+                const int взято =
+                    SDL_AudioStreamGet(перевод, выход.data(), static_cast<int>(выход.size()));
+                выход.resize(static_cast<std::size_t>(std::max(взято, 0)));
+            }
+            SDL_FreeAudioStream(перевод);
+        }
+        SDL_FreeWAV(отсчёты);
+        return выход;
     }
 
     void Выполнить(const Запрос& з) {
-        Mix_HaltChannel(-1);
-        Освободить();
+        SDL_ClearQueuedAudio(устройство); // cuts off the sound in progress
         if (!з.играть) return;
-        SDL_RWops* память = SDL_RWFromConstMem(з.образ.data(), static_cast<int>(з.образ.size()));
-        if (!память) return;
-        // Decodes into a buffer of the mixer's own (the 1 closes the stream), so the copy
-        // in з may go as soon as this returns. A refused image gives null: nothing plays.
-        звук = Mix_LoadWAV_RW(память, 1);
-        if (звук) Mix_PlayChannel(0, звук, 0);
+        // The queue keeps a copy, so the image in з may go as soon as this returns.
+        const auto отсчёты = Перевести(з.образ);
+        if (!отсчёты.empty())
+            SDL_QueueAudio(устройство, отсчёты.data(), static_cast<Uint32>(отсчёты.size()));
     }
 
     void Работать() {

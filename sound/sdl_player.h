@@ -1,4 +1,4 @@
-// The sound player over SDL2_mixer, with what its tests need to watch it.
+// The sound player over SDL2's audio queue, with what its tests need to watch it.
 #pragma once
 
 #include "sound/sound.h"
@@ -10,7 +10,7 @@ namespace Звуковой {
 // Starts SDL's audio part and opens the device on a thread of its own, so that creating it
 // costs the window nothing; requests made meanwhile wait on that thread, never on the caller.
 // Every SDL call happens on that thread. A newer request replaces one not yet carried out,
-// as it would cut it off anyway. Only one player at a time owns the mixer; another stays
+// as it would cut it off anyway. Only one player at a time owns SDL's audio; another stays
 // silent.
 class ПроигрывательSDL final : public Проигрыватель {
   public:

@@ -54,7 +54,7 @@ class ЗвукиИгры final : public Звуки {
     Проигрыватель& проигрыватель_;
 };
 
-// The real player over SDL2_mixer. Returns at once: the audio device opens on a thread of the
+// The real player over SDL2. Returns at once: the audio device opens on a thread of the
 // player's own. Without a working device the game stays silent; this never fails.
 std::unique_ptr<Проигрыватель> СоздатьПроигрыватель();
 
