@@ -27,16 +27,16 @@ click 30 50 1
 click 170 210 3
 sleep 0.3
 [ -n "$shots" ] && import -window "$GAME_WINDOW" "$shots/board-8x8.png"
-xdotool key --window "$GAME_WINDOW" ctrl+q
+xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q did not end the game"
 expect_ini "$dir/game.ini" '1\r\n1\r\n8\r\n8\r\n10\r\n' || fail "Ctrl+Q did not write the settings"
 
 # The close box writes the file as Выход does; a level chosen meanwhile reaches it.
 rm "$dir/game.ini"
 start_game "$dir" --seed 11
-xdotool key --window "$GAME_WINDOW" alt+Cyrillic_i
+xdotool key alt+Cyrillic_i
 sleep 0.3
-xdotool key --window "$GAME_WINDOW" Cyrillic_el
+xdotool key Cyrillic_el
 sleep 0.5
 python3 "$here/xclose.py" "$GAME_WINDOW"
 wait_exit 5 || fail "the close box did not end the game"
@@ -46,18 +46,19 @@ expect_ini "$dir/game.ini" '1\r\n2\r\n16\r\n16\r\n40\r\n' || fail "the close box
 printf '2\r\n3\r\n16\r\n30\r\n99\r\n' >"$dir/game.ini"
 start_game "$dir" --seed 11
 eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-[ "$WIDTH" -eq $(( (31 * 300 + 400 - 120) / 15 )) ] || fail "30 × 16 window is $WIDTH wide"
+# (31 × 300 + 400 − 120) / 15 = 638.7 pixels, rounded
+[ "$WIDTH" -eq 639 ] || fail "30 × 16 window is $WIDTH wide"
 click 300 150 1
 click 320 150 3
 sleep 0.3
 [ -n "$shots" ] && import -window "$GAME_WINDOW" "$shots/board-30x16.png"
 # The level menu shows the check mark on Специалист.
-xdotool key --window "$GAME_WINDOW" alt+Cyrillic_i
+xdotool key alt+Cyrillic_i
 sleep 0.5
 [ -n "$shots" ] && import -window root -crop 660x400+0+0 "$shots/level-menu.png"
-xdotool key --window "$GAME_WINDOW" Escape
+xdotool key Escape
 sleep 0.2
-xdotool key --window "$GAME_WINDOW" ctrl+q
+xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q did not end the game"
 expect_ini "$dir/game.ini" '2\r\n3\r\n16\r\n30\r\n99\r\n' || fail "the expert settings were not kept"
 
