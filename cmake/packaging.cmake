@@ -99,7 +99,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt finds a Wayland session's plugin there; without it Qt runs through XWayland.
+# The windows name DejaVu Sans as their stand-in font and the sound dialog DejaVu Serif
+# Condensed; shlibdeps cannot see what fontconfig loads. Wayland sessions get Qt's own plugin
+# from qt6-wayland; without it Qt runs through XWayland.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-dejavu-extra)
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-wayland)
 # CPack puts the summary above this as the first line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
