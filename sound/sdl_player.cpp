@@ -5,6 +5,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#ifdef __linux__
+#include <dlfcn.h>
+#endif
+
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -14,6 +18,23 @@
 namespace Звуковой {
 
 namespace {
+
+#ifdef __linux__
+using ОбработчикALSA = void (*)(const char*, int, const char*, int, const char*, ...);
+void БезСловALSA(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine without a sound card ALSA would print its failures on the terminal; sound is
+// a nicety, so a missing device is no news for the player. SDL opens the same library later.
+void ЗаглушитьALSA() {
+    void* алса = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!алса) return;
+    using Установить = int (*)(ОбработчикALSA);
+    if (auto* установить = reinterpret_cast<Установить>(dlsym(алса, "snd_lib_error_set_handler")))
+        установить(&БезСловALSA);
+}
+#else
+void ЗаглушитьALSA() {}
+#endif
 
 // SDL's audio and the mixer are process-wide: the first live player owns them.
 std::atomic<bool> микшерЗанят{false};
@@ -41,6 +62,7 @@ struct ПроигрывательSDL::Данные {
         // Qt owns the signals: without this hint SDL would catch SIGINT and SIGTERM and
         // turn them into quit events that no one reads, and the game could not be stopped.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        ЗаглушитьALSA();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);

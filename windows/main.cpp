@@ -5,8 +5,10 @@
 #include "version.h"
 #include "windows/about_box.h"
 #include "windows/command_line.h"
+#include "windows/field_size_dialog.h"
 #include "windows/main_window.h"
 #include "windows/pictures.h"
+#include "windows/victory_window.h"
 
 #include "windows/settings_file.h"
 
@@ -103,6 +105,8 @@ int main(int argc, char** argv) {
     игра.звуки = &звуки;
 
     МодальныеОкна окна;
+    окна.размерПоля = [&игра](QWidget* родитель) { Dialog::Показать(игра, родитель); };
+    окна.победа = [&игра](QWidget* родитель) { КонецИгры::Показать(игра, родитель); };
     окна.звук = [&игра](QWidget* родитель) { НастройкаЗвука::Показать(игра, родитель); };
     окна.оПрограмме = [](QWidget* родитель) { about::Показать(родитель); };
     const auto настройки = Настройки(ФайлНастроек::ВыбратьПапку(папкаПрограммы));
