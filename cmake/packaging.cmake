@@ -15,6 +15,10 @@ include(GNUInstallDirs)
 set(MIRVAK_APP_ID io.github.mirvak.Mirvak)
 set(MIRVAK_INSTALL_PKGDIR ${CMAKE_INSTALL_LIBDIR}/mirvak
     CACHE STRING "Folder of the program and its sounds, relative to the prefix")
+# Debian's policy puts games in /usr/games (-DMIRVAK_INSTALL_LAUNCHERDIR=games); we keep the
+# launcher where every PATH has it.
+set(MIRVAK_INSTALL_LAUNCHERDIR ${CMAKE_INSTALL_BINDIR}
+    CACHE STRING "Folder of the launcher on the PATH, relative to the prefix")
 set(mirvak_packaging_src ${PROJECT_SOURCE_DIR}/packaging)
 set(mirvak_packaging_bin ${PROJECT_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${mirvak_packaging_bin})
@@ -30,20 +34,16 @@ endif()
 
 # The launcher on the PATH. Relative, so it stays right under any prefix and in the package.
 # Both folders are taken below one root so that relative destinations stay relative.
-foreach(dir BINDIR PKGDIR)
-  if(dir STREQUAL PKGDIR)
-    set(d ${MIRVAK_INSTALL_PKGDIR})
-  else()
-    set(d ${CMAKE_INSTALL_${dir}})
-  endif()
+foreach(dir LAUNCHERDIR PKGDIR)
+  set(d ${MIRVAK_INSTALL_${dir}})
   if(NOT IS_ABSOLUTE "${d}")
     set(d /${d})
   endif()
   set(mirvak_full_${dir} ${d})
 endforeach()
-file(RELATIVE_PATH mirvak_launcher_target ${mirvak_full_BINDIR} ${mirvak_full_PKGDIR}/mirvak)
+file(RELATIVE_PATH mirvak_launcher_target ${mirvak_full_LAUNCHERDIR} ${mirvak_full_PKGDIR}/mirvak)
 file(CREATE_LINK ${mirvak_launcher_target} ${mirvak_packaging_bin}/mirvak SYMBOLIC)
-install(FILES ${mirvak_packaging_bin}/mirvak DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${mirvak_packaging_bin}/mirvak DESTINATION ${MIRVAK_INSTALL_LAUNCHERDIR})
 
 # The applications menu: the desktop entry, its AppStream data, the icon in every size.
 install(FILES ${mirvak_packaging_src}/${MIRVAK_APP_ID}.desktop
