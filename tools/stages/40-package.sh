@@ -64,6 +64,13 @@ mapfile -t icons < <(cd packaging/icons/hicolor 2>/dev/null && ls -d -- */apps/m
 step "desktop entry and AppStream data"
 desktop-file-validate "packaging/$id.desktop"
 appstreamcli validate --no-net "packaging/$id.metainfo.xml"
+# The screenshots' addresses stand for docs/ of this tree: each must be there, at its size.
+grep -o 'width="[0-9]*" height="[0-9]*">https://[^<]*/docs/[^<]*' "packaging/$id.metainfo.xml" |
+  sed 's/width="\([0-9]*\)" height="\([0-9]*\)">.*\/docs\/\(.*\)/\1 \2 \3/' |
+  while read -r w h name; do
+    [ -f "docs/$name" ] || fail "screenshot docs/$name is missing"
+    [ "$(identify -format '%wx%h' "docs/$name")" = "${w}x$h" ] || fail "docs/$name is not ${w}x$h"
+  done
 
 # check_layout PREFIX: the installed tree under PREFIX (usr/ of the package, or --prefix).
 check_layout() {
