@@ -49,7 +49,7 @@ trap cleanup EXIT
 # What this build holds of the pieces the checks rely on.
 [ -x "$build/mirvak" ] || fail "no program at $build/mirvak: build first"
 has_sound=1
-if ! objdump -p "$build/mirvak" | grep -q 'NEEDED.*libSDL2_mixer' || [ ! -d wav ]; then
+if ! objdump -p "$build/mirvak" | grep -q 'NEEDED.*libSDL2' || [ ! -d wav ]; then
   has_sound=0
   echo "SKIP (sound): the program plays no wave files yet; the checks of the sounds are left out"
 fi
@@ -114,7 +114,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-dejavu-core; do
   grep -q "\\b$lib\\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
-[ "$has_sound" = 0 ] || grep -q 'libsdl2-mixer' <<<"$depends" || fail "Depends lacks SDL2_mixer"
+[ "$has_sound" = 0 ] || grep -q 'libsdl2-2' <<<"$depends" || fail "Depends lacks SDL2"
 if dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '^\./usr/' | grep -v '^\./$'; then
   fail "files outside /usr"
 fi
