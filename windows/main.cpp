@@ -1,15 +1,21 @@
 // Starts Мирвак: reads the command line, builds the game and its windows, runs the loop.
 #include "rules/random.h"
+#include "sound/sound.h"
+#include "sound/sound_dialog.h"
 #include "version.h"
 #include "windows/about_box.h"
 #include "windows/command_line.h"
+#include "windows/field_size_dialog.h"
 #include "windows/main_window.h"
 #include "windows/pictures.h"
+#include "windows/victory_window.h"
 
 #include "windows/settings_file.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <cstdio>
 #include <filesystem>
 
@@ -85,14 +91,24 @@ int main(int argc, char** argv) {
     QApplication приложение(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mirvak"));
     QApplication::setApplicationVersion(QStringLiteral(MIRVAK_VERSION));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ЗначокПрограммы())));
 
     Игра игра;
     ГенераторСлучайных случайные(параметры.семя);
     игра.случайные = &случайные;
 
-    МодальныеОкна окна;
-    окна.оПрограмме = [](QWidget* родитель) { about::Показать(родитель); };
     const auto папкаПрограммы = Путь(QCoreApplication::applicationDirPath());
+    // The player opens the audio device on a thread of its own, so the window is not kept
+    // waiting; without a device the game is silent.
+    const auto плеер = Звуковой::СоздатьПроигрыватель();
+    Звуковой::ЗвукиИгры звуки(игра, папкаПрограммы, *плеер);
+    игра.звуки = &звуки;
+
+    МодальныеОкна окна;
+    окна.размерПоля = [&игра](QWidget* родитель) { Dialog::Показать(игра, родитель); };
+    окна.победа = [&игра](QWidget* родитель) { КонецИгры::Показать(игра, родитель); };
+    окна.звук = [&игра](QWidget* родитель) { НастройкаЗвука::Показать(игра, родитель); };
+    окна.оПрограмме = [](QWidget* родитель) { about::Показать(родитель); };
     const auto настройки = Настройки(ФайлНастроек::ВыбратьПапку(папкаПрограммы));
     Form1 форма(игра, окна, настройки, КартинкаНовойИгры());
     форма.Form_Load();

@@ -293,6 +293,8 @@ void Form1::Модально(const std::function<void(QWidget*)>& показат
     ++модальных_;
     показать(this);
     --модальных_;
+    // The keyboard comes back to the board even where no window manager hands it back.
+    activateWindow();
     Нарисовать(); // the window is active again
 }
 

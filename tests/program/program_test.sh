@@ -62,5 +62,25 @@ xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q did not end the game"
 expect_ini "$dir/game.ini" '2\r\n3\r\n16\r\n30\r\n99\r\n' || fail "the expert settings were not kept"
 
+# A board without mines is won by its first press: the victory window shows, OK closes it,
+# and the board has the keyboard again.
+printf '1\r\n4\r\n3\r\n3\r\n0\r\n' >"$dir/game.ini"
+start_game "$dir" --seed 11
+click 30 50 1
+victory=""
+for _ in $(seq 1 50); do
+  victory=$(xdotool search --onlyvisible --name '^Примите поздравления !!!$' 2>/dev/null | head -n 1 || true)
+  [ -n "$victory" ] && break
+  sleep 0.1
+done
+[ -n "$victory" ] || fail "no victory window after clearing the board"
+xdotool windowfocus --sync "$victory" 2>/dev/null || true
+xdotool key Return
+sleep 0.5
+! xdotool search --onlyvisible --name '^Примите' >/dev/null 2>&1 || fail "OK left the victory window open"
+xdotool key ctrl+q
+wait_exit 5 || fail "Ctrl+Q after the victory window"
+expect_ini "$dir/game.ini" '1\r\n4\r\n3\r\n3\r\n0\r\n' || fail "settings after a win"
+
 rm -rf "$dir"
 echo "program tests passed"

@@ -1,0 +1,127 @@
+// The sound scheme dialog, laid out in twips as designed (15 twips a pixel).
+#include "sound/sound_dialog.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+int Пикс(int твипы) {
+    return твипы / 15;
+}
+
+QRect Место(int лево, int верх, int ширина, int высота) {
+    return {Пикс(лево), Пикс(верх), Пикс(ширина), Пикс(высота)};
+}
+
+} // namespace
+
+НастройкаЗвука::НастройкаЗвука(Игра& игра, QWidget* родитель)
+    : QDialog(родитель, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      игра_(игра) {
+    setWindowTitle("Настройка Звуа");
+    setModal(true);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setSizeGripEnabled(false);
+    setGeometry(Место(2760, 3750, 6030, 3195));
+    setFixedSize(Пикс(6030), Пикс(3195));
+
+    Label1 = new QLabel("Схемы озвучивания", this);
+    QFont заголовок;
+    // The heading's own face is rare; a narrow serif that fits the label stands in.
+    заголовок.setFamilies({"StylusImperialCyr", "DejaVu Serif Condensed", "DejaVu Serif"});
+    заголовок.setStyleHint(QFont::Serif);
+    заголовок.setPointSizeF(14.25);
+    заголовок.setBold(true);
+    Label1->setFont(заголовок);
+    Label1->setGeometry(Место(360, 240, 3375, 375));
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setGeometry(Место(360, 720, 3375, 1695));
+    Option1 = new QRadioButton("Первая схема", Frame1);
+    Option1->setGeometry(Место(240, 240, 3015, 375));
+    Option1->setChecked(true);
+    Option2 = new QRadioButton("Вторая схема", Frame1);
+    Option2->setGeometry(Место(240, 720, 3015, 375));
+    Option3 = new QRadioButton("Нет звука", Frame1);
+    Option3->setGeometry(Место(240, 1200, 2775, 375));
+
+    OKButton = new QPushButton("OK", this);
+    OKButton->setGeometry(Место(4680, 120, 1215, 375));
+    CancelButton = new QPushButton("Cancel", this);
+    CancelButton->setGeometry(Место(4680, 600, 1215, 375));
+    for (QPushButton* кнопка : {OKButton, CancelButton}) {
+        кнопка->setAutoDefault(false);
+        кнопка->setDefault(false);
+    }
+
+    setTabOrder(OKButton, CancelButton);
+    setTabOrder(CancelButton, Option1);
+    setTabOrder(Option1, Option2);
+    setTabOrder(Option2, Option3);
+    // The group is one tab stop, its selected option, as the arrows move within it.
+    for (QRadioButton* о : {Option1, Option2, Option3})
+        connect(о, &QRadioButton::toggled, this, [this] { ОдинТабВГруппе(); });
+    ОдинТабВГруппе();
+
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+    connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
+}
+
+void НастройкаЗвука::ОдинТабВГруппе() {
+    for (QRadioButton* о : {Option1, Option2, Option3})
+        о->setFocusPolicy(о->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void НастройкаЗвука::Показать(Игра& игра, QWidget* родитель) {
+    // WA_DeleteOnClose: exec() destroys the dialog as it returns.
+    (new НастройкаЗвука(игра, родитель))->exec();
+}
+
+void НастройкаЗвука::showEvent(QShowEvent* событие) {
+    QDialog::showEvent(событие);
+    // Modal, the dialog becomes the active window as it opens and stays so until it closes.
+    if (!активирована_) {
+        активирована_ = true;
+        Form_Activate();
+        OKButton->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void НастройкаЗвука::keyPressEvent(QKeyEvent* событие) {
+    // No default or cancel button: Escape and Enter do nothing of the dialog's own. Enter
+    // still presses the button that has the focus, as buttons do.
+    switch (событие->key()) {
+    case Qt::Key_Escape:
+        событие->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto* кнопка = qobject_cast<QPushButton*>(focusWidget())) кнопка->click();
+        событие->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(событие);
+    }
+}
+
+void НастройкаЗвука::Form_Activate() {
+    if (игра_.СхемаЗвука == 0) Option3->setChecked(true);
+    if (игра_.СхемаЗвука == 1) Option1->setChecked(true);
+    if (игра_.СхемаЗвука == 2) Option2->setChecked(true);
+}
+
+void НастройкаЗвука::OKButton_Click() {
+    игра_.СхемаЗвука = 0;
+    if (Option1->isChecked()) игра_.СхемаЗвука = 1;
+    if (Option2->isChecked()) игра_.СхемаЗвука = 2;
+    accept();
+}
+
+void НастройкаЗвука::CancelButton_Click() {
+    reject();
+}

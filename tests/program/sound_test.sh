@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The real program under SDL's disk audio driver: a sound reaches the device at a new game,
+# at an opened cell, at every right press on a closed or flagged cell and at a mine, and none
+# with the sound scheme off or for the Space key.
+# Usage: sound_test.sh BUILD_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "$1" && pwd)
+. "$here/lib.sh"
+export SDL_AUDIODRIVER=disk
+
+fail() { echo "FAIL: $*" >&2; kill "$GAME_PID" 2>/dev/null || true; exit 1; }
+
+# The bytes of the driver's output from OFFSET on hold a sample other than silence.
+sounded_since() {
+  python3 - "$SDL_DISKAUDIOFILE" "$1" <<'PY'
+import sys
+with open(sys.argv[1], "rb") as f:
+    f.seek(int(sys.argv[2]))
+    data = f.read()
+sys.exit(0 if any(data) else 1)
+PY
+}
+offset() { stat -c %s "$SDL_DISKAUDIOFILE" 2>/dev/null || echo 0; }
+# Lets the sound in progress end (the longest lasts under half a second), then marks the file.
+quiet_mark() { sleep 0.7; MARK=$(offset); }
+expect_sound() { sleep 0.6; sounded_since "$MARK" || fail "no sound at $1"; }
+expect_silence() { sleep 0.6; ! sounded_since "$MARK" || fail "a sound at $1"; }
+
+cell_px() { echo $(( ($1 * 300 + 150) / 15 )) $(( ($2 * 300 + 450) / 15 )); }
+
+dir=$(make_program_dir "$build")
+[ -f "$dir/wav/ход.wav" ] || fail "no wav folder beside the program"
+export SDL_DISKAUDIOFILE="$dir/audio.raw"
+
+# The beginner's board: the start chime, F2, and a flag set and taken off.
+printf '1\r\n1\r\n8\r\n8\r\n10\r\n' >"$dir/game.ini"
+MARK=0
+start_game "$dir" --seed 3
+eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
+MENU_HEIGHT=$(( HEIGHT - 221 ))
+expect_sound "the first new game"
+quiet_mark; xdotool key F2; expect_sound "F2"
+quiet_mark; click $(cell_px 5 5) 3; expect_sound "a flag set"
+quiet_mark; click $(cell_px 5 5) 3; expect_sound "a flag taken off"
+quiet_mark; xdotool key space; expect_silence "the Space key"
+xdotool key ctrl+q
+wait_exit 5 || fail "Ctrl+Q"
+
+# One cell holding the one mine: a left press loses.
+rm -f "$SDL_DISKAUDIOFILE"
+printf '1\r\n4\r\n1\r\n1\r\n1\r\n' >"$dir/game.ini"
+start_game "$dir" --seed 3
+quiet_mark; click $(cell_px 1 1) 1; expect_sound "a mine"
+xdotool key ctrl+q
+wait_exit 5 || fail "Ctrl+Q after the loss"
+
+# A board without mines, in the second scheme: a left press opens a cell.
+rm -f "$SDL_DISKAUDIOFILE"
+printf '2\r\n4\r\n3\r\n3\r\n0\r\n' >"$dir/game.ini"
+start_game "$dir" --seed 3
+quiet_mark; click $(cell_px 2 2) 1; expect_sound "an opened cell"
+kill "$GAME_PID" 2>/dev/null || true
+wait "$GAME_PID" 2>/dev/null || true
+
+# The scheme off: silence at a new game and at a flag.
+rm -f "$SDL_DISKAUDIOFILE"
+printf '0\r\n1\r\n8\r\n8\r\n10\r\n' >"$dir/game.ini"
+MARK=0
+start_game "$dir" --seed 3
+expect_silence "the first new game without sound"
+quiet_mark; click $(cell_px 5 5) 3; expect_silence "a flag without sound"
+xdotool key ctrl+q
+wait_exit 5 || fail "Ctrl+Q without sound"
+
+rm -rf "$dir"
+echo "sound tests passed"

@@ -1,0 +1,181 @@
+// The real player under SDL's disk driver, whose output file shows what reached the device.
+#include "sound/sdl_player.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Звуковой::ПроигрывательSDL;
+
+namespace {
+
+void Добавить(std::string& s, std::uint32_t v, int байтов) {
+    for (int i = 0; i < байтов; ++i)
+        s.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+}
+
+// A 16-bit mono RIFF image at 44100 Hz whose samples come from звук(i).
+template <class Звук> std::string Волна(double секунды, Звук звук) {
+    const auto n = static_cast<std::uint32_t>(44100 * секунды);
+    std::string s = "RIFF";
+    Добавить(s, 36 + 2 * n, 4);
+    s += "WAVEfmt ";
+    Добавить(s, 16, 4);
+    Добавить(s, 1, 2);         // PCM
+    Добавить(s, 1, 2);         // mono
+    Добавить(s, 44100, 4);     // rate
+    Добавить(s, 44100 * 2, 4); // bytes a second
+    Добавить(s, 2, 2);
+    Добавить(s, 16, 2);
+    s += "data";
+    Добавить(s, 2 * n, 4);
+    for (std::uint32_t i = 0; i < n; ++i)
+        Добавить(s, static_cast<std::uint16_t>(звук(i)), 2);
+    return s;
+}
+
+std::string Постоянная(std::int16_t уровень, double секунды) {
+    return Волна(секунды, [=](std::uint32_t) { return уровень; });
+}
+
+// Runs each test under the disk driver, writing into a file of its own.
+class ДисковыйВывод : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::random_device rd;
+        файл = fs::temp_directory_path() / ("mirvak-disk-" + std::to_string(rd()) + ".raw");
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", файл.c_str(), 1);
+    }
+    void TearDown() override { fs::remove(файл); }
+
+    // The device's samples (signed 16-bit, as the player opens it), read once it has closed.
+    std::vector<std::int16_t> Вывод() const {
+        std::ifstream f(файл, std::ios::binary);
+        std::vector<std::int16_t> отсчёты;
+        std::int16_t v;
+        while (f.read(reinterpret_cast<char*>(&v), sizeof v))
+            отсчёты.push_back(v);
+        return отсчёты;
+    }
+    fs::path файл;
+};
+
+TEST_F(ДисковыйВывод, APlayedImageReachesTheDevice) {
+    {
+        ПроигрывательSDL игрок; // the request goes in before the device has opened
+        игрок.Играть(Волна(0.1, [](std::uint32_t i) {
+            return static_cast<std::int16_t>(12000 * std::sin(i * 2 * M_PI * 440 / 44100));
+        }));
+        EXPECT_TRUE(игрок.Звучит());
+        игрок.Дождаться();
+        std::this_thread::sleep_for(200ms);
+    }
+    const auto отсчёты = Вывод();
+    ASSERT_FALSE(отсчёты.empty());
+    int громких = 0;
+    for (auto v : отсчёты)
+        громких += std::abs(v) > 6000;
+    EXPECT_GT(громких, 1000) << "the tone did not reach the output";
+}
+
+TEST_F(ДисковыйВывод, AnImageTheDecoderRefusesPlaysNothing) {
+    std::string обрезанный = Постоянная(8000, 0.1).substr(0, 30);
+    {
+        ПроигрывательSDL игрок;
+        игрок.Играть("это не волна");
+        игрок.Играть(обрезанный);
+        игрок.Дождаться();
+        игрок.Играть(std::string(5000, '\xff'));
+        игрок.Дождаться();
+        std::this_thread::sleep_for(100ms);
+    }
+    const auto отсчёты = Вывод();
+    ASSERT_FALSE(отсчёты.empty()) << "the device never ran, so silence proves nothing";
+    for (auto v : отсчёты)
+        ASSERT_EQ(v, 0);
+}
+
+TEST_F(ДисковыйВывод, EachRequestCutsOffTheOneBeforeAndStopSilences) {
+    {
+        ПроигрывательSDL игрок;
+        игрок.Играть(Постоянная(8000, 2.0));
+        игрок.Дождаться();
+        std::this_thread::sleep_for(120ms);
+        игрок.Играть(Постоянная(-8000, 2.0));
+        игрок.Дождаться();
+        std::this_thread::sleep_for(120ms);
+        игрок.Остановить();
+        игрок.Дождаться();
+        std::this_thread::sleep_for(150ms);
+    }
+    const auto отсчёты = Вывод();
+    const auto первыйМинус = std::find(отсчёты.begin(), отсчёты.end(), -8000);
+    ASSERT_NE(std::find(отсчёты.begin(), отсчёты.end(), 8000), отсчёты.end());
+    ASSERT_NE(первыйМинус, отсчёты.end());
+    // Had the first sound gone on, the two would have summed to silence and then +8000 again.
+    EXPECT_EQ(std::find_if(первыйМинус, отсчёты.end(), [](auto v) { return v > 0; }),
+              отсчёты.end());
+    // The stop silenced the second long before its end: the last tenth of a second is quiet.
+    ASSERT_GT(отсчёты.size(), 8820u);
+    EXPECT_TRUE(std::all_of(отсчёты.end() - 8820, отсчёты.end(), [](auto v) { return v == 0; }));
+}
+
+TEST(ПроигрывательБезЗвука, NoDeviceOrABrokenDriverKeepsTheGameSilent) {
+    for (const char* драйвер : {"dummy", "no-such-driver"}) {
+        SCOPED_TRACE(драйвер);
+        setenv("SDL_AUDIODRIVER", драйвер, 1);
+        ПроигрывательSDL игрок;
+        EXPECT_EQ(игрок.Звучит(), std::string(драйвер) == "dummy");
+        игрок.Играть(Постоянная(8000, 0.05));
+        игрок.Остановить();
+        игрок.Играть("мусор");
+        игрок.Дождаться();
+    }
+}
+
+TEST(ПроигрывательБезЗвука, TheFactoryReturnsAtOnceAndLeavesSignalsAlone) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto начало = std::chrono::steady_clock::now();
+    auto игрок = Звуковой::СоздатьПроигрыватель();
+    const auto создан = std::chrono::steady_clock::now() - начало;
+    auto& sdl = dynamic_cast<ПроигрывательSDL&>(*игрок);
+    ASSERT_TRUE(sdl.Звучит());
+    const auto открыт = std::chrono::steady_clock::now() - начало;
+    std::cout << "created in "
+              << std::chrono::duration_cast<std::chrono::microseconds>(создан).count()
+              << " us, device open after "
+              << std::chrono::duration_cast<std::chrono::microseconds>(открыт).count() << " us\n";
+    // SIGTERM and SIGINT must still end the game as the toolkit expects.
+    for (int сигнал : {SIGTERM, SIGINT}) {
+        struct sigaction было {};
+        sigaction(сигнал, nullptr, &было);
+        EXPECT_EQ(было.sa_handler, SIG_DFL) << "signal " << сигнал;
+    }
+}
+
+TEST(ПроигрывательБезЗвука, OnlyOnePlayerAtATimeOwnsTheMixer) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        ПроигрывательSDL первый;
+        ПроигрывательSDL второй;
+        EXPECT_TRUE(первый.Звучит());
+        EXPECT_FALSE(второй.Звучит());
+        второй.Играть(Постоянная(8000, 0.05));
+        второй.Дождаться();
+    }
+    ПроигрывательSDL после;
+    EXPECT_TRUE(после.Звучит());
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Retakes the screenshots under docs/ from the real program under Xvfb.
+# Usage: bash tools/screenshots.sh   (after a build: build/mirvak)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+root=$(pwd)
+export SDL_AUDIODRIVER=dummy
+# The boards and the level menu.
+bash tests/program/program_test.sh build docs >/dev/null
+. tests/program/lib.sh
+dir=$(make_program_dir build)
+start_game "$dir" --seed 7
+eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
+MENU_HEIGHT=$(( HEIGHT - 221 ))
+shot() { # shot 'WINDOW TITLE' FILE
+  local w
+  for _ in $(seq 1 30); do
+    w=$(xdotool search --onlyvisible --name "$1" | head -n 1 || true)
+    [ -n "$w" ] && break
+    sleep 0.1
+  done
+  sleep 0.3
+  import -window "$w" "$root/docs/$2"
+}
+# The about box (Справка, О программе), closed by Escape.
+xdotool key alt+Cyrillic_es; sleep 0.4; xdotool key Cyrillic_o
+shot "О программе" about_box.png
+xdotool key Escape; sleep 0.4
+# The sound scheme dialog (Игра, Звук), closed by its Cancel.
+xdotool key alt+Cyrillic_i; sleep 0.4; xdotool key Down Down Down Down Down Return
+shot "Настройка Звуа" sound_dialog.png
+xdotool key Tab Return; sleep 0.4
+# The field size dialog (Игра, Другой), cancelled.
+xdotool key alt+Cyrillic_i; sleep 0.4; xdotool key Cyrillic_de
+shot "Размер игрового поля" field_size_dialog.png
+xdotool key Tab space; sleep 0.4
+xdotool windowfocus --sync "$GAME_WINDOW" || true
+# A won game: with seed 7 the beginner's board has its ten mines at these cells. Flag them a
+# second or two apart, so the chart climbs, then open the rest.
+cell() { click $(( $1 * 20 + 10 )) $(( $2 * 20 + 30 )) "$3"; sleep 0.05; }
+mines="1,8 2,4 4,1 4,2 4,3 5,7 7,5 8,3 8,5 8,7"
+xdotool key F2; sleep 0.3
+cell 1 1 1
+sleep 1.2
+n=0
+for m in $mines; do
+  cell "${m%,*}" "${m#*,}" 3
+  n=$((n + 1)); [ $((n % 2)) -eq 0 ] && sleep 1.1
+done
+for x in $(seq 1 8); do for y in $(seq 1 8); do
+  case " $mines " in *" $x,$y "*) continue ;; esac
+  xdotool search --onlyvisible --name '^Примите' >/dev/null 2>&1 && break 2
+  cell "$x" "$y" 1
+done; done
+shot "^Примите поздравления" victory_window.png
+xdotool key Return; sleep 0.4
+xdotool key ctrl+q
+wait_exit 5
+rm -rf "$dir"
+echo "docs/ screenshots retaken"

@@ -1,0 +1,39 @@
+// Reading the field size dialog's three boxes, with no window in sight, so it can be fuzzed.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Главный {
+
+// The box an entry came from, in the dialog's order.
+enum class ПолеВвода { Высота, Ширина, ЧислоМин };
+
+// What OK hands to УстановитьРазмерПоля: width 1..30, height 1..24, mines 10..32767.
+struct РазмерИзВвода {
+    int ширина;
+    int высота;
+    int мины;
+};
+
+// The first box whose entry is refused, and the message to show the player (UTF-8).
+struct ОтказВвода {
+    ПолеВвода поле;
+    std::string сообщение;
+};
+
+// The name of a box as its label shows it: "Высота", "Ширина", "Число мин".
+std::string_view ИмяПоля(ПолеВвода поле);
+
+// A whole number 0..32767, blanks (spaces, tabs) allowed before and after the digits;
+// anything else (empty, a sign, a fraction, a larger number) gives nothing.
+std::optional<int> ЦелоеИзПоля(std::string_view текст);
+
+// The texts of the height, width and mines boxes, then the dialog's own caps: a 0 in height
+// or width gives the 8 × 8 board, width at most 30, height at most 24, mines at least 10.
+std::variant<РазмерИзВвода, ОтказВвода>
+ПрочитатьРазмер(std::string_view высота, std::string_view ширина, std::string_view мины);
+
+} // namespace Главный

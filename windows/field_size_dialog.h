@@ -1,0 +1,46 @@
+// The field size dialog: rows, columns and mines of a custom board.
+#pragma once
+
+#include "rules/game_state.h"
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class Dialog final : public QDialog {
+  public:
+    Dialog(Игра& игра, QWidget* родитель = nullptr);
+
+    // Shows the dialog modally over родитель and returns when it has closed, whichever way.
+    static void Показать(Игра& игра, QWidget* родитель);
+
+    // Writes the current board into the boxes, each number after its sign position.
+    void ПоказатьПараметры();
+
+    // Shows a refusal of an entry; a message box unless a test puts its own in.
+    std::function<void(const QString&)> сообщить;
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLineEdit* Text1; // height
+    QLineEdit* Text2; // width
+    QLineEdit* Text3; // mines
+    QPushButton* OKButton;
+    QPushButton* CancelButton;
+
+  protected:
+    void showEvent(QShowEvent* событие) override;
+    void keyPressEvent(QKeyEvent* событие) override;
+
+  private:
+    void OKButton_Click();
+    void CancelButton_Click();
+
+    Игра& игра_;
+    bool показан_ = false;
+};
