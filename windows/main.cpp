@@ -91,6 +91,8 @@ int main(int argc, char** argv) {
     QApplication приложение(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mirvak"));
     QApplication::setApplicationVersion(QStringLiteral(MIRVAK_VERSION));
+    // Ties the window to its menu entry and icon where the desktop asks (Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mirvak.Mirvak"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ЗначокПрограммы())));
 
     Игра игра;

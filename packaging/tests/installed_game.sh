@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The installed game as a player meets it: started from the PATH by a user who cannot write
+# the program's folder. Its sounds are found beside the real program, its settings go to the
+# per-user folder at the first start and again at every exit.
+# Run under xvfb-run, as that user, with HOME, XDG_CONFIG_HOME (= $HOME/.config),
+# SDL_AUDIODRIVER=disk and SDL_DISKAUDIOFILE set. Usage: installed_game.sh XCLOSE_PY
+# Set SKIP_SOUND=1 or SKIP_SETTINGS=1 to leave out checks of pieces not in this build.
+set -euo pipefail
+xclose=$1
+fail() { echo "FAIL: $*" >&2; [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null; exit 1; }
+
+program=$(command -v mirvak) || fail "mirvak is not on the PATH"
+real=$(readlink -f "$program")
+pkgdir=$(dirname "$real")
+[ "$(id -u)" -ne 0 ] || fail "this check must not run as root"
+[ ! -w "$pkgdir" ] || fail "the player can write $pkgdir, so the per-user folder goes untested"
+ini=$XDG_CONFIG_HOME/mirvak/game.ini
+[ "$XDG_CONFIG_HOME" = "$HOME/.config" ] || fail "XDG_CONFIG_HOME must be \$HOME/.config here"
+[ ! -e "$ini" ] || fail "$ini exists before the first start"
+
+log=$HOME/stderr.log
+start_game() {
+  mirvak "$@" 2>>"$log" &
+  GAME_PID=$!
+  GAME_WINDOW=""
+  for _ in $(seq 1 100); do
+    GAME_WINDOW=$(xdotool search --onlyvisible --name '^Мирвак$' 2>/dev/null | head -n 1 || true)
+    [ -n "$GAME_WINDOW" ] && break
+    sleep 0.1
+  done
+  [ -n "$GAME_WINDOW" ] || { cat "$log" >&2; fail "the game window did not appear"; }
+  xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+  sleep 0.3
+}
+wait_exit() {
+  for _ in $(seq 1 50); do
+    if ! kill -0 "$GAME_PID" 2>/dev/null; then
+      wait "$GAME_PID" || fail "the game ended with status $?"
+      GAME_PID=""
+      # The server drops the window a moment after the process; until then a search for
+      # the next game's window would find this one.
+      for _ in $(seq 1 50); do
+        xwininfo -id "$GAME_WINDOW" >/dev/null 2>&1 || return 0
+        sleep 0.1
+      done
+      fail "the window of the ended game stays"
+    fi
+    sleep 0.1
+  done
+  fail "the game did not exit after $1"
+}
+# expect_ini TEXT: game.ini holds exactly these lines (given with \n), each ended by CR LF.
+expect_ini() {
+  [ -f "$ini" ] || fail "no $ini ($2)"
+  local want got
+  want=$(printf '%s' "$1" | sed 's/$/\r/' | od -An -c | tr -s ' \n' ' ')
+  got=$(od -An -c "$ini" | tr -s ' \n' ' ')
+  [ "$got" = "$want" ] || fail "$ini holds:$got, expected:$want ($2)"
+}
+window_width() {
+  eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
+  echo "$WIDTH"
+}
+
+# First start: the defaults are written to the per-user folder before the first game, and the
+# start chime is read from the wav folder beside the real program.
+start_game --seed 5
+if [ "${SKIP_SETTINGS:-0}" = 1 ]; then
+  echo "SKIP: the settings checks (this build has no settings file)"
+else
+  sleep 0.5
+  expect_ini $'1\n1\n8\n8\n10\n' "first start"
+fi
+[ ! -e "$pkgdir/game.ini" ] || fail "game.ini appeared in $pkgdir"
+if [ "${SKIP_SOUND:-0}" = 1 ]; then
+  echo "SKIP: the sound check (this build has no wave files)"
+else
+  heard=0
+  for _ in $(seq 1 30); do
+    # Silence is all zero bytes; the chime is anything else.
+    if [ -s "$SDL_DISKAUDIOFILE" ] && [ "$(tr -d '\000' <"$SDL_DISKAUDIOFILE" | wc -c)" -gt 0 ]; then
+      heard=1
+      break
+    fi
+    sleep 0.1
+  done
+  [ "$heard" = 1 ] || fail "the start chime did not sound: the wave files in $pkgdir/wav were not found"
+fi
+beginner=$(window_width)
+
+# Ctrl+Q after choosing Любитель writes the new level. Keys go through XTEST to the focused
+# window: sent to the window itself, the release of Ctrl+Q would fail once the game has gone.
+xdotool key alt+Cyrillic_i
+sleep 0.3
+xdotool key Cyrillic_el
+sleep 0.5
+xdotool key ctrl+q
+wait_exit "Ctrl+Q"
+[ "${SKIP_SETTINGS:-0}" = 1 ] || expect_ini $'1\n2\n16\n16\n40\n' "exit by Ctrl+Q"
+
+if [ "${SKIP_SETTINGS:-0}" != 1 ]; then
+  # The next start reads the level back; the close box writes the file again, even when it
+  # was taken away meanwhile.
+  start_game --seed 5
+  [ "$(window_width)" -gt "$beginner" ] || fail "the second start did not read the 16 × 16 level"
+  rm "$ini"
+  python3 "$xclose" "$GAME_WINDOW"
+  wait_exit "the close box"
+  expect_ini $'1\n2\n16\n16\n40\n' "exit by the close box"
+fi
+[ ! -e "$pkgdir/game.ini" ] || fail "game.ini appeared in $pkgdir"
+# SDL names its disk driver on every start; anything else the game said is shown.
+if grep -v -e 'SDL disk i/o audio driver' -e 'Writing to file' "$log" >&2; then
+  echo "(the game's standard error, above)" >&2
+fi
+echo "installed game checks passed"

@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# The game as a package: the menu entry and its AppStream data validate; the .deb and
+# `cmake --install --prefix` lay out the program, its sounds, the launcher, the menu entry and
+# the icons; the package, installed for real, starts for a player who cannot write its folder,
+# finds its sounds and keeps its settings in ~/.config/mirvak. The package, and whatever it
+# pulled in, is removed again at the end. Needs root or sudo for the real install.
+# Usage: 40-package.sh [BUILD_DIR]   (default build, as tools/test.sh leaves it)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build}
+id=io.github.mirvak.Mirvak
+user=mirvak-player
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+step() { echo "-- $*"; }
+
+sudo=""
+can_root=1
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then sudo="sudo"; else can_root=0; fi
+fi
+
+work=$(mktemp -d /tmp/mirvak-package.XXXXXX)
+chmod 755 "$work" # the player and apt's download user read from here
+installed=0
+created_user=0
+before=""
+cleanup() {
+  local status=$?
+  set +e
+  if [ "$installed" = 1 ]; then
+    step "removing the package and what it pulled in"
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq mirvak >/dev/null
+    local pulled
+    pulled=$(comm -13 <(echo "$before") <(dpkg-query -W -f='${Package}\n' | sort))
+    if [ -n "$pulled" ]; then
+      # shellcheck disable=SC2086
+      $sudo env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq $pulled >/dev/null
+    fi
+    dpkg-query -W -f='${Status}' mirvak 2>/dev/null | grep -q 'ok installed' &&
+      echo "WARNING: mirvak is still installed" >&2
+  fi
+  [ "$created_user" = 1 ] && $sudo userdel "$user"
+  if [ "$can_root" = 1 ]; then $sudo rm -rf "$work"; else rm -rf "$work"; fi
+  exit "$status"
+}
+trap cleanup EXIT
+
+# What this build holds of the pieces the checks rely on.
+[ -x "$build/mirvak" ] || fail "no program at $build/mirvak: build first"
+has_sound=1
+if ! objdump -p "$build/mirvak" | grep -q 'NEEDED.*libSDL2_mixer' || [ ! -d wav ]; then
+  has_sound=0
+  echo "SKIP (sound): the program plays no wave files yet; the checks of the sounds are left out"
+fi
+has_settings=1
+if ! grep -qa 'game.ini' "$build/mirvak"; then
+  has_settings=0
+  echo "SKIP (settings): the program keeps no settings file yet; those checks are left out"
+fi
+mapfile -t icons < <(cd packaging/icons/hicolor 2>/dev/null && ls -d -- */apps/mirvak.png scalable/apps/mirvak.svg 2>/dev/null)
+[ ${#icons[@]} -gt 0 ] || echo "SKIP (icons): packaging/icons/ holds no icons yet"
+
+step "desktop entry and AppStream data"
+desktop-file-validate "packaging/$id.desktop"
+appstreamcli validate --no-net "packaging/$id.metainfo.xml"
+# The screenshots' addresses stand for docs/ of this tree: each must be there, at its size.
+grep -o 'width="[0-9]*" height="[0-9]*">https://[^<]*/docs/[^<]*' "packaging/$id.metainfo.xml" |
+  sed 's/width="\([0-9]*\)" height="\([0-9]*\)">.*\/docs\/\(.*\)/\1 \2 \3/' |
+  while read -r w h name; do
+    [ -f "docs/$name" ] || fail "screenshot docs/$name is missing"
+    [ "$(identify -format '%wx%h' "docs/$name")" = "${w}x$h" ] || fail "docs/$name is not ${w}x$h"
+  done
+
+# check_layout PREFIX: the installed tree under PREFIX (usr/ of the package, or --prefix).
+check_layout() {
+  local p=$1
+  [ -L "$p/bin/mirvak" ] || fail "$p/bin/mirvak is not a symlink"
+  [ "$(readlink "$p/bin/mirvak")" = ../lib/mirvak/mirvak ] ||
+    fail "$p/bin/mirvak points at $(readlink "$p/bin/mirvak")"
+  [ -x "$p/lib/mirvak/mirvak" ] && [ ! -L "$p/lib/mirvak/mirvak" ] || fail "no program in $p/lib/mirvak"
+  [ "$("$p/bin/mirvak" --version)" = "Мирвак 1.0.0" ] || fail "$p/bin/mirvak --version"
+  if [ "$has_sound" = 1 ]; then
+    [ "$(find wav -name '*.wav' | wc -l)" -eq 8 ] || fail "the source tree does not hold eight waves"
+    for w in wav/*.wav; do
+      cmp -s "$w" "$p/lib/mirvak/$w" || fail "$p/lib/mirvak/$w differs from $w or is missing"
+    done
+    [ "$(find "$p/lib/mirvak/wav" -type f | wc -l)" -eq 8 ] || fail "extra files in $p/lib/mirvak/wav"
+  fi
+  cmp -s "packaging/$id.desktop" "$p/share/applications/$id.desktop" || fail "desktop entry"
+  cmp -s "packaging/$id.metainfo.xml" "$p/share/metainfo/$id.metainfo.xml" || fail "metainfo"
+  for icon in "${icons[@]}"; do
+    cmp -s "packaging/icons/hicolor/$icon" "$p/share/icons/hicolor/$(dirname "$icon")/$id.${icon##*.}" ||
+      fail "icon $icon not installed as $(dirname "$icon")/$id.${icon##*.}"
+  done
+  cmp -s packaging/copyright "$p/share/doc/mirvak/copyright" || fail "copyright"
+  zcat "$p/share/man/man6/mirvak.6.gz" | cmp -s - packaging/mirvak.6 || fail "manual page"
+  zcat "$p/share/doc/mirvak/changelog.gz" | cmp -s - packaging/changelog || fail "changelog"
+}
+
+step "cmake --install --prefix"
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+check_layout "$work/prefix"
+
+step "the Debian package"
+deb=$(bash tools/package.sh "$build" | tail -n 1)
+[ -f "$deb" ] || fail "tools/package.sh made no package"
+dpkg-deb -I "$deb"
+dpkg-deb -c "$deb"
+[ "$(dpkg-deb -f "$deb" Package)" = mirvak ] || fail "package name"
+[ "$(dpkg-deb -f "$deb" Version)" = 1.0.0 ] || fail "version"
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
+depends=$(dpkg-deb -f "$deb" Depends)
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-dejavu-core; do
+  grep -q "\\b$lib\\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
+done
+[ "$has_sound" = 0 ] || grep -q 'libsdl2-mixer' <<<"$depends" || fail "Depends lacks SDL2_mixer"
+if dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '^\./usr/' | grep -v '^\./$'; then
+  fail "files outside /usr"
+fi
+if dpkg-deb -c "$deb" | awk '{print $2}' | grep -v '^root/root$'; then fail "files not owned by root"; fi
+
+step "unpacked into a scratch root"
+dpkg-deb -x "$deb" "$work/root"
+check_layout "$work/root/usr"
+file "$work/root/usr/lib/mirvak/mirvak" | grep -q ', stripped' || fail "the program is not stripped"
+
+if [ "$can_root" = 0 ]; then
+  echo "SKIP (install): neither root nor sudo; the real install and the player's run are left out"
+  exit 0
+fi
+
+step "apt-get install"
+before=$(dpkg-query -W -f='${Package}\n' | sort)
+if dpkg-query -W -f='${Status}' mirvak 2>/dev/null | grep -q 'install ok installed'; then
+  echo "NOTE: mirvak was installed before; it is replaced now and removed at the end"
+  before=$(grep -vx mirvak <<<"$before")
+fi
+cp "$deb" "$work/"
+chmod 644 "$work/$(basename "$deb")"
+installed=1
+$sudo env DEBIAN_FRONTEND=noninteractive timeout 600 \
+  apt-get install -y -qq "$work/$(basename "$deb")" >/dev/null
+[ "$(command -v mirvak)" = /usr/bin/mirvak ] || fail "mirvak on the PATH is $(command -v mirvak)"
+[ "$(readlink -f /usr/bin/mirvak)" = /usr/lib/mirvak/mirvak ] || fail "/usr/bin/mirvak"
+desktop-file-validate "/usr/share/applications/$id.desktop"
+appstreamcli validate --no-net "/usr/share/metainfo/$id.metainfo.xml" >/dev/null
+[ ${#icons[@]} -eq 0 ] || [ -f "/usr/share/icons/hicolor/48x48/apps/$id.png" ] || fail "no menu icon"
+
+step "the installed game, started by a player"
+play=$work/player
+mkdir -p "$play/home/.config" "$play/run"
+cp packaging/tests/installed_game.sh tests/program/xclose.py "$play/"
+chmod 700 "$play/run"
+if ! id "$user" >/dev/null 2>&1; then
+  $sudo useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
+  created_user=1
+fi
+$sudo chown -R "$user:" "$play"
+$sudo runuser -u "$user" -- env -i PATH=/usr/bin:/bin HOME="$play/home" XDG_CONFIG_HOME="$play/home/.config" \
+  XDG_RUNTIME_DIR="$play/run" LANG=C.UTF-8 SDL_AUDIODRIVER=disk \
+  SDL_DISKAUDIOFILE="$play/audio.raw" SKIP_SOUND=$((1 - has_sound)) \
+  SKIP_SETTINGS=$((1 - has_settings)) \
+  timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash "$play/installed_game.sh" "$play/xclose.py"
+echo "package checks passed"
