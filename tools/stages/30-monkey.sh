@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# The monkey on the real program under Xvfb for MIRVAK_MONKEY_SECONDS (60 unless told): it
+# must never die or hang, must quit on Ctrl+Q and leave a valid game.ini. The seed is printed;
+# MIRVAK_MONKEY_SEED repeats a run.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+seconds="${MIRVAK_MONKEY_SECONDS:-60}"
+seed="${MIRVAK_MONKEY_SEED:-$(( $(date +%s) % 100000 + 1 ))}"
+[ -x build/mirvak ] || { echo "build/mirvak is missing: run tools/test.sh" >&2; exit 1; }
+SDL_AUDIODRIVER=dummy timeout $(( ${seconds%.*} + 120 )) \
+  xvfb-run -a -s "-screen 0 1280x1024x24" \
+  python3 tests/program/monkey.py build --seconds "$seconds" --seed "$seed"
