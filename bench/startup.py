@@ -3,8 +3,8 @@
 
 Each run starts a program with MIRVAK_REPORT_FIRST_FRAME=1, which makes it print a monotonic
 timestamp from the first paint of its drawing area; the time from just before exec to that
-stamp is "first frame". Then Ctrl+Q goes to the window and the time to the process's exit is
-"exit". Peak memory is the child's ru_maxrss from wait4. Programs are run in turn, so a change
+stamp is "first frame". Half a second later Ctrl+Q goes to the window and the time to the process's
+exit is "exit". Peak memory is the child's ru_maxrss from wait4. Programs are run in turn, so a change
 in the machine's load falls on all of them alike; the median of the runs is reported. The first
 run of each also measures idle CPU: utime + stime from /proc over a few quiet seconds.
 """
@@ -61,8 +61,10 @@ def run_once(cmd, env, cwd, idle_seconds=0.0):
         raise RuntimeError(f"{cmd[0]} painted no frame")
     window = find_window(p.pid)
     idle = None
+    # Let the start settle (the sound device opens after the first frame), so "exit" is the
+    # exit of a running game.
+    time.sleep(0.5)
     if idle_seconds:
-        time.sleep(0.5)  # let the start settle
         before = cpu_ticks(p.pid)
         time.sleep(idle_seconds)
         idle = (cpu_ticks(p.pid) - before) / CLK_TCK / idle_seconds * 100.0
