@@ -4,13 +4,14 @@
 Each run starts a program with MIRVAK_REPORT_FIRST_FRAME=1, which makes it print a monotonic
 timestamp from the first paint of its drawing area; the time from just before exec to that
 stamp is "first frame". Half a second later Ctrl+Q goes to the window and the time to the process's
-exit is "exit". Peak memory is the child's ru_maxrss from wait4. Programs are run in turn, so a change
-in the machine's load falls on all of them alike; the median of the runs is reported. The first
+exit is "exit". Peak memory is the child's ru_maxrss from wait4. Programs are run in turn, in a new order
+each round, so a change in the machine's load falls on all of them alike; the median of the runs is reported. The first
 run of each also measures idle CPU: utime + stime from /proc over a few quiet seconds.
 """
 import argparse
 import json
 import os
+import random
 import shutil
 import statistics
 import subprocess
@@ -125,8 +126,12 @@ def main():
     try:
         for name, (cmd, env, cwd) in cases.items():  # warm the caches; not counted
             run_once(cmd, env, cwd)
+        order = list(cases.items())
+        shuffle = random.Random(20261222)
         for i in range(args.runs):
-            for name, (cmd, env, cwd) in cases.items():
+            # A fresh order each round, so no program always follows the same one.
+            shuffle.shuffle(order)
+            for name, (cmd, env, cwd) in order:
                 idle = args.idle if i == 0 and (name.startswith("empty") or
                                                 name.endswith("scheme 1")) else 0.0
                 results[name].append(run_once(cmd, env, cwd, idle))

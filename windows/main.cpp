@@ -16,11 +16,8 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QTimer>
 #include <cstdio>
 #include <filesystem>
-#include <optional>
-#include <string>
 
 namespace {
 
@@ -73,46 +70,6 @@ QString ВQString(const std::filesystem::path& путь) {
     return хранилище;
 }
 
-// Opens the audio device only once the window has painted its first frame: without a sound
-// server SDL forks a helper and probes every card slot, which slowed the first frame. Requests
-// made until then wait here, the newest replacing the rest, as the player's own do.
-class ПроигрывательПослеПервогоКадра final : public QObject, public Звуковой::Проигрыватель {
-  public:
-    ПроигрывательПослеПервогоКадра() {
-        QTimer::singleShot(2000, this, [this] { Начать(); }); // should no frame ever come
-    }
-    void Следить(QWidget& область) { область.installEventFilter(this); }
-    void Остановить() override {
-        if (плеер_)
-            плеер_->Остановить();
-        else
-            ждёт_.reset();
-    }
-    void Играть(std::string_view образ) override {
-        if (плеер_)
-            плеер_->Играть(образ);
-        else
-            ждёт_ = std::string(образ);
-    }
-
-  protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint && !плеер_)
-            QTimer::singleShot(0, this, [this] { Начать(); }); // after this paint is shown
-        return false;
-    }
-
-  private:
-    void Начать() {
-        if (плеер_) return;
-        плеер_ = Звуковой::СоздатьПроигрыватель();
-        if (ждёт_) плеер_->Играть(*ждёт_);
-        ждёт_.reset();
-    }
-    std::unique_ptr<Звуковой::Проигрыватель> плеер_;
-    std::optional<std::string> ждёт_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -145,8 +102,8 @@ int main(int argc, char** argv) {
     const auto папкаПрограммы = Путь(QCoreApplication::applicationDirPath());
     // The player opens the audio device on a thread of its own, so the window is not kept
     // waiting; without a device the game is silent.
-    ПроигрывательПослеПервогоКадра плеер;
-    Звуковой::ЗвукиИгры звуки(игра, папкаПрограммы, плеер);
+    const auto плеер = Звуковой::СоздатьПроигрыватель();
+    Звуковой::ЗвукиИгры звуки(игра, папкаПрограммы, *плеер);
     игра.звуки = &звуки;
 
     МодальныеОкна окна;
@@ -156,7 +113,6 @@ int main(int argc, char** argv) {
     окна.оПрограмме = [](QWidget* родитель) { about::Показать(родитель); };
     const auto настройки = Настройки(ФайлНастроек::ВыбратьПапку(папкаПрограммы));
     Form1 форма(игра, окна, настройки, КартинкаНовойИгры());
-    плеер.Следить(*форма.Область());
     форма.Form_Load();
     форма.show();
     return приложение.exec();
