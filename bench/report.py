@@ -86,8 +86,9 @@ def main():
             ok(r <= 1.3))
         row(f"Ctrl+Q to exit, {nice}: game / empty Qt window",
             f"{g['exit_ms']:.1f} / {e['exit_ms']:.1f} ms")
-        # Sound adds nothing measurable when the difference of the medians is within twice its
-        # standard error, taken from each side's spread (MAD), and no more than 1 ms anyway.
+        # Sound adds nothing measurable unless the default setup is slower by more than twice
+        # the standard error of the difference of the medians (from each side's MAD), and 1 ms.
+        # Faster is noise: the sound can only add work.
         def se(x):
             return 1.2533 * 1.4826 * x["first_frame_ms_mad"] / x["runs"] ** 0.5
         for other, what in ((f"game {board} scheme 0", "scheme 0 (no sound files read)"),
@@ -97,7 +98,7 @@ def main():
             d = g["first_frame_ms"] - o["first_frame_ms"]
             bound = max(2 * (se(g) ** 2 + se(o) ** 2) ** 0.5, 1.0)
             row(f"  first frame, scheme 1 default driver minus {what}",
-                f"{d:+.1f} ms (noise ±{bound:.1f})", "not measurable", ok(abs(d) <= bound))
+                f"{d:+.1f} ms (noise ±{bound:.1f})", "not measurable", ok(d <= bound))
         row(f"Idle CPU over a few seconds after the start, {nice}: game / empty",
             f"{g['idle_cpu_percent']:.2f} % / {e['idle_cpu_percent']:.2f} %", "≈ 0",
             ok(g["idle_cpu_percent"] < 0.5))
