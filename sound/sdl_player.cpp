@@ -12,6 +12,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -115,7 +116,12 @@ struct ПроигрывательSDL::Данные {
         SDL_ClearQueuedAudio(устройство); // cuts off the sound in progress
         if (!з.играть) return;
         // The queue keeps a copy, so the image in з may go as soon as this returns.
-        const auto отсчёты = Перевести(з.образ);
+        std::vector<Uint8> отсчёты;
+        try {
+            отсчёты = Перевести(з.образ);
+        } catch (const std::bad_alloc&) {
+            return; // an image too big to convert plays nothing, as the decoder refuses it
+        }
         if (!отсчёты.empty())
             SDL_QueueAudio(устройство, отсчёты.data(), static_cast<Uint32>(отсчёты.size()));
     }
