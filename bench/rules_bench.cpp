@@ -2,7 +2,7 @@
 // nothing: a new game, the press that opens the largest region (beside the bounded sweep it
 // replaced), the Space key and the clock tick.
 #include "bench/boards.h"
-#include "bench/null_surface.h"
+#include "drawing/null_surface.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

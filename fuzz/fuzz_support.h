@@ -2,6 +2,7 @@
 // the board's invariants. A broken invariant aborts, which libFuzzer reports as a crash.
 #pragma once
 
+#include "drawing/null_surface.h"
 #include "rules/game_state.h"
 
 #include <cstddef>
@@ -27,16 +28,6 @@ class Байты {
     const std::uint8_t* д_;
     std::size_t n_;
     std::size_t i_ = 0;
-};
-
-class НулеваяПоверхность final : public Графический::Поверхность {
-  public:
-    void Линия(float, float, float, float, Графический::Цвет, Графический::Вид) override {}
-    void Точка(float, float, Графический::Цвет) override {}
-    void ЦветТекста(Графический::Цвет) override {}
-    void Печать(std::int16_t) override {}
-    Графический::Цвет ЦветФона() override { return 0xC8D0D4; }
-    void Очистить() override {}
 };
 
 class СчётПобед final : public ОкноИгры {

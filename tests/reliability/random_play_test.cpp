@@ -2,6 +2,7 @@
 // invariants checked after each event.
 //   MIRVAK_RANDOM_PLAY_SEED   base seed (shard k plays seed + k); a failure prints both
 //   MIRVAK_RANDOM_PLAY_EVENTS events over all shards (a million unless told)
+#include "drawing/null_surface.h"
 #include "rules/rules.h"
 
 #include <gtest/gtest.h>
@@ -28,16 +29,6 @@ long long ИзОкружения(const char* имя, long long умолчани�
     const long long n = std::strtoll(v, &конец, 10);
     return (конец && *конец == '\0') ? n : умолчание;
 }
-
-class НулеваяПоверхность final : public Графический::Поверхность {
-  public:
-    void Линия(float, float, float, float, Графический::Цвет, Графический::Вид) override {}
-    void Точка(float, float, Графический::Цвет) override {}
-    void ЦветТекста(Графический::Цвет) override {}
-    void Печать(std::int16_t) override {}
-    Графический::Цвет ЦветФона() override { return Графический::RGB(212, 208, 200); }
-    void Очистить() override {}
-};
 
 // Counts the victories and keeps what the window would show.
 class ОкноСчёта final : public ОкноИгры {

@@ -1,4 +1,5 @@
-// A drawing surface that draws nothing, so the rule benchmarks time the rules alone.
+// A drawing surface that draws nothing: the rules run without a window (benchmarks, fuzzing,
+// random play).
 #pragma once
 
 #include "drawing/surface.h"
@@ -7,7 +8,7 @@
 
 class НулеваяПоверхность final : public Графический::Поверхность {
   public:
-    // Counted, so the calls stay real work the compiler cannot drop.
+    // Counted, so the calls stay real work the compiler cannot drop from a benchmark.
     std::uint64_t вызовов = 0;
 
     void Линия(float, float, float, float, Графический::Цвет, Графический::Вид) override {
