@@ -34,8 +34,16 @@ start_game() {
 wait_exit() {
   for _ in $(seq 1 $(( $1 * 10 ))); do
     if ! kill -0 "$GAME_PID" 2>/dev/null; then
-      wait "$GAME_PID"
-      return $?
+      local status=0
+      wait "$GAME_PID" || status=$?
+      # The server drops the window a moment after the process; until then a search for the
+      # next game's window would find this one.
+      for _ in $(seq 1 50); do
+        xwininfo -id "$GAME_WINDOW" >/dev/null 2>&1 || return $status
+        sleep 0.1
+      done
+      echo "the window of the ended game stays" >&2
+      return 1
     fi
     sleep 0.1
   done

@@ -61,7 +61,7 @@ printf '2\r\n4\r\n3\r\n3\r\n0\r\n' >"$dir/game.ini"
 start_game "$dir" --seed 3
 quiet_mark; click $(cell_px 2 2) 1; expect_sound "an opened cell"
 kill "$GAME_PID" 2>/dev/null || true
-wait "$GAME_PID" 2>/dev/null || true
+wait_exit 5 || true
 
 # The scheme off: silence at a new game and at a flag.
 rm -f "$SDL_DISKAUDIOFILE"
