@@ -225,6 +225,10 @@ TEST(Form1, ДоскаРисуетсяНаПлотностиУстройства
     Окно о;
     const auto& картинка = о.форма->Поверхность().Картинка();
     const qreal dpr = о.форма->Поверхность().ПлотностьПикселей();
+    // Run once more with QT_SCALE_FACTOR=2: the image then has twice the pixels, not a blur.
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        EXPECT_EQ(dpr, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
     EXPECT_EQ(картинка.width(), static_cast<int>(std::ceil(о.форма->Область()->width() * dpr)));
     // The dark-blue background inside cell (1, 1), and the frame's white outside the board.
     const int s = static_cast<int>(dpr * 300 / 15);
