@@ -28,6 +28,7 @@ void ПоверхностьQt::Размер(QSize логический, qreal dp
     }
     картинка_ = std::move(новая);
     логический_ = логический;
+    if (dpr != dpr_) штампы_.clear();
     dpr_ = dpr;
 }
 
@@ -91,7 +92,13 @@ void ПоверхностьQt::Точка(float x, float y, Графически
     Закрасить(QRect(текст_, QSize(1, 1)), ВQColor(цвет));
 }
 
-void ПоверхностьQt::Печать(std::int16_t значение) {
+const QImage& ПоверхностьQt::Штамп(std::int16_t значение) {
+    const std::uint64_t ключ =
+        (static_cast<std::uint64_t>(static_cast<std::uint16_t>(значение)) << 32) |
+        static_cast<std::uint64_t>(цветТекста_.rgb() & 0xFFFFFFu);
+    if (const auto найден = штампы_.find(ключ); найден != штампы_.end()) return найден->second;
+    if (штампы_.size() >= 256) штампы_.clear(); // only nine counts in a few colours are usual
+
     // A number that is not negative keeps a blank in its sign position.
     const QString текст =
         (значение >= 0 ? QStringLiteral(" ") : QString()) + QString::number(значение);
@@ -99,12 +106,41 @@ void ПоверхностьQt::Печать(std::int16_t значение) {
     шрифт.setPixelSize(
         std::max(1, static_cast<int>(std::lround(шрифт_.pixelSize() > 0 ? шрифт_.pixelSize() * dpr_
                                                                         : 11 * dpr_))));
-    QPainter p(&картинка_);
-    p.setFont(шрифт);
-    p.setPen(цветТекста_);
     const QFontMetrics м(шрифт);
-    const QRect место(текст_, QSize(м.horizontalAdvance(текст) + 1, м.height()));
-    p.drawText(место, Qt::AlignLeft | Qt::AlignTop, текст);
+    QImage штамп(QSize(м.horizontalAdvance(текст) + 1, м.height()),
+                 QImage::Format_ARGB32_Premultiplied);
+    штамп.fill(Qt::transparent);
+    {
+        QPainter p(&штамп);
+        p.setFont(шрифт);
+        p.setPen(цветТекста_);
+        p.drawText(штамп.rect(), Qt::AlignLeft | Qt::AlignTop, текст);
+    }
+    return штампы_.emplace(ключ, std::move(штамп)).first->second;
+}
+
+void ПоверхностьQt::Печать(std::int16_t значение) {
+    const QImage& штамп = Штамп(значение);
+    const QRect место = QRect(текст_, штамп.size()).intersected(картинка_.rect());
+    if (место.isEmpty()) return;
+    auto* пиксели = reinterpret_cast<QRgb*>(картинка_.bits());
+    const auto ширина = static_cast<std::ptrdiff_t>(картинка_.bytesPerLine() / 4);
+    for (int y = место.top(); y <= место.bottom(); ++y) {
+        const auto* источник =
+            reinterpret_cast<const QRgb*>(штамп.constScanLine(y - текст_.y())) - текст_.x();
+        QRgb* ряд = пиксели + y * ширина;
+        for (int x = место.left(); x <= место.right(); ++x) {
+            const QRgb s = источник[x];
+            const int a = qAlpha(s);
+            if (a == 0) continue;
+            const QRgb d = ряд[x];
+            // Premultiplied source over an opaque image.
+            const int k = 255 - a;
+            ряд[x] =
+                qRgb(qRed(s) + (qRed(d) * k + 127) / 255, qGreen(s) + (qGreen(d) * k + 127) / 255,
+                     qBlue(s) + (qBlue(d) * k + 127) / 255);
+        }
+    }
     Изменено(место);
 }
 

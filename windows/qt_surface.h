@@ -8,7 +8,9 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <cstdint>
 #include <functional>
+#include <unordered_map>
 
 QColor ВQColor(Графический::Цвет цвет);
 Графический::Цвет ИзQColor(const QColor& цвет);
@@ -42,6 +44,7 @@ class ПоверхностьQt final : public Графический::Повер
 
   private:
     void Закрасить(const QRect& устройства, const QColor& цвет);
+    const QImage& Штамп(std::int16_t значение);
     void Изменено(const QRect& устройства);
 
     std::function<QColor()> фон_;
@@ -51,4 +54,7 @@ class ПоверхностьQt final : public Графический::Повер
     qreal dpr_ = 1.0;
     QPoint текст_; // device pixels
     QColor цветТекста_ = Qt::black;
+    // Each count drawn once per colour and pixel density, then only blended in: laying out the
+    // text for every one of hundreds of open cells made a full repaint take milliseconds.
+    std::unordered_map<std::uint64_t, QImage> штампы_;
 };
