@@ -34,6 +34,9 @@ void Проигрыш(Игра& игра);
 // Throws std::invalid_argument, changing nothing, for a board the game cannot lay out.
 void ПроверитьРазмер(const Игра& игра);
 
+// Writes ЧислоМин − ЧислоФлагов into the mines-left counter, as "000".
+void ОбновитьСчётчикМин(Игра& игра);
+
 // The handlers of the main window's board events.
 void НоваяИгра(Игра& игра);
 // Button 1 left, 2 right, 4 middle; X and Y in twips from the top-left of the drawing area.

@@ -3,7 +3,6 @@
 #include "drawing/painters.h"
 #include "rules/rules.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -64,7 +64,6 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QWidget* Область() const;
     QAction* Пункт(const QString& имя) const;
     const ПоверхностьQt& Поверхность() const { return *поверхность_; }
-    Игра& ИграОкна() { return игра_; }
 
   protected:
     bool event(QEvent* e) override;
