@@ -1,4 +1,4 @@
-file(GLOB_RECURSE sources ${ROOT}/rules/* ${ROOT}/drawing/*)
+file(GLOB_RECURSE sources ${ROOT}/rules/* ${ROOT}/drawing/* ${ROOT}/platform/*)
 foreach(f ${sources})
   file(STRINGS ${f} hits REGEX "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt)")
   if(hits)
