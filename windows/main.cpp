@@ -162,7 +162,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> аргументы(argv + 1, argv + argc);
     const auto параметры = РазобратьКоманднуюСтроку(аргументы);
     if (!параметры.ошибка.empty()) {
-        std::fprintf(stderr, "mirvak: %s\nTry 'mirvak --help'.\n", параметры.ошибка.c_str());
+        std::fprintf(stderr, "mirvak: %s\n%s\nTry 'mirvak --help'.\n", параметры.ошибка.c_str(),
+                     ТекстИспользования().c_str());
         return 2;
     }
     if (параметры.справка) {
