@@ -1,7 +1,7 @@
 // The keyboard's cursor over the board: the cell that Enter and the flag key act on.
 #pragma once
 
-#include "rules/game_state.h"
+#include "core/game_state.h"
 
 namespace Логический {
 

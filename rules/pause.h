@@ -2,7 +2,7 @@
 // the seconds after the pause fall at the same phase as before it.
 #pragma once
 
-#include "rules/game_state.h"
+#include "core/game_state.h"
 
 #include <cstdint>
 #include <optional>

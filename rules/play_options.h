@@ -2,7 +2,7 @@
 // both off the board's mouse handler is exactly НажатиеМыши.
 #pragma once
 
-#include "rules/game_state.h"
+#include "core/game_state.h"
 #include "rules/cursor.h"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 #include "rules/play_options.h"
-#include "rules/random.h"
+#include "core/random.h"
 #include "rules/rules.h"
 #include "tests/support/fixtures.h"
 
