@@ -12,6 +12,7 @@
 #include <memory>
 
 class QAction;
+class QStyle;
 class QMenu;
 
 // The modal windows that Form1 opens, wired by the program (and by tests with stand-ins).
@@ -26,7 +27,7 @@ struct МодальныеОкна {
 struct ХранилищеНастроек {
     std::function<void(Игра&)> загрузить; // sets the five values, writing the defaults if new
     std::function<void(const Игра&)> сохранить;
-    std::function<ФайлПараметров::Параметры()> загрузитьПараметры; // at the start
+    std::function<ФайлПараметров::Параметры()> загрузитьПараметры;            // at the start
     std::function<void(const ФайлПараметров::Параметры&)> сохранитьПараметры; // at each change
 };
 
@@ -74,8 +75,12 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     // Sets one option, its check mark and options.ini (written only when the value changes).
     void УстановитьПараметр(bool ФайлПараметров::Параметры::*поле, bool включён);
 
+    // The width the menu bar needs to show every title on one line, in logical pixels.
+    int ШиринаМеню() const;
+
   protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* объект, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -88,6 +93,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     // Runs a modal window; no handler of this window runs meanwhile (the clock stands).
     void Модально(const std::function<void(QWidget*)>& показать);
     void ОбновитьПлотность();
+    // Sizes the window to the board, or wider where the menu bar needs it.
+    void ПодогнатьШирину();
     void ОтметитьПараметры();
 
     Игра& игра_;
@@ -107,7 +114,10 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QAction* безопасныйПервыйХод_ = nullptr;
     QAction* открытиеВокругЧисла_ = nullptr;
     ФайлПараметров::Параметры параметры_;
-    QRect изменено_; // the drawing changed since the last update, in logical pixels
+    QRect изменено_;    // the drawing changed since the last update, in logical pixels
+    QSize размерДоски_; // the drawing area the board's layout asks for, in logical pixels
+    QStyle* стильМеню_ = nullptr;
+    bool подгоняем_ = false;
     int модальных_ = 0;
     bool сохранено_ = false;
     bool следимЗаЭкраном_ = false;

@@ -20,17 +20,7 @@ window_width() {
   echo "$WIDTH"
 }
 
-# Chooses Любитель from the menu and waits until the window has the 16 × 16 board's width.
-choose_amateur() {
-  xdotool key alt+Cyrillic_i
-  sleep 0.3
-  xdotool key Cyrillic_el
-  for _ in $(seq 1 50); do
-    [ "$(window_width)" -eq 359 ] && return 0
-    sleep 0.1
-  done
-  fail "Любитель did not give the 16 × 16 window ($(window_width) wide)"
-}
+choose_amateur() { choose_level Cyrillic_el 359 || fail "Любитель"; }
 
 # wait_window TITLE: prints the id of the visible window of that title.
 wait_window() {
@@ -62,10 +52,14 @@ for signal in TERM HUP INT; do
   rm -f "$dir/game.ini"
   start "$dir" --seed 5
   choose_amateur
-  xdotool key alt+Cyrillic_i
-  sleep 0.3
-  xdotool key Cyrillic_de
-  dialog=$(wait_window 'Размер игрового поля') || fail "no field size dialog"
+  dialog=""
+  for _ in 1 2 3; do
+    open_menu alt+Cyrillic_i
+    xdotool key Cyrillic_de
+    dialog=$(wait_window 'Размер игрового поля') && break
+    xdotool key Escape Escape
+  done
+  [ -n "$dialog" ] || fail "no field size dialog"
   xdotool windowfocus --sync "$dialog" 2>/dev/null || true
   xdotool key ctrl+a type 5
   kill -s "$signal" "$GAME_PID"

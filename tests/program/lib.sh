@@ -69,3 +69,43 @@ expect_ini() {
     return 1
   fi
 }
+
+# open_menu KEYS: presses the menu's access key (alt+Cyrillic_i for Игра) and waits until its
+# drop-down shows, so the next key goes to the menu and not to the board. On a busy machine a
+# key can come before the window has the keyboard: then it tries again, up to three times.
+open_menu() {
+  local before
+  for _ in 1 2 3; do
+    before=$(xdotool search --onlyvisible --classname mirvak 2>/dev/null | wc -l)
+    xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+    xdotool key "$1"
+    for _ in $(seq 1 30); do
+      if [ "$(xdotool search --onlyvisible --classname mirvak 2>/dev/null | wc -l)" -gt "$before" ]; then
+        sleep 0.2 # the drop-down takes the keyboard once it shows
+        return 0
+      fi
+      sleep 0.1
+    done
+    xdotool key Escape
+  done
+  echo "the menu did not open" >&2
+  return 1
+}
+
+# choose_level KEY WIDTH: chooses a level item of the Игра menu by its access key and waits
+# until the window is WIDTH pixels wide; tries again when a key was lost.
+choose_level() {
+  local w
+  for _ in 1 2 3; do
+    open_menu alt+Cyrillic_i
+    xdotool key "$1"
+    for _ in $(seq 1 30); do
+      eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
+      [ "$WIDTH" -eq "$2" ] && return 0
+      sleep 0.1
+    done
+    xdotool key Escape Escape
+  done
+  echo "the level did not give a window $2 wide (it is $WIDTH)" >&2
+  return 1
+}

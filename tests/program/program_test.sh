@@ -34,10 +34,7 @@ expect_ini "$dir/game.ini" '1\r\n1\r\n8\r\n8\r\n10\r\n' || fail "Ctrl+Q did not 
 # The close box writes the file as Выход does; a level chosen meanwhile reaches it.
 rm "$dir/game.ini"
 start_game "$dir" --seed 11
-xdotool key alt+Cyrillic_i
-sleep 0.3
-xdotool key Cyrillic_el
-sleep 0.5
+choose_level Cyrillic_el 359 || fail "Любитель"
 python3 "$here/xclose.py" "$GAME_WINDOW"
 wait_exit 5 || fail "the close box did not end the game"
 expect_ini "$dir/game.ini" '1\r\n2\r\n16\r\n16\r\n40\r\n' || fail "the close box did not write the settings"

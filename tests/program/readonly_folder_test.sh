@@ -56,10 +56,7 @@ start_as_player
 [ "$(width)" -eq 639 ] || fail "the program folder's game.ini was not read ($(width) wide)"
 [ "$(grep -c "$config/mirvak/game.ini" "$config/stderr.log")" -eq 1 ] ||
   fail "the per-user path is not named once: $(cat "$config/stderr.log")"
-xdotool key alt+Cyrillic_i
-sleep 0.3
-xdotool key Cyrillic_el
-for _ in $(seq 1 50); do [ "$(width)" -eq 359 ] && break; sleep 0.1; done
+choose_level Cyrillic_el 359 || fail "Любитель"
 xdotool key ctrl+q
 # A message box would keep the program waiting.
 wait_exit 5 || fail "Ctrl+Q did not end the game: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null)"
