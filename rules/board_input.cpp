@@ -1,3 +1,4 @@
+#include "core/geometry.h"
 #include "drawing/painters.h"
 #include "rules/rules.h"
 
@@ -21,7 +22,7 @@ void ОбновитьСчётчикМин(Игра& игра) {
 }
 
 void НажатиеМыши(Игра& игра, std::int16_t кнопка, std::int16_t, float X, float Y) {
-    Y = Y - 300.0f;
+    Y = Y - static_cast<float>(Геометрия::Полоса);
     if (игра.ИдётИгра == 0) return;
     игра.форма->Часы(true);
     ПроверитьПобеду(игра);

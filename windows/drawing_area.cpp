@@ -1,5 +1,7 @@
 #include "windows/drawing_area.h"
 
+#include "core/twips.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -53,7 +55,7 @@ void ОбластьРисования::mousePressEvent(QMouseEvent* e) {
     if (e->modifiers() & Qt::ControlModifier) shift |= 2;
     if (e->modifiers() & Qt::AltModifier) shift |= 4;
     const QPointF p = e->position();
-    нажатие_(кнопка, shift, static_cast<float>(p.x() * 15.0), static_cast<float>(p.y() * 15.0));
+    нажатие_(кнопка, shift, ВТвипы(p.x()), ВТвипы(p.y()));
 }
 
 КнопкаКартинка::КнопкаКартинка(QWidget* родитель, std::function<void()> щелчок)

@@ -1,5 +1,6 @@
 #include "windows/main_window.h"
 
+#include "core/geometry.h"
 #include "drawing/painters.h"
 #include "rules/rules.h"
 #include "windows/drawing_area.h"
@@ -14,16 +15,7 @@
 #include <cstdio>
 #include <utility>
 
-int ВПиксели(float твипы) {
-    return static_cast<int>(std::lround(твипы / 15.0f));
-}
-
 namespace {
-
-// The outer size of a new game counts a classic frame: 4-pixel borders, a title bar and a menu
-// bar of 19 pixels each. Taking them off leaves the drawing area below our own menu bar.
-constexpr float РамкаПоШирине = 2 * 60;
-constexpr float РамкаПоВысоте = 2 * 60 + 285 + 285;
 
 QFont ШрифтСчётчиков() {
     QFont шрифт;
@@ -332,8 +324,8 @@ void Form1::Разместить(const Раскладка& р) {
     счётчикМин_->move(ВПиксели(р.левоСчётчикаМин), 0);
     секунды_->move(ВПиксели(р.левоСекунд), 0);
     картинка_->move(ВПиксели(р.левоКартинки), ВПиксели(50));
-    const QSize область(ВПиксели(р.внешняяШирина - РамкаПоШирине),
-                        ВПиксели(р.внешняяВысота - РамкаПоВысоте));
+    const QSize область(ВПиксели(р.внешняяШирина - Геометрия::РамкаПоШирине),
+                        ВПиксели(р.внешняяВысота - Геометрия::РамкаПоВысоте));
     область_->setFixedSize(область);
     ОбновитьПлотность();
     setFixedSize(область.width(), область.height() + menuBar()->sizeHint().height());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "core/twips.h"
 #include "windows/qt_surface.h"
 
 #include <QLabel>
@@ -99,5 +100,3 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     bool следимЗаЭкраном_ = false;
 };
 
-// Twips and pixels of the main window: 15 twips to a logical pixel.
-int ВПиксели(float твипы);
