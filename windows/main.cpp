@@ -6,6 +6,7 @@
 #include "windows/about_box.h"
 #include "windows/command_line.h"
 #include "windows/field_size_dialog.h"
+#include "windows/language.h"
 #include "windows/main_window.h"
 #include "windows/pictures.h"
 #include "windows/victory_window.h"
@@ -73,6 +74,8 @@ QString ВQString(const std::filesystem::path& путь) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before the application: the --help text speaks the desktop's language too.
+    Переводы переводы = Переводы::ДляСистемы();
     std::vector<std::string> аргументы(argv + 1, argv + argc);
     const auto параметры = РазобратьКоманднуюСтроку(аргументы);
     if (!параметры.ошибка.empty()) {
@@ -94,6 +97,7 @@ int main(int argc, char** argv) {
     // Ties the window to its menu entry and icon where the desktop asks (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mirvak.Mirvak"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ЗначокПрограммы())));
+    переводы.Установить();
 
     Игра игра;
     ГенераторСлучайных случайные(параметры.семя);
