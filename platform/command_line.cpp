@@ -14,6 +14,15 @@ std::optional<std::uint64_t> Число(const std::string& текст) {
 
 } // namespace
 
+namespace {
+
+void Ошибка(ПараметрыЗапуска& п, const char* шаблон, std::vector<std::string> части = {}) {
+    п.текстОшибки = {КонтекстКоманднойСтроки, шаблон, std::move(части)};
+    п.ошибка = п.текстОшибки.Текст();
+}
+
+} // namespace
+
 ПараметрыЗапуска РазобратьКоманднуюСтроку(const std::vector<std::string>& аргументы) {
     ПараметрыЗапуска п;
     for (std::size_t i = 0; i < аргументы.size(); ++i) {
@@ -26,7 +35,7 @@ std::optional<std::uint64_t> Число(const std::string& текст) {
             std::string значение;
             if (а == "--seed") {
                 if (i + 1 >= аргументы.size()) {
-                    п.ошибка = "--seed needs a number";
+                    Ошибка(п, MIRVAK_TR_NOOP("КоманднаяСтрока", "--seed needs a number"));
                     return п;
                 }
                 значение = аргументы[++i];
@@ -35,12 +44,14 @@ std::optional<std::uint64_t> Число(const std::string& текст) {
             }
             п.семя = Число(значение);
             if (!п.семя) {
-                п.ошибка = "--seed needs a whole number from 0 to 18446744073709551615, not '" +
-                           значение + "'";
+                Ошибка(п,
+                       MIRVAK_TR_NOOP("КоманднаяСтрока", "--seed needs a whole number from 0 to "
+                                                         "18446744073709551615, not '%1'"),
+                       {значение});
                 return п;
             }
         } else if (а.rfind("--", 0) == 0) {
-            п.ошибка = "unknown option '" + а + "'";
+            Ошибка(п, MIRVAK_TR_NOOP("КоманднаяСтрока", "unknown option '%1'"), {а});
             return п;
         } else {
             п.прочие.push_back(а);
@@ -49,15 +60,17 @@ std::optional<std::uint64_t> Число(const std::string& текст) {
     return п;
 }
 
-std::string ТекстСправки() {
-    return "Usage: mirvak [--seed N] [--help] [--version]\n"
-           "Мирвак, a mine-clearing game.\n"
-           "\n"
-           "  --seed N    lay the mines of every new game from seed N instead of the time of\n"
-           "              day: the same board every game, to practise or share a board\n"
-           "  --help      show this help and exit\n"
-           "  --version   show the version and exit\n"
-           "\n"
-           "Left button opens a cell, right button sets or takes off a flag, Space flags the\n"
-           "mines around every fully resolved cell, F2 starts a new game, Ctrl+Q quits.\n";
+const char* ТекстСправки() {
+    return MIRVAK_TR_NOOP(
+        "КоманднаяСтрока",
+        "Usage: mirvak [--seed N] [--help] [--version]\n"
+        "Мирвак, a mine-clearing game.\n"
+        "\n"
+        "  --seed N    lay the mines of every new game from seed N instead of the time of\n"
+        "              day: the same board every game, to practise or share a board\n"
+        "  --help      show this help and exit\n"
+        "  --version   show the version and exit\n"
+        "\n"
+        "Left button opens a cell, right button sets or takes off a flag, Space flags the\n"
+        "mines around every fully resolved cell, F2 starts a new game, Ctrl+Q quits.\n");
 }

@@ -13,3 +13,10 @@ foreach(ts ${MIRVAK_TS_FILES})
             -P ${PROJECT_SOURCE_DIR}/translations/lupdate.cmake)
   set_tests_properties(${name}_complete_after_lupdate PROPERTIES TIMEOUT 60)
 endforeach()
+list(GET MIRVAK_TS_FILES 0 mirvak_first_ts)
+add_test(NAME translation_check_catches_missing_and_vanished
+  COMMAND ${CMAKE_COMMAND} -DLUPDATE=${MIRVAK_LUPDATE} -DROOT=${PROJECT_SOURCE_DIR}
+          -DTS=${mirvak_first_ts} -DOUT_DIR=${CMAKE_CURRENT_BINARY_DIR}/lupdate-faults
+          -DSCRIPT=${PROJECT_SOURCE_DIR}/translations/lupdate.cmake
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/translations_check_catches.cmake)
+set_tests_properties(translation_check_catches_missing_and_vanished PROPERTIES TIMEOUT 60)

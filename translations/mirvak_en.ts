@@ -5,143 +5,278 @@
     <name>Dialog</name>
     <message>
         <source>Размер игрового поля</source>
-        <translation type="unfinished"></translation>
+        <translation>Board size</translation>
     </message>
     <message>
         <source>&amp;Высота</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Height</translation>
     </message>
     <message>
         <source>&amp;Ширина</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Width</translation>
     </message>
     <message>
         <source>&amp;Число мин</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mines</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>«Высота»: нужно целое число от 0 до 32767 (0 — поле 8 × 8).</source>
+        <translation>“Height”: a whole number from 0 to 32767 is needed (0 gives the 8 × 8 board).</translation>
+    </message>
+    <message>
+        <source>«Ширина»: нужно целое число от 0 до 32767 (0 — поле 8 × 8).</source>
+        <translation>“Width”: a whole number from 0 to 32767 is needed (0 gives the 8 × 8 board).</translation>
+    </message>
+    <message>
+        <source>«Число мин»: нужно целое число от 0 до 32767.</source>
+        <translation>“Mines”: a whole number from 0 to 32767 is needed.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Мирвак</source>
+        <translation>Mirvak</translation>
+    </message>
+    <message>
+        <source>Настройки не сохранены в %1:
+%2</source>
+        <translation>The settings were not saved in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>&amp;Игра      </source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>Новая игра</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Н&amp;овичок</source>
+        <translation>&amp;Beginner</translation>
+    </message>
+    <message>
+        <source>&amp;Любитель</source>
+        <translation>&amp;Intermediate</translation>
+    </message>
+    <message>
+        <source>С&amp;пециалист</source>
+        <translation>&amp;Expert</translation>
+    </message>
+    <message>
+        <source>&amp;Другой</source>
+        <translation>&amp;Custom</translation>
+    </message>
+    <message>
+        <source>Звук</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;О программе</source>
+        <translation>&amp;About Mirvak</translation>
     </message>
 </context>
 <context>
     <name>about</name>
     <message>
         <source>Мирвак</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirvak</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>System Information Is Unavailable At This Time</translation>
     </message>
     <message>
         <source>О программе &apos;Мирвак&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>About &apos;Mirvak&apos;</translation>
     </message>
     <message>
         <source>Quillmoor 2001</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor 2001</translation>
     </message>
     <message>
         <source>Автор: Команда Мирвак</source>
-        <translation type="unfinished"></translation>
+        <translation>Author: the Mirvak team</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;System Info...</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>КоманднаяСтрока</name>
+    <message>
+        <source>--seed needs a number</source>
+        <translation>--seed needs a number</translation>
+    </message>
+    <message>
+        <source>--seed needs a whole number from 0 to 18446744073709551615, not &apos;%1&apos;</source>
+        <translation>--seed needs a whole number from 0 to 18446744073709551615, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: mirvak [--seed N] [--help] [--version]
+Мирвак, a mine-clearing game.
+
+  --seed N    lay the mines of every new game from seed N instead of the time of
+              day: the same board every game, to practise or share a board
+  --help      show this help and exit
+  --version   show the version and exit
+
+Left button opens a cell, right button sets or takes off a flag, Space flags the
+mines around every fully resolved cell, F2 starts a new game, Ctrl+Q quits.
+</source>
+        <translation>Usage: mirvak [--seed N] [--help] [--version]
+Mirvak, a mine-clearing game.
+
+  --seed N    lay the mines of every new game from seed N instead of the time of
+              day: the same board every game, to practise or share a board
+  --help      show this help and exit
+  --version   show the version and exit
+
+Left button opens a cell, right button sets or takes off a flag, Space flags the
+mines around every fully resolved cell, F2 starts a new game, Ctrl+Q quits.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;mirvak --help&apos;.</source>
+        <translation>Try &apos;mirvak --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Мирвак %1</source>
+        <translation>Mirvak %1</translation>
     </message>
 </context>
 <context>
     <name>КонецИгры</name>
     <message>
         <source>Примите поздравления !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Congratulations !!!</translation>
     </message>
     <message>
         <source>История</source>
-        <translation type="unfinished"></translation>
+        <translation>History</translation>
     </message>
     <message>
         <source>Все</source>
         <comment>the top of the mines axis: all the mines</comment>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>М</source>
         <comment>1st of the 4 letters of the mines axis, top down</comment>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>и</source>
         <comment>2nd of the 4 letters of the mines axis</comment>
-        <translation type="unfinished"></translation>
+        <translation>i</translation>
     </message>
     <message>
         <source>н</source>
         <comment>3rd of the 4 letters of the mines axis</comment>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>ы</source>
         <comment>4th of the 4 letters of the mines axis</comment>
-        <translation type="unfinished"></translation>
+        <translation>e</translation>
     </message>
     <message>
         <source>Время</source>
         <comment>the name of the time axis</comment>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>c</source>
         <comment>the unit after the game&apos;s time in seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
 </context>
 <context>
     <name>НастройкаЗвука</name>
     <message>
         <source>Настройка Звуа</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound</translation>
     </message>
     <message>
         <source>Схемы озвучивания</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound schemes</translation>
     </message>
     <message>
         <source>Первая схема</source>
-        <translation type="unfinished"></translation>
+        <translation>First scheme</translation>
     </message>
     <message>
         <source>Вторая схема</source>
-        <translation type="unfinished"></translation>
+        <translation>Second scheme</translation>
     </message>
     <message>
         <source>Нет звука</source>
-        <translation type="unfinished"></translation>
+        <translation>No sound</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Файлы</name>
+    <message>
+        <source>не удалось создать временный файл в %1: %2</source>
+        <translation>could not create a temporary file in %1: %2</translation>
+    </message>
+    <message>
+        <source>не удалось записать %1: %2</source>
+        <translation>could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>не удалось сбросить на диск %1: %2</source>
+        <translation>could not flush %1 to disk: %2</translation>
+    </message>
+    <message>
+        <source>не удалось закрыть %1: %2</source>
+        <translation>could not close %1: %2</translation>
+    </message>
+    <message>
+        <source>не удалось переименовать %1: %2</source>
+        <translation>could not rename %1: %2</translation>
     </message>
 </context>
 </TS>

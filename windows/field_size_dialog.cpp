@@ -115,7 +115,7 @@ void Dialog::OKButton_Click() {
     if (const auto* отказ = std::get_if<Главный::ОтказВвода>(&прочитано)) {
         QLineEdit* поля[] = {Text1, Text2, Text3};
         QLineEdit* поле = поля[static_cast<int>(отказ->поле)];
-        сообщить(QString::fromStdString(отказ->сообщение));
+        сообщить(QCoreApplication::translate("Dialog", отказ->шаблон));
         поле->setFocus(Qt::OtherFocusReason);
         поле->selectAll();
         return;

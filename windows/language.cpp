@@ -62,6 +62,17 @@ void Переводы::Установить() {
     if (игры_) QCoreApplication::installTranslator(игры_.get());
 }
 
+QString Переводы::Перевести(const Сообщение& сообщение) const {
+    return QString::fromStdString(
+        Подставить(Перевести(сообщение.контекст, сообщение.шаблон).toStdString(), сообщение.части));
+}
+
+QString Перевести(const Сообщение& сообщение) {
+    return QString::fromStdString(
+        Подставить(QCoreApplication::translate(сообщение.контекст, сообщение.шаблон).toStdString(),
+                   сообщение.части));
+}
+
 QString Переводы::Перевести(const char* контекст, const char* текст) const {
     if (игры_) {
         const QString перевод = игры_->translate(контекст, текст);

@@ -1,6 +1,8 @@
 // The game's translation and Qt's own, for the desktop's language.
 #pragma once
 
+#include "platform/texts.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -20,6 +22,7 @@ class Переводы {
     void Установить();
     // A text of the game in this language, with or without an application.
     QString Перевести(const char* контекст, const char* текст) const;
+    QString Перевести(const Сообщение& сообщение) const;
     const QString& Язык() const { return язык_; }
     bool ЕстьПеревод() const { return игры_ != nullptr; }
 
@@ -34,3 +37,6 @@ class Переводы {
     std::unique_ptr<QTranslator> игры_;
     std::unique_ptr<QTranslator> qt_;
 };
+
+// A text of the Qt-free code in the language of the installed translation.
+QString Перевести(const Сообщение& сообщение);

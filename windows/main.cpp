@@ -64,9 +64,9 @@ QString ВQString(const std::filesystem::path& путь) {
             std::fprintf(stderr, "mirvak: %s: %s\n", ошибка->путь.string().c_str(),
                          ошибка->причина.c_str());
             QMessageBox::warning(
-                nullptr, QStringLiteral("Мирвак"),
-                QStringLiteral("Настройки не сохранены в %1:\n%2")
-                    .arg(ВQString(ошибка->путь), QString::fromStdString(ошибка->причина)));
+                nullptr, QCoreApplication::translate("Form1", "Мирвак"),
+                QCoreApplication::translate("Form1", "Настройки не сохранены в %1:\n%2")
+                    .arg(ВQString(ошибка->путь), Перевести(ошибка->текст)));
         }
     };
     return хранилище;
@@ -79,16 +79,25 @@ int main(int argc, char** argv) {
     Переводы переводы = Переводы::ДляСистемы();
     std::vector<std::string> аргументы(argv + 1, argv + argc);
     const auto параметры = РазобратьКоманднуюСтроку(аргументы);
+    const char* const строка = КонтекстКоманднойСтроки;
     if (!параметры.ошибка.empty()) {
-        std::fprintf(stderr, "mirvak: %s\nTry 'mirvak --help'.\n", параметры.ошибка.c_str());
+        std::fprintf(
+            stderr, "mirvak: %s\n%s\n",
+            переводы.Перевести(параметры.текстОшибки).toUtf8().constData(),
+            переводы.Перевести(строка, QT_TRANSLATE_NOOP("КоманднаяСтрока", "Try 'mirvak --help'."))
+                .toUtf8()
+                .constData());
         return 2;
     }
     if (параметры.справка) {
-        std::fputs(ТекстСправки().c_str(), stdout);
+        std::fputs(переводы.Перевести(строка, ТекстСправки()).toUtf8().constData(), stdout);
         return 0;
     }
     if (параметры.версия) {
-        std::puts("Мирвак " MIRVAK_VERSION);
+        std::puts(переводы.Перевести(строка, QT_TRANSLATE_NOOP("КоманднаяСтрока", "Мирвак %1"))
+                      .arg(QStringLiteral(MIRVAK_VERSION))
+                      .toUtf8()
+                      .constData());
         return 0;
     }
 
