@@ -1,6 +1,7 @@
 // Where game.ini lives: the program's folder when it can be used, otherwise the user's own.
 #include "platform/settings_folder.h"
 #include "platform/settings_text.h"
+#include "tests/support/unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -119,21 +120,22 @@ TEST_F(ВыборПапки, AnUnwritableProgramFolderFallsBackToTheUserFolderMa
 }
 
 TEST_F(ВыборПапки, AReadOnlyProgramFolderFallsBackUnlessItHoldsTheFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into a folder of mode 555";
     Окружение xdg("XDG_CONFIG_HOME", конфиг.string().c_str());
     const auto толькоЧтение = fs::perms::owner_read | fs::perms::owner_exec;
+    // Root writes into a folder of mode 555: the check runs as an unprivileged user.
+    БезПривилегий(корень, [&] {
+        fs::permissions(программа, толькоЧтение);
+        EXPECT_EQ(ФайлНастроек::ВыбратьПапку(программа), конфиг / "mirvak");
 
-    fs::permissions(программа, толькоЧтение);
-    EXPECT_EQ(ФайлНастроек::ВыбратьПапку(программа), конфиг / "mirvak");
-
-    fs::permissions(программа, fs::perms::owner_all);
-    Положить(программа / "game.ini", "2\r\n3\r\n16\r\n30\r\n99\r\n");
-    fs::permissions(программа, толькоЧтение);
-    EXPECT_EQ(ФайлНастроек::ВыбратьПапку(программа), программа);
-    // Read there; the exit's write fails and says where and why, for the caller's message box.
-    const auto ошибка = ФайлНастроек::Записать(программа, {});
-    ASSERT_TRUE(ошибка);
-    EXPECT_EQ(ошибка->путь, программа / "game.ini");
+        fs::permissions(программа, fs::perms::owner_all);
+        Положить(программа / "game.ini", "2\r\n3\r\n16\r\n30\r\n99\r\n");
+        fs::permissions(программа, толькоЧтение);
+        EXPECT_EQ(ФайлНастроек::ВыбратьПапку(программа), программа);
+        // Read there; the exit's write fails and says where and why, for the caller's message box.
+        const auto ошибка = ФайлНастроек::Записать(программа, {});
+        ASSERT_TRUE(ошибка);
+        EXPECT_EQ(ошибка->путь, программа / "game.ini");
+    });
 }
 
 // No place at all: the folder is still named, and the write says why it failed.
