@@ -10,3 +10,9 @@ if(MIRVAK_GUI)
   set_tests_properties(program_under_xvfb program_sounds_under_xvfb PROPERTIES
     TIMEOUT 120 RUN_SERIAL ON)
 endif()
+if(XVFB_RUN AND MIRVAK_GUI)
+  add_test(NAME program_ended_from_outside
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
+            bash ${CMAKE_CURRENT_SOURCE_DIR}/program/end_test.sh ${MIRVAK_RUNTIME_DIR})
+  set_tests_properties(program_ended_from_outside PROPERTIES TIMEOUT 120 RUN_SERIAL ON)
+endif()

@@ -219,6 +219,7 @@ void Form1::Другой_Click() {
     игра_.Уровень = 4;
     ОбозначениеУровня();
     Модально(окна_.размерПоля);
+    if (сохранено_) return; // the game ended while the dialog was open
     НоваяИграИлиОбычная();
 }
 
@@ -234,6 +235,7 @@ void Form1::Модально(const std::function<void(QWidget*)>& показат
     ++модальных_;
     показать(this);
     --модальных_;
+    if (сохранено_) return; // ended from outside meanwhile: no handler runs any more
     // The keyboard comes back to the board even where no window manager hands it back.
     activateWindow();
     Нарисовать(); // the window is active again
