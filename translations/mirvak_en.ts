@@ -92,6 +92,18 @@
         <source>&amp;О программе</source>
         <translation>&amp;About Mirvak</translation>
     </message>
+    <message>
+        <source>Пара&amp;метры</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Безопасный первый ход</source>
+        <translation>&amp;Safe first press</translation>
+    </message>
+    <message>
+        <source>&amp;Открытие вокруг числа</source>
+        <translation>&amp;Open around a number</translation>
+    </message>
 </context>
 <context>
     <name>about</name>
@@ -254,6 +266,98 @@ mines around every fully resolved cell, F2 starts a new game, Ctrl+Q quits.
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ОкноИмени</name>
+    <message>
+        <source>Новый рекорд</source>
+        <translation>New record</translation>
+    </message>
+    <message>
+        <source>Время %1, место %2 из 10.
+Ваше имя:</source>
+        <translation>Time %1, place %2 of 10.
+Your name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ОкноРекордов</name>
+    <message>
+        <source>Новичок</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Intermediate</translation>
+    </message>
+    <message>
+        <source>Специалист</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>%1,%2 с</source>
+        <translation>%1.%2 s</translation>
+    </message>
+    <message>
+        <source>%1.%2.%3</source>
+        <translation>%3-%2-%1</translation>
+    </message>
+    <message>
+        <source>%1 × %2, %3 мин</source>
+        <translation>%1 × %2, %3 mines</translation>
+    </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Игры с --seed не входят в рекорды</source>
+        <translation>Games played with --seed are not records</translation>
+    </message>
+    <message>
+        <source>Место</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Сбросить</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Побед пока нет</source>
+        <translation>No wins yet</translation>
+    </message>
+    <message>
+        <source>Сбросить рекорды поля «%1»?</source>
+        <translation>Reset the records of the board “%1”?</translation>
     </message>
 </context>
 <context>
