@@ -1,4 +1,5 @@
-// The program's command line: --seed N, --help, --version; the rest is left to Qt.
+// The program's command line: --seed N, --help, --version, and Qt's own options, which are
+// handed on to Qt; anything else is an error.
 #pragma once
 
 #include "platform/texts.h"
@@ -12,15 +13,17 @@ struct ПараметрыЗапуска {
     std::optional<std::uint64_t> семя;
     bool справка = false;
     bool версия = false;
-    std::string ошибка;              // set when the line cannot be understood
+    std::string ошибка;              // set when the line cannot be understood, naming the argument
     Сообщение текстОшибки;           // ошибка, to be translated
-    std::vector<std::string> прочие; // for Qt (its own single-dash options)
+    std::vector<std::string> прочие; // Qt's options with their values, in their order
 };
 
 ПараметрыЗапуска РазобратьКоманднуюСтроку(const std::vector<std::string>& аргументы);
 
-// The --help text (a template without parts, for translation).
-const char* ТекстСправки();
-
-// The context of the command line's texts.
+// The context of the command line's texts for translation.
 inline constexpr const char* КонтекстКоманднойСтроки = "КоманднаяСтрока";
+
+// One line: "Usage: mirvak ...", without its line end (a template, for translation).
+const char* ТекстИспользования();
+// What --help prints after the usage line (a template, for translation).
+const char* ТекстСправки();
