@@ -155,8 +155,31 @@
         <translation>unknown option &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: mirvak [--seed N] [--help] [--version]
-Мирвак, a mine-clearing game.
+        <source>Try &apos;mirvak --help&apos;.</source>
+        <translation>Try &apos;mirvak --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Мирвак %1</source>
+        <translation>Mirvak %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs a value</source>
+        <translation>&apos;%1&apos; needs a value</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (did you mean &apos;-%1&apos;?)</source>
+        <translation>unknown option &apos;%1&apos; (did you mean &apos;-%1&apos;?)</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: mirvak [--seed N] [--help] [--version] [Qt options: -platform NAME, -style NAME, ...]</source>
+        <translation>Usage: mirvak [--seed N] [--help] [--version] [Qt options: -platform NAME, -style NAME, ...]</translation>
+    </message>
+    <message>
+        <source>Мирвак, a mine-clearing game.
 
   --seed N    lay the mines of every new game from seed N instead of the time of
               day: the same board every game, to practise or share a board
@@ -166,8 +189,7 @@
 Left button opens a cell, right button sets or takes off a flag, Space flags the
 mines around every fully resolved cell, F2 starts a new game, Ctrl+Q quits.
 </source>
-        <translation>Usage: mirvak [--seed N] [--help] [--version]
-Mirvak, a mine-clearing game.
+        <translation>Mirvak, a mine-clearing game.
 
   --seed N    lay the mines of every new game from seed N instead of the time of
               day: the same board every game, to practise or share a board
@@ -177,14 +199,6 @@ Mirvak, a mine-clearing game.
 Left button opens a cell, right button sets or takes off a flag, Space flags the
 mines around every fully resolved cell, F2 starts a new game, Ctrl+Q quits.
 </translation>
-    </message>
-    <message>
-        <source>Try &apos;mirvak --help&apos;.</source>
-        <translation>Try &apos;mirvak --help&apos;.</translation>
-    </message>
-    <message>
-        <source>Мирвак %1</source>
-        <translation>Mirvak %1</translation>
     </message>
 </context>
 <context>
