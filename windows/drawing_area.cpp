@@ -55,7 +55,8 @@ void ОбластьРисования::mousePressEvent(QMouseEvent* e) {
     if (e->modifiers() & Qt::ControlModifier) shift |= 2;
     if (e->modifiers() & Qt::AltModifier) shift |= 4;
     const QPointF p = e->position();
-    нажатие_(кнопка, shift, ВТвипы(p.x()), ВТвипы(p.y()));
+    const bool обе = (e->buttons() & Qt::LeftButton) && (e->buttons() & Qt::RightButton);
+    нажатие_(кнопка, shift, ВТвипы(p.x()), ВТвипы(p.y()), обе);
 }
 
 КнопкаКартинка::КнопкаКартинка(QWidget* родитель, std::function<void()> щелчок)

@@ -51,6 +51,10 @@ geometry() { "${MIRVAK_GEOMETRY:-$build/tools/mirvak_geometry}" "$@"; }
 # cell X Y: the pixel of the centre of cell (X, Y) in the drawing area.
 cell() { geometry centre "$1" "$2"; }
 
+# The Russian texts the tests look for, whatever the language of whoever runs them.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
+
 # make_program_dir BUILD_DIR: prints a new folder holding mirvak and wav/.
 # Each test copies the program and its wav folder into a fresh folder, so the tree stays clean.
 make_program_dir() {
@@ -66,9 +70,14 @@ make_program_dir() {
 launch() {
   local log=$1
   shift
-  "$@" 2>>"$log" &
+  # The game reports its first painted frame on standard error: from then on its event loop
+  # runs and it takes keys.
+  MIRVAK_REPORT_FIRST_FRAME=1 "$@" 2>>"$log" &
   GAME_PID=$!
-  GAME_WINDOW=$(find_window '^Мирвак$') || {
+  local frames
+  frames=$(grep -c '^first-frame ' "$log" 2>/dev/null || true)
+  GAME_WINDOW=$(find_window '^Мирвак$') &&
+    poll 10 eval '[ "$(grep -c "^first-frame " "$log")" -gt "${frames:-0}" ]' || {
     echo "the game window did not appear" >&2
     cat "$log" >&2
     return 1

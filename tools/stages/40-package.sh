@@ -7,6 +7,9 @@
 # or with MIRVAK_SYSTEM_TESTS=1, and needs root or sudo.
 # Usage: 40-package.sh [BUILD_DIR]   (default build, as tools/test.sh leaves it)
 set -euo pipefail
+# The Russian texts looked for below, whatever the language of whoever runs this.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 cd "$(dirname "$0")/../.."
 build=${1:-build}
 id=io.github.mirvak.Mirvak

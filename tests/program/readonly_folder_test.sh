@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The real program under Xvfb in a program folder that holds game.ini but cannot be written:
+# the file's values start the game, the exit writes the per-user file without a message box,
+# and the next start reads that one. Run as root (as CI is), the game runs as nobody, as the
+# mode bits mean nothing to root.
+# Usage: readonly_folder_test.sh BUILD_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "$1" && pwd)
+. "$here/lib.sh"
+export SDL_AUDIODRIVER=dummy
+
+fail() { echo "FAIL: $*" >&2; kill "$GAME_PID" 2>/dev/null || true; exit 1; }
+
+dir=$(make_program_dir "$build")
+trap 'chmod -R u+w "$dir" 2>/dev/null; rm -rf "$dir"' EXIT
+config="$dir/config"
+mkdir "$config"
+printf '1\r\n3\r\n16\r\n30\r\n99\r\n' >"$dir/game.ini"
+as_player=(env)
+if [ "$(id -u)" -eq 0 ]; then
+  # The X server's cookie, where nobody can read it.
+  if [ -n "${XAUTHORITY:-}" ]; then
+    cp "$XAUTHORITY" "$dir/xauth"
+    chown 65534:65534 "$dir/xauth"
+    export XAUTHORITY="$dir/xauth"
+  fi
+  chown -R 65534:65534 "$config"
+  chmod 755 "$dir"
+  as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups env)
+fi
+chmod a-w "$dir" "$dir/game.ini"
+as_player+=(HOME="$dir/nohome" XDG_CONFIG_HOME="$config")
+
+# start_as_player: as start_game, with the game run as the unprivileged player; the log holds
+# this start's standard error only.
+start_as_player() {
+  : >"$config/stderr.log"
+  launch "$config/stderr.log" "${as_player[@]}" "$dir/mirvak" --seed 5 >"$config/stdout.log" ||
+    fail "the game window did not appear"
+}
+width() {
+  eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
+  echo "$WIDTH"
+}
+read -r expert_width _ < <(geometry area 30 16)
+read -r amateur_width _ < <(geometry area 16 16)
+
+# First start: the expert board of the program's file; the per-user path is named once.
+start_as_player
+[ "$(width)" -eq "$expert_width" ] || fail "the program folder's game.ini was not read ($(width) wide)"
+[ "$(grep -c "$config/mirvak/game.ini" "$config/stderr.log")" -eq 1 ] ||
+  fail "the per-user path is not named once: $(cat "$config/stderr.log")"
+menu alt+Cyrillic_i Cyrillic_el || fail "no Игра menu"
+poll 5 eval '[ "$(width)" -eq "$amateur_width" ]' || fail "Любитель did not give the 16 × 16 board"
+xdotool key ctrl+q
+# A message box would keep the program waiting.
+wait_exit 5 || fail "Ctrl+Q did not end the game: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null)"
+expect_ini "$config/mirvak/game.ini" '1\r\n2\r\n16\r\n16\r\n40\r\n' || fail "the per-user file"
+expect_ini "$dir/game.ini" '1\r\n3\r\n16\r\n30\r\n99\r\n' || fail "the program's file changed"
+
+# Next start: the per-user file, the newer one, is read; nothing more is said about it.
+start_as_player
+[ "$(width)" -eq "$amateur_width" ] || fail "the per-user game.ini was not read ($(width) wide)"
+! grep -q "cannot be written" "$config/stderr.log" || fail "named again: $(cat "$config/stderr.log")"
+xdotool key ctrl+q
+wait_exit 5 || fail "Ctrl+Q on the second start"
+echo "read-only folder tests passed"
