@@ -1,7 +1,7 @@
 // How far apart two colours are for the eye: the contrast ratio of their relative luminances.
 #pragma once
 
-#include "drawing/surface.h"
+#include "core/surface.h"
 
 namespace Графический {
 

@@ -2,7 +2,7 @@
 // cells, calls and sizes as the classic look; only what is painted in them differs.
 #pragma once
 
-#include "drawing/surface.h"
+#include "core/surface.h"
 
 #include <array>
 #include <cstdint>

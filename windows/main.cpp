@@ -1,23 +1,29 @@
 // Starts Мирвак: reads the command line, builds the game and its windows, runs the loop.
-#include "rules/random.h"
+#include "core/random.h"
+#include "platform/command_line.h"
 #include "sound/sound.h"
 #include "sound/sound_dialog.h"
 #include "version.h"
 #include "windows/about_box.h"
-#include "windows/command_line.h"
+#include "windows/end_signals.h"
 #include "windows/field_size_dialog.h"
 #include "windows/main_window.h"
 #include "windows/pictures.h"
 #include "windows/victory_window.h"
 
-#include "windows/settings_file.h"
+#include "platform/settings_folder.h"
+#include "platform/settings_text.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QSessionManager>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,6 +41,85 @@ QString ВQString(const std::filesystem::path& путь) {
 #else
     return QString::fromStdString(путь.string());
 #endif
+}
+
+// ---- Starting without a display ------------------------------------------------------------
+
+// Whether Qt has a way to a display: on X11 and Wayland systems, one of the variables or a
+// platform named on the command line. Elsewhere the platform is always there.
+bool ЕстьПутьКЭкрану(const std::vector<std::string>& дляQt) {
+#if defined(__unix__) && !defined(__APPLE__)
+    for (const auto& а : дляQt)
+        if (а == "-platform" || а == "--platform" || а == "-display" || а == "--display" ||
+            а.rfind("-platform=", 0) == 0 || а.rfind("--platform=", 0) == 0)
+            return true;
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    (void)дляQt;
+    return true;
+#endif
+}
+
+// While the application is being made, Qt's platform messages are held back: when no platform
+// starts, the first of them is the reason, said in one line, and the program ends with status 1
+// instead of Qt's abort and its core dump. When the start succeeds they are passed on.
+struct СообщенияЗапуска {
+    struct Сообщение {
+        QtMsgType вид;
+        QByteArray категория;
+        const char* файл; // literals of the code that logged them
+        int строка;
+        const char* функция;
+        QString текст;
+    };
+    static inline QtMessageHandler прежний = nullptr;
+    static inline std::vector<Сообщение> отложенные;
+
+    static void Принять(QtMsgType вид, const QMessageLogContext& контекст, const QString& текст) {
+        const QByteArray категория(контекст.category ? контекст.category : "");
+        if (вид == QtFatalMsg) {
+            QString причина = текст.section(QLatin1Char('\n'), 0, 0);
+            for (const auto& с : отложенные)
+                if (с.вид != QtDebugMsg && с.вид != QtInfoMsg) {
+                    причина = с.текст;
+                    break;
+                }
+            std::fprintf(stderr, "mirvak: no display: %s\n", причина.toLocal8Bit().constData());
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        if (категория.startsWith("qt.qpa")) {
+            отложенные.push_back(
+                {вид, категория, контекст.file, контекст.line, контекст.function, текст});
+            return;
+        }
+        прежний(вид, контекст, текст);
+    }
+    static void Начать() { прежний = qInstallMessageHandler(&Принять); }
+    static void Закончить() {
+        qInstallMessageHandler(прежний);
+        for (const auto& с : отложенные) {
+            const QMessageLogContext контекст(с.файл, с.строка, с.функция, с.категория.constData());
+            прежний(с.вид, контекст, с.текст);
+        }
+        отложенные.clear();
+    }
+};
+
+// ---- The settings ----------------------------------------------------------------------------
+
+// True while the game ends without the player (a signal, the session, the display gone):
+// nobody is there to answer a message box.
+bool безОкон = false;
+
+// The last write, for an end that skips every handler: Qt's X11 plugin calls exit(1) from inside
+// the event loop when the connection to the X server breaks. This runs on the main thread then,
+// while the game is still whole; it writes the file with no Qt and no window.
+std::function<void()> приАварийномВыходе;
+extern "C" void ПриВыходе() {
+    if (приАварийномВыходе) std::exchange(приАварийномВыходе, nullptr)();
 }
 
 // game.ini: read at start (the defaults written at once on a first start), written at exit.
@@ -61,10 +146,11 @@ QString ВQString(const std::filesystem::path& путь) {
         if (const auto ошибка = ФайлНастроек::Записать(папка, з)) {
             std::fprintf(stderr, "mirvak: %s: %s\n", ошибка->путь.string().c_str(),
                          ошибка->причина.c_str());
-            QMessageBox::warning(
-                nullptr, QStringLiteral("Мирвак"),
-                QStringLiteral("Настройки не сохранены в %1:\n%2")
-                    .arg(ВQString(ошибка->путь), QString::fromStdString(ошибка->причина)));
+            if (!безОкон)
+                QMessageBox::warning(
+                    nullptr, QStringLiteral("Мирвак"),
+                    QStringLiteral("Настройки не сохранены в %1:\n%2")
+                        .arg(ВQString(ошибка->путь), QString::fromStdString(ошибка->причина)));
         }
     };
     return хранилище;
@@ -88,7 +174,14 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (!ЕстьПутьКЭкрану(параметры.прочие)) {
+        std::fputs("mirvak: no display: set DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM\n",
+                   stderr);
+        return 1;
+    }
+    СообщенияЗапуска::Начать();
     QApplication приложение(argc, argv);
+    СообщенияЗапуска::Закончить();
     QApplication::setApplicationName(QStringLiteral("mirvak"));
     QApplication::setApplicationVersion(QStringLiteral(MIRVAK_VERSION));
     // Ties the window to its menu entry and icon where the desktop asks (Wayland).
@@ -111,9 +204,39 @@ int main(int argc, char** argv) {
     окна.победа = [&игра](QWidget* родитель) { КонецИгры::Показать(игра, родитель); };
     окна.звук = [&игра](QWidget* родитель) { НастройкаЗвука::Показать(игра, родитель); };
     окна.оПрограмме = [](QWidget* родитель) { about::Показать(родитель); };
-    const auto настройки = Настройки(ФайлНастроек::ВыбратьПапку(папкаПрограммы));
+    const auto папкаНастроек = ФайлНастроек::ВыбратьПапку(папкаПрограммы);
+    const auto настройки = Настройки(папкаНастроек);
     Form1 форма(игра, окна, настройки, КартинкаНовойИгры());
     форма.Form_Load();
+
+    // However the game ends, the settings are written as by Выход. What an open dialog has not
+    // confirmed is not in the game's values, so it is not kept.
+    Завершение::ЛовитьСигналы([&форма] {
+        безОкон = true;
+        форма.close(); // writes the settings and leaves every event loop, a dialog's too
+    });
+    // The session ends: write now, as the session may end the process without another word.
+    QObject::connect(&приложение, &QGuiApplication::commitDataRequest, &форма,
+                     [&настройки, &игра](QSessionManager&) {
+                         безОкон = true;
+                         if (настройки.сохранить) настройки.сохранить(игра);
+                         безОкон = false;
+                     });
+    QObject::connect(&приложение, &QCoreApplication::aboutToQuit, &форма, [&форма] {
+        безОкон = true;
+        форма.Form_Unload();
+    });
+    приАварийномВыходе = [&игра, &папкаНастроек] {
+        const ФайлНастроек::Значения з{игра.СхемаЗвука, игра.Уровень, игра.Высота, игра.Ширина,
+                                       игра.ЧислоМин};
+        if (const auto ошибка = ФайлНастроек::Записать(папкаНастроек, з))
+            std::fprintf(stderr, "mirvak: %s: %s\n", ошибка->путь.string().c_str(),
+                         ошибка->причина.c_str());
+    };
+    std::atexit(&ПриВыходе);
+
     форма.show();
-    return приложение.exec();
+    const int итог = приложение.exec();
+    приАварийномВыходе = nullptr;
+    return итог;
 }

@@ -1,0 +1,113 @@
+// Every variable of the game, in one object the procedures take, and the small shared rules.
+#pragma once
+
+#include "core/ports.h"
+#include "core/surface.h"
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// Cell codes of Поле.
+namespace Код {
+constexpr std::int16_t Закрыта = 0;
+constexpr std::int16_t Мина = 1;
+constexpr std::int16_t Флаг = 3;       // flagged, no mine
+constexpr std::int16_t ФлагНаМине = 4; // flagged mine
+constexpr std::int16_t Открыта = -1;
+constexpr std::int16_t Разобрана = 5; // the mark of Пометки: neighbours already opened
+} // namespace Код
+
+// Boards the rules can lay out: the window arithmetic of a new game stays within 16 bits.
+constexpr int НаибольшаяШирина = 106;
+constexpr int НаибольшаяВысота = 103;
+
+// A 241 × 241 grid indexed (column, row); an index outside 0..240 is a bug and throws.
+class Сетка {
+  public:
+    static constexpr int Край = 241;
+    Сетка() : клетки_(Край * Край, 0) {}
+    std::int16_t& operator()(int x, int y) { return клетки_[Индекс(x, y)]; }
+    std::int16_t operator()(int x, int y) const { return клетки_[Индекс(x, y)]; }
+
+  private:
+    static std::size_t Индекс(int x, int y) {
+        if (x < 0 || x >= Край || y < 0 || y >= Край)
+            throw std::out_of_range("клетка вне сетки: " + std::to_string(x) + ", " +
+                                    std::to_string(y));
+        return static_cast<std::size_t>(x) * Край + static_cast<std::size_t>(y);
+    }
+    std::vector<std::int16_t> клетки_;
+};
+
+struct Игра {
+    // The world outside; the defaults do nothing, so a test needs to set only what it watches.
+    Графический::Поверхность* окно = nullptr;
+    ОкноИгры* форма = &безОкна;
+    Звуки* звуки = &тишина;
+    Случайные* случайные = nullptr;
+
+    std::int16_t Уровень = 0;
+    std::int16_t СхемаЗвука = 0;
+    std::int16_t Высота = 0;
+    std::int16_t Ширина = 0;
+    std::int16_t ЧислоМин = 0;
+    std::int16_t Секунды = 0;
+    std::int16_t ИдётИгра = 0;
+    std::int16_t ЧислоФлагов = 0;
+    std::int16_t РазмерКлетки = 0;
+
+    Сетка Поле;
+    Сетка Пометки;
+    std::array<std::int16_t, 1001> История{};
+    std::string ЗвукВПамяти;
+
+    // Beyond the game's own variables, read only by the modern look of the board: the mine
+    // whose opening lost the game, (0, 0) until one is opened.
+    std::int16_t ПодорванаX = 0;
+    std::int16_t ПодорванаY = 0;
+
+    // Reads История(k) with the index tested against 0..1000.
+    std::int16_t ИсторияВ(int k) const {
+        if (k < 0 || k > 1000) throw std::out_of_range("История: " + std::to_string(k));
+        return История[static_cast<std::size_t>(k)];
+    }
+
+    Графический::Поверхность& Окно() const {
+        if (!окно) throw std::logic_error("игре не дана поверхность рисования");
+        return *окно;
+    }
+
+  private:
+    inline static ОкноБезОкна безОкна;
+    inline static Тишина тишина;
+};
+
+// 16-bit arithmetic with the overflow test of every step.
+std::int16_t В16(long long значение);
+
+// Pattern "000": at least three digits, zero-padded on the left.
+std::string Формат000(int значение);
+
+namespace Логический {
+
+bool ВПределах(const Игра& игра, int x, int y);
+
+// Block cells (centre included) on the board that are open or flagged mines.
+std::int16_t ЧислоОткрытыхСоседей(const Игра& игра, int x, int y);
+
+// Block cells (centre included) on the board that hold a mine, flagged or not.
+std::int16_t ЧислоМинВБлоке(const Игра& игра, int x, int y);
+
+// Visits the block of (x, y) in the game's one order: columns from the left, each from the top.
+template <class Посетить> void ОбойтиБлок(const Игра& игра, int x, int y, Посетить&& посетить) {
+    for (int i = 0; i <= 2; ++i)
+        for (int j = 0; j <= 2; ++j) {
+            const int nx = x - 1 + i, ny = y - 1 + j;
+            if (ВПределах(игра, nx, ny)) посетить(nx, ny);
+        }
+}
+
+} // namespace Логический

@@ -1,0 +1,65 @@
+#include "platform/entry_parsing.h"
+
+namespace Главный {
+
+namespace {
+constexpr int НаибольшееЧисло = 32767;
+
+bool Пробел(char c) {
+    return c == ' ' || c == '\t';
+}
+} // namespace
+
+std::string_view ИмяПоля(ПолеВвода поле) {
+    switch (поле) {
+    case ПолеВвода::Высота:
+        return "Высота";
+    case ПолеВвода::Ширина:
+        return "Ширина";
+    case ПолеВвода::ЧислоМин:
+        return "Число мин";
+    }
+    return {};
+}
+
+std::optional<int> ЦелоеИзПоля(std::string_view текст) {
+    while (!текст.empty() && Пробел(текст.front()))
+        текст.remove_prefix(1);
+    while (!текст.empty() && Пробел(текст.back()))
+        текст.remove_suffix(1);
+    if (текст.empty()) return std::nullopt;
+    int значение = 0;
+    for (char c : текст) {
+        if (c < '0' || c > '9') return std::nullopt;
+        значение = значение * 10 + (c - '0');
+        // Stop before the sum can outgrow an int, however many digits follow.
+        if (значение > НаибольшееЧисло) return std::nullopt;
+    }
+    return значение;
+}
+
+std::variant<РазмерИзВвода, ОтказВвода>
+ПрочитатьРазмер(std::string_view высота, std::string_view ширина, std::string_view мины) {
+    const std::string_view тексты[] = {высота, ширина, мины};
+    int числа[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const auto число = ЦелоеИзПоля(тексты[i]);
+        if (!число) {
+            const auto поле = static_cast<ПолеВвода>(i);
+            std::string сообщение =
+                "«" + std::string(ИмяПоля(поле)) + "»: нужно целое число от 0 до 32767";
+            if (поле != ПолеВвода::ЧислоМин) сообщение += " (0 — поле 8 × 8)";
+            return ОтказВвода{поле, сообщение + "."};
+        }
+        числа[i] = *число;
+    }
+    РазмерИзВвода р{числа[1], числа[0], числа[2]};
+    // The 0 rule comes before the caps: a width of 100 beside a height of 0 gives 8, not 30.
+    if (р.высота == 0 || р.ширина == 0) р.высота = р.ширина = 8;
+    if (р.ширина > 30) р.ширина = 30;
+    if (р.высота > 24) р.высота = 24;
+    if (р.мины < 10) р.мины = 10;
+    return р;
+}
+
+} // namespace Главный
