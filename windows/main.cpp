@@ -11,6 +11,7 @@
 #include "windows/pictures.h"
 #include "windows/victory_window.h"
 
+#include "platform/options.h"
 #include "platform/settings_folder.h"
 #include "platform/settings_text.h"
 
@@ -152,6 +153,18 @@ extern "C" void ПриВыходе() {
                     QStringLiteral("Настройки не сохранены в %1:\n%2")
                         .arg(ВQString(ошибка->путь), QString::fromStdString(ошибка->причина)));
         }
+    };
+    // options.ini beside it: read at start, written whole at each change of an option.
+    хранилище.загрузитьПараметры = [папка] {
+        const auto разбор = ФайлПараметров::Прочитать(папка);
+        for (const auto& сообщение : разбор.сообщения)
+            std::fprintf(stderr, "mirvak: %s\n", сообщение.c_str());
+        return разбор.параметры;
+    };
+    хранилище.сохранитьПараметры = [папка](const ФайлПараметров::Параметры& параметры) {
+        if (const auto ошибка = ФайлПараметров::Записать(папка, параметры))
+            std::fprintf(stderr, "mirvak: %s: %s\n", Файлы::ВТекст(ошибка->путь).c_str(),
+                         ошибка->причина.c_str());
     };
     return хранилище;
 }

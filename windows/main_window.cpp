@@ -1,6 +1,7 @@
 #include "windows/main_window.h"
 
 #include "drawing/painters.h"
+#include "rules/play_options.h"
 #include "rules/rules.h"
 #include "windows/drawing_area.h"
 
@@ -68,9 +69,13 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
     setFont(ШрифтОкна());
     поверхность_ = std::make_unique<ПоверхностьQt>(
         [this] { return palette().color(QPalette::Window); }, ШрифтОкна());
-    область_ = new ОбластьРисования(this, *поверхность_,
-                                     [this](std::int16_t кнопка, std::int16_t shift, float X,
-                                            float Y) { Form_MouseDown(кнопка, shift, X, Y); });
+    область_ = new ОбластьРисования(
+        this, *поверхность_, [this](std::int16_t кнопка, std::int16_t shift, float X, float Y,
+                                    bool обе) {
+            // With opening around a number, the left and right buttons together are the middle.
+            if (обе && параметры_.ОткрытиеВокругЧисла) кнопка = 4;
+            Form_MouseDown(кнопка, shift, X, Y);
+        });
     setCentralWidget(область_);
     // One update of the changed box per turn of the event loop: a cascade changes thousands of
     // small rectangles, and a dirty region made of them costs far more than the box.
@@ -132,6 +137,21 @@ void Form1::СоздатьМеню() {
         a->setCheckable(true);
     игра->addSeparator()->setObjectName(QStringLiteral("noname"));
     пункт("Звук", QStringLiteral("Звук"), [this] { Звук_Click(); });
+    менюПараметров_ = игра->addMenu(QStringLiteral("Пара&метры"));
+    менюПараметров_->setObjectName(QStringLiteral("Параметры"));
+    auto параметр = [&](const char* имя, const QString& подпись,
+                        bool ФайлПараметров::Параметры::*поле) {
+        auto* a = менюПараметров_->addAction(подпись);
+        a->setObjectName(QString::fromUtf8(имя));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this,
+                [this, поле](bool включён) { УстановитьПараметр(поле, включён); });
+        return a;
+    };
+    безопасныйПервыйХод_ = параметр("БезопасныйПервыйХод", QStringLiteral("&Безопасный первый ход"),
+                                    &ФайлПараметров::Параметры::БезопасныйПервыйХод);
+    открытиеВокругЧисла_ = параметр("ОткрытиеВокругЧисла", QStringLiteral("&Открытие вокруг числа"),
+                                    &ФайлПараметров::Параметры::ОткрытиеВокругЧисла);
     игра->addSeparator()->setObjectName(QStringLiteral("fsd"));
     auto* выход = пункт("Выход", QStringLiteral("&Выход"), [this] { Выход_Click(); });
     выход->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -169,8 +189,22 @@ void Form1::ОбозначениеУровня() {
     }
 }
 
+void Form1::ОтметитьПараметры() {
+    безопасныйПервыйХод_->setChecked(параметры_.БезопасныйПервыйХод);
+    открытиеВокругЧисла_->setChecked(параметры_.ОткрытиеВокругЧисла);
+}
+
+void Form1::УстановитьПараметр(bool ФайлПараметров::Параметры::*поле, bool включён) {
+    const bool изменён = параметры_.*поле != включён;
+    параметры_.*поле = включён;
+    ОтметитьПараметры();
+    if (изменён && настройки_.сохранитьПараметры) настройки_.сохранитьПараметры(параметры_);
+}
+
 void Form1::Form_Load() {
     if (настройки_.загрузить) настройки_.загрузить(игра_);
+    if (настройки_.загрузитьПараметры) параметры_ = настройки_.загрузитьПараметры();
+    ОтметитьПараметры();
     ОбозначениеУровня();
     НоваяИграИлиОбычная();
 }
@@ -238,7 +272,9 @@ void Form1::Модально(const std::function<void(QWidget*)>& показат
 
 void Form1::Form_MouseDown(std::int16_t кнопка, std::int16_t shift, float X, float Y) {
     if (модальных_) return;
-    Логический::НажатиеМыши(игра_, кнопка, shift, X, Y);
+    const Логический::Варианты варианты{параметры_.БезопасныйПервыйХод,
+                                        параметры_.ОткрытиеВокругЧисла};
+    Логический::НажатиеСВариантами(игра_, варианты, кнопка, shift, X, Y);
 }
 
 void Form1::Form_KeyPress(std::int16_t код) {

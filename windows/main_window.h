@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "platform/options.h"
 #include "windows/qt_surface.h"
 
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <memory>
 
 class QAction;
+class QMenu;
 
 // The modal windows that Form1 opens, wired by the program (and by tests with stand-ins).
 struct МодальныеОкна {
@@ -20,10 +22,12 @@ struct МодальныеОкна {
     std::function<void(QWidget*)> оПрограмме; // about
 };
 
-// Reading and writing game.ini, wired by the program.
+// Reading and writing game.ini, and options.ini beside it, wired by the program.
 struct ХранилищеНастроек {
     std::function<void(Игра&)> загрузить; // sets the five values, writing the defaults if new
     std::function<void(const Игра&)> сохранить;
+    std::function<ФайлПараметров::Параметры()> загрузитьПараметры; // at the start
+    std::function<void(const ФайлПараметров::Параметры&)> сохранитьПараметры; // at each change
 };
 
 class ОбластьРисования;
@@ -64,6 +68,11 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QWidget* Область() const;
     QAction* Пункт(const QString& имя) const;
     const ПоверхностьQt& Поверхность() const { return *поверхность_; }
+    // The submenu Параметры of the Игра menu, and the options it shows.
+    QMenu* МенюПараметров() const { return менюПараметров_; }
+    const ФайлПараметров::Параметры& Параметры() const { return параметры_; }
+    // Sets one option, its check mark and options.ini (written only when the value changes).
+    void УстановитьПараметр(bool ФайлПараметров::Параметры::*поле, bool включён);
 
   protected:
     bool event(QEvent* e) override;
@@ -79,6 +88,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     // Runs a modal window; no handler of this window runs meanwhile (the clock stands).
     void Модально(const std::function<void(QWidget*)>& показать);
     void ОбновитьПлотность();
+    void ОтметитьПараметры();
 
     Игра& игра_;
     МодальныеОкна окна_;
@@ -93,6 +103,10 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QAction* любитель_ = nullptr;
     QAction* специалист_ = nullptr;
     QAction* другой_ = nullptr;
+    QMenu* менюПараметров_ = nullptr;
+    QAction* безопасныйПервыйХод_ = nullptr;
+    QAction* открытиеВокругЧисла_ = nullptr;
+    ФайлПараметров::Параметры параметры_;
     QRect изменено_; // the drawing changed since the last update, in logical pixels
     int модальных_ = 0;
     bool сохранено_ = false;
