@@ -15,10 +15,13 @@ class ОбластьРисования final : public QWidget {
     // обе when a left or right press comes while the other of the two is held down.
     using Нажатие = std::function<void(std::int16_t, std::int16_t, float, float, bool)>;
     ОбластьРисования(QWidget* родитель, const ПоверхностьQt& поверхность, Нажатие нажатие);
+    // Called when the last mouse button held down on the area is let go.
+    std::function<void()> приОтпускании;
 
   protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
   private:
     const ПоверхностьQt& поверхность_;

@@ -3,13 +3,17 @@
 
 #include "core/game_state.h"
 #include "platform/options.h"
+#include "windows/modern_pictures.h"
 #include "windows/qt_surface.h"
 
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QAction;
 class QMenu;
@@ -73,6 +77,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     const ФайлПараметров::Параметры& Параметры() const { return параметры_; }
     // Sets one option, its check mark and options.ini (written only when the value changes).
     void УстановитьПараметр(bool ФайлПараметров::Параметры::*поле, bool включён);
+    // The face the new-game button shows in the modern look (the classic one has only one).
+    Лицо ТекущееЛицо() const;
 
   protected:
     bool event(QEvent* e) override;
@@ -89,6 +95,9 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void Модально(const std::function<void(QWidget*)>& показать);
     void ОбновитьПлотность();
     void ОтметитьПараметры();
+    // The look chosen in the options: the board's painters and the button's face follow it.
+    void ПрименитьВид();
+    void ОбновитьЛицо();
 
     Игра& игра_;
     МодальныеОкна окна_;
@@ -106,6 +115,12 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QMenu* менюПараметров_ = nullptr;
     QAction* безопасныйПервыйХод_ = nullptr;
     QAction* открытиеВокругЧисла_ = nullptr;
+    QAction* современныйВид_ = nullptr;
+    QPixmap классическоеЛицо_;
+    std::optional<std::pair<Лицо, qreal>> показаноЛицо_; // in the modern look
+    std::array<QPixmap, 4> лица_; // drawn once each, for лицаПлотность_
+    qreal лицаПлотность_ = 0;
+    bool зажата_ = false; // a mouse button is held down on the board
     ФайлПараметров::Параметры параметры_;
     QRect изменено_; // the drawing changed since the last update, in logical pixels
     int модальных_ = 0;
