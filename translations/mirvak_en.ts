@@ -104,6 +104,10 @@
         <source>&amp;Открытие вокруг числа</source>
         <translation>&amp;Open around a number</translation>
     </message>
+    <message>
+        <source>&amp;Современный вид</source>
+        <translation>&amp;Modern look</translation>
+    </message>
 </context>
 <context>
     <name>about</name>
