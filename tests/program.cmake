@@ -16,6 +16,17 @@ if(XVFB_RUN AND MIRVAK_GUI)
             bash ${CMAKE_CURRENT_SOURCE_DIR}/program/end_test.sh ${MIRVAK_RUNTIME_DIR})
   set_tests_properties(program_ended_from_outside PROPERTIES TIMEOUT 120 RUN_SERIAL ON)
 endif()
+if(MIRVAK_GUI)
+  add_test(NAME program_start_errors
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/program/start_errors_test.sh ${MIRVAK_RUNTIME_DIR})
+  set_tests_properties(program_start_errors PROPERTIES TIMEOUT 60)
+endif()
+if(XVFB_RUN AND MIRVAK_GUI)
+  add_test(NAME program_in_a_read_only_folder
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
+            bash ${CMAKE_CURRENT_SOURCE_DIR}/program/readonly_folder_test.sh ${MIRVAK_RUNTIME_DIR})
+  set_tests_properties(program_in_a_read_only_folder PROPERTIES TIMEOUT 120 RUN_SERIAL ON)
+endif()
 # A whole game won with the keyboard alone, on a board the seed fixes.
 if(XVFB_RUN AND MIRVAK_GUI)
   add_executable(mirvak_seed_board ${CMAKE_CURRENT_SOURCE_DIR}/program/seed_board.cpp)

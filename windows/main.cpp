@@ -7,6 +7,7 @@
 #include "windows/about_box.h"
 #include "windows/end_signals.h"
 #include "windows/field_size_dialog.h"
+#include "windows/language.h"
 #include "windows/main_window.h"
 #include "windows/pictures.h"
 #include "windows/victory_window.h"
@@ -124,10 +125,15 @@ extern "C" void ПриВыходе() {
 }
 
 // game.ini: read at start (the defaults written at once on a first start), written at exit.
-ХранилищеНастроек Настройки(const std::filesystem::path& папка) {
+ХранилищеНастроек Настройки(const ФайлНастроек::МестаНастроек& места) {
     ХранилищеНастроек хранилище;
-    хранилище.загрузить = [папка](Игра& игра) {
-        const auto загрузка = ФайлНастроек::Прочитать(папка);
+    const auto папка = места.запись;
+    хранилище.загрузить = [места](Игра& игра) {
+        const auto загрузка = ФайлНастроек::Прочитать(места.чтение);
+        if (места.переезд)
+            std::fprintf(stderr, "mirvak: %s cannot be written; the settings are kept in %s\n",
+                         Файлы::ВТекст(места.чтение / "game.ini").c_str(),
+                         Файлы::ВТекст(места.запись / "game.ini").c_str());
         for (const auto& сообщение : загрузка.сообщения)
             std::fprintf(stderr, "mirvak: %s\n", сообщение.c_str());
         const auto& з = загрузка.значения;
@@ -137,7 +143,7 @@ extern "C" void ПриВыходе() {
         игра.Ширина = з.Ширина;
         игра.ЧислоМин = з.ЧислоМин;
         if (!загрузка.найден)
-            if (const auto ошибка = ФайлНастроек::Записать(папка, з))
+            if (const auto ошибка = ФайлНастроек::Записать(места.запись, з))
                 std::fprintf(stderr, "mirvak: %s: %s\n", ошибка->путь.string().c_str(),
                              ошибка->причина.c_str());
     };
@@ -149,14 +155,16 @@ extern "C" void ПриВыходе() {
                          ошибка->причина.c_str());
             if (!безОкон)
                 QMessageBox::warning(
-                    nullptr, QStringLiteral("Мирвак"),
-                    QStringLiteral("Настройки не сохранены в %1:\n%2")
-                        .arg(ВQString(ошибка->путь), QString::fromStdString(ошибка->причина)));
+                    nullptr, QCoreApplication::translate("Form1", "Мирвак"),
+                    QCoreApplication::translate("Form1", "Настройки не сохранены в %1:\n%2")
+                        .arg(ВQString(ошибка->путь), Перевести(ошибка->текст)));
         }
     };
     // options.ini beside it: read at start, written whole at each change of an option.
-    хранилище.загрузитьПараметры = [папка] {
-        const auto разбор = ФайлПараметров::Прочитать(папка);
+    хранилище.загрузитьПараметры = [места] {
+        const auto разбор = ФайлПараметров::Прочитать(
+            std::filesystem::exists(места.запись / ФайлПараметров::ИмяФайла) ? места.запись
+                                                                             : места.чтение);
         for (const auto& сообщение : разбор.сообщения)
             std::fprintf(stderr, "mirvak: %s\n", сообщение.c_str());
         return разбор.параметры;
@@ -172,18 +180,32 @@ extern "C" void ПриВыходе() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before the application: the --help text speaks the desktop's language too.
+    Переводы переводы = Переводы::ДляСистемы();
     std::vector<std::string> аргументы(argv + 1, argv + argc);
     const auto параметры = РазобратьКоманднуюСтроку(аргументы);
+    const char* const строка = КонтекстКоманднойСтроки;
     if (!параметры.ошибка.empty()) {
-        std::fprintf(stderr, "mirvak: %s\nTry 'mirvak --help'.\n", параметры.ошибка.c_str());
+        const auto текст = [&](const QString& т) { return т.toUtf8(); };
+        std::fprintf(stderr, "mirvak: %s\n%s\n%s\n",
+                     текст(переводы.Перевести(параметры.текстОшибки)).constData(),
+                     текст(переводы.Перевести(строка, ТекстИспользования())).constData(),
+                     текст(переводы.Перевести(строка, QT_TRANSLATE_NOOP("КоманднаяСтрока",
+                                                                        "Try 'mirvak --help'.")))
+                         .constData());
         return 2;
     }
     if (параметры.справка) {
-        std::fputs(ТекстСправки().c_str(), stdout);
+        const QString справка = переводы.Перевести(строка, ТекстИспользования()) +
+                                QLatin1Char('\n') + переводы.Перевести(строка, ТекстСправки());
+        std::fputs(справка.toUtf8().constData(), stdout);
         return 0;
     }
     if (параметры.версия) {
-        std::puts("Мирвак " MIRVAK_VERSION);
+        std::puts(переводы.Перевести(строка, QT_TRANSLATE_NOOP("КоманднаяСтрока", "Мирвак %1"))
+                      .arg(QStringLiteral(MIRVAK_VERSION))
+                      .toUtf8()
+                      .constData());
         return 0;
     }
 
@@ -200,6 +222,7 @@ int main(int argc, char** argv) {
     // Ties the window to its menu entry and icon where the desktop asks (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mirvak.Mirvak"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ЗначокПрограммы())));
+    переводы.Установить();
 
     Игра игра;
     ГенераторСлучайных случайные(параметры.семя);
@@ -217,8 +240,9 @@ int main(int argc, char** argv) {
     окна.победа = [&игра](QWidget* родитель) { КонецИгры::Показать(игра, родитель); };
     окна.звук = [&игра](QWidget* родитель) { НастройкаЗвука::Показать(игра, родитель); };
     окна.оПрограмме = [](QWidget* родитель) { about::Показать(родитель); };
-    const auto папкаНастроек = ФайлНастроек::ВыбратьПапку(папкаПрограммы);
-    const auto настройки = Настройки(папкаНастроек);
+    const auto места = ФайлНастроек::ВыбратьМеста(папкаПрограммы);
+    const auto папкаНастроек = места.запись;
+    const auto настройки = Настройки(места);
     Form1 форма(игра, окна, настройки, КартинкаНовойИгры());
     форма.Form_Load();
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
@@ -88,13 +89,13 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                                Qt::MSWindowsFixedSizeDialogHint),
       игра_(игра), окна_(std::move(окна)), настройки_(std::move(настройки)) {
-    setWindowTitle(QStringLiteral("Мирвак"));
+    setWindowTitle(QCoreApplication::translate("Form1", "Мирвак"));
     setFont(ШрифтОкна());
     поверхность_ = std::make_unique<ПоверхностьQt>(
         [this] { return palette().color(QPalette::Window); }, ШрифтОкна());
     область_ = new ОбластьРисования(
-        this, *поверхность_, [this](std::int16_t кнопка, std::int16_t shift, float X, float Y,
-                                    bool обе) {
+        this, *поверхность_,
+        [this](std::int16_t кнопка, std::int16_t shift, float X, float Y, bool обе) {
             // With opening around a number, the left and right buttons together are the middle.
             if (обе && параметры_.ОткрытиеВокругЧисла) кнопка = 4;
             Form_MouseDown(кнопка, shift, X, Y);
@@ -147,12 +148,12 @@ QWidget* Form1::Область() const {
 }
 
 void Form1::СоздатьМеню() {
-    auto* игра = menuBar()->addMenu(QStringLiteral("&Игра      "));
-    auto* новая = игра->addAction(QStringLiteral("Новая игра"));
+    auto* игра = menuBar()->addMenu(QCoreApplication::translate("Form1", "&Игра      "));
+    auto* новая = игра->addAction(QCoreApplication::translate("Form1", "Новая игра"));
     новая->setObjectName(QStringLiteral("Newgame"));
     новая->setShortcut(Qt::Key_F2);
     connect(новая, &QAction::triggered, this, [this] { Newgame_Click(); });
-    пунктПаузы_ = игра->addAction(QStringLiteral("Пауза"));
+    пунктПаузы_ = игра->addAction(QCoreApplication::translate("Form1", "Пауза"));
     пунктПаузы_->setObjectName(QStringLiteral("Пауза"));
     пунктПаузы_->setCheckable(true);
     пунктПаузы_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
@@ -165,16 +166,19 @@ void Form1::СоздатьМеню() {
         connect(a, &QAction::triggered, this, обработчик);
         return a;
     };
-    новичок_ = пункт("Новичок", QStringLiteral("Н&овичок"), [this] { Новичок_Click(); });
-    любитель_ = пункт("Любитель", QStringLiteral("&Любитель"), [this] { Любитель_Click(); });
-    специалист_ =
-        пункт("Специалист", QStringLiteral("С&пециалист"), [this] { Специалист_Click(); });
-    другой_ = пункт("Другой", QStringLiteral("&Другой"), [this] { Другой_Click(); });
+    новичок_ = пункт("Новичок", QCoreApplication::translate("Form1", "Н&овичок"),
+                     [this] { Новичок_Click(); });
+    любитель_ = пункт("Любитель", QCoreApplication::translate("Form1", "&Любитель"),
+                      [this] { Любитель_Click(); });
+    специалист_ = пункт("Специалист", QCoreApplication::translate("Form1", "С&пециалист"),
+                        [this] { Специалист_Click(); });
+    другой_ = пункт("Другой", QCoreApplication::translate("Form1", "&Другой"),
+                    [this] { Другой_Click(); });
     for (auto* a : {новичок_, любитель_, специалист_, другой_})
         a->setCheckable(true);
     игра->addSeparator()->setObjectName(QStringLiteral("noname"));
-    пункт("Звук", QStringLiteral("Звук"), [this] { Звук_Click(); });
-    менюПараметров_ = игра->addMenu(QStringLiteral("Пара&метры"));
+    пункт("Звук", QCoreApplication::translate("Form1", "Звук"), [this] { Звук_Click(); });
+    менюПараметров_ = игра->addMenu(QCoreApplication::translate("Form1", "Пара&метры"));
     менюПараметров_->setObjectName(QStringLiteral("Параметры"));
     auto параметр = [&](const char* имя, const QString& подпись,
                         bool ФайлПараметров::Параметры::*поле) {
@@ -185,16 +189,19 @@ void Form1::СоздатьМеню() {
                 [this, поле](bool включён) { УстановитьПараметр(поле, включён); });
         return a;
     };
-    безопасныйПервыйХод_ = параметр("БезопасныйПервыйХод", QStringLiteral("&Безопасный первый ход"),
+    безопасныйПервыйХод_ = параметр("БезопасныйПервыйХод",
+                                    QCoreApplication::translate("Form1", "&Безопасный первый ход"),
                                     &ФайлПараметров::Параметры::БезопасныйПервыйХод);
-    открытиеВокругЧисла_ = параметр("ОткрытиеВокругЧисла", QStringLiteral("&Открытие вокруг числа"),
+    открытиеВокругЧисла_ = параметр("ОткрытиеВокругЧисла",
+                                    QCoreApplication::translate("Form1", "&Открытие вокруг числа"),
                                     &ФайлПараметров::Параметры::ОткрытиеВокругЧисла);
     игра->addSeparator()->setObjectName(QStringLiteral("fsd"));
-    auto* выход = пункт("Выход", QStringLiteral("&Выход"), [this] { Выход_Click(); });
+    auto* выход =
+        пункт("Выход", QCoreApplication::translate("Form1", "&Выход"), [this] { Выход_Click(); });
     выход->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    auto* справка = menuBar()->addMenu(QStringLiteral("&Справка"));
-    auto* о = справка->addAction(QStringLiteral("&О программе"));
+    auto* справка = menuBar()->addMenu(QCoreApplication::translate("Form1", "&Справка"));
+    auto* о = справка->addAction(QCoreApplication::translate("Form1", "&О программе"));
     о->setObjectName(QStringLiteral("ОПрограмме"));
     connect(о, &QAction::triggered, this, [this] { ОПрограмме_Click(); });
     // Shortcuts must work while the menus are closed.
@@ -381,7 +388,7 @@ void Form1::Пауза_Click() {
 void Form1::Приостановить() {
     if (!пауза_.Начать(игра_, таймер_.isActive(), Сейчас())) return;
     пунктПаузы_->setChecked(true);
-    область_->ПоказатьПанель(ПанельПаузы(), QStringLiteral("Пауза"));
+    область_->ПоказатьПанель(ПанельПаузы(), QCoreApplication::translate("Form1", "Пауза"));
 }
 
 void Form1::Продолжить() {

@@ -79,7 +79,8 @@ TEST(ПоверхностьQt, ПередЦифрамиСтоитПробел) {
     const int своё = ЛевыйКрайЧернил(образец, образец.rect(), Qt::white);
     const int пробел = QFontMetrics(шрифт).horizontalAdvance(QLatin1Char(' '));
     ASSERT_GT(пробел, 1);
-    EXPECT_NEAR(напечатано, 20 + пробел + своё, 1) << "the digit stands one blank right of the point";
+    EXPECT_NEAR(напечатано, 20 + пробел + своё, 1)
+        << "the digit stands one blank right of the point";
 }
 
 TEST(ПоверхностьQt, ОткрытаяКлеткаОбведенаСоВсехЧетырёхСторон) {
