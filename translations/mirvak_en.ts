@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>&amp;System Info...</translation>
+        <translation>&amp;System Info</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
