@@ -18,6 +18,13 @@ class ОбластьРисования final : public QWidget {
     // Called when the last mouse button held down on the area is let go.
     std::function<void()> приОтпускании;
 
+    // Drawn over the retained picture, never into it, so the board's own drawing stays as the
+    // rules made it. An empty rectangle takes each away. In logical pixels.
+    void ПоказатьКурсор(const QRect& клетка);
+    void ПоказатьПанель(const QRect& панель, const QString& текст);
+    QRect Курсор() const { return курсор_; }
+    QRect Панель() const { return панель_; }
+
   protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -26,6 +33,9 @@ class ОбластьРисования final : public QWidget {
   private:
     const ПоверхностьQt& поверхность_;
     Нажатие нажатие_;
+    QRect курсор_;
+    QRect панель_;
+    QString текстПанели_;
 };
 
 // Image1: a picture stretched to its control that answers a click (press and release on it).
