@@ -36,6 +36,11 @@ std::string_view Имя(std::string_view а) {
     return а;
 }
 
+void Ошибка(ПараметрыЗапуска& п, const char* шаблон, std::vector<std::string> части = {}) {
+    п.текстОшибки = {КонтекстКоманднойСтроки, шаблон, std::move(части)};
+    п.ошибка = п.текстОшибки.Текст();
+}
+
 } // namespace
 
 ПараметрыЗапуска РазобратьКоманднуюСтроку(const std::vector<std::string>& аргументы) {
@@ -50,7 +55,7 @@ std::string_view Имя(std::string_view а) {
             std::string значение;
             if (а == "--seed") {
                 if (i + 1 >= аргументы.size()) {
-                    п.ошибка = "--seed needs a number";
+                    Ошибка(п, MIRVAK_TR_NOOP("КоманднаяСтрока", "--seed needs a number"));
                     return п;
                 }
                 значение = аргументы[++i];
@@ -59,8 +64,10 @@ std::string_view Имя(std::string_view а) {
             }
             п.семя = Число(значение);
             if (!п.семя) {
-                п.ошибка = "--seed needs a whole number from 0 to 18446744073709551615, not '" +
-                           значение + "'";
+                Ошибка(п,
+                       MIRVAK_TR_NOOP("КоманднаяСтрока", "--seed needs a whole number from 0 to "
+                                                         "18446744073709551615, not '%1'"),
+                       {значение});
                 return п;
             }
         } else if (const std::string_view имя = Имя(а); !имя.empty()) {
@@ -73,7 +80,7 @@ std::string_view Имя(std::string_view а) {
                 своя = своя || (о == имя);
             if (сЗначением && равно == std::string_view::npos) {
                 if (i + 1 >= аргументы.size()) {
-                    п.ошибка = "'" + а + "' needs a value";
+                    Ошибка(п, MIRVAK_TR_NOOP("КоманднаяСтрока", "'%1' needs a value"), {а});
                     return п;
                 }
                 п.прочие.push_back(а);
@@ -81,35 +88,44 @@ std::string_view Имя(std::string_view а) {
             } else if (сЗначением || своя) {
                 п.прочие.push_back(а);
             } else {
-                п.ошибка = "unknown option '" + а + "'";
                 // One dash for one of ours: a slip worth naming.
                 if (а[1] != '-' && (голое == "seed" || голое == "help" || голое == "version"))
-                    п.ошибка += " (did you mean '-" + а + "'?)";
+                    Ошибка(п,
+                           MIRVAK_TR_NOOP("КоманднаяСтрока",
+                                          "unknown option '%1' (did you mean '-%1'?)"),
+                           {а});
+                else
+                    Ошибка(п, MIRVAK_TR_NOOP("КоманднаяСтрока", "unknown option '%1'"), {а});
                 return п;
             }
         } else {
-            п.ошибка = "unexpected argument '" + а + "'";
+            Ошибка(п, MIRVAK_TR_NOOP("КоманднаяСтрока", "unexpected argument '%1'"), {а});
             return п;
         }
     }
     return п;
 }
 
-std::string ТекстИспользования() {
-    return "Usage: mirvak [--seed N] [--help] [--version] [Qt options: -platform NAME, -style "
-           "NAME, ...]";
+const char* ТекстИспользования() {
+    return MIRVAK_TR_NOOP("КоманднаяСтрока", "Usage: mirvak [--seed N] [--help] [--version] [Qt "
+                                             "options: -platform NAME, -style NAME, ...]");
 }
 
-std::string ТекстСправки() {
-    return ТекстИспользования() +
-           "\n"
-           "Мирвак, a mine-clearing game.\n"
-           "\n"
-           "  --seed N    lay the mines of every new game from seed N instead of the time of\n"
-           "              day: the same board every game, to practise or share a board\n"
-           "  --help      show this help and exit\n"
-           "  --version   show the version and exit\n"
-           "\n"
-           "Left button opens a cell, right button sets or takes off a flag, Space flags the\n"
-           "mines around every fully resolved cell, F2 starts a new game, Ctrl+Q quits.\n";
+const char* ТекстСправки() {
+    return MIRVAK_TR_NOOP(
+        "КоманднаяСтрока",
+        "Мирвак, a mine-clearing game.\n"
+        "\n"
+        "  --seed N    lay the mines of every new game from seed N instead of the time of\n"
+        "              day: the same board every game, to practise or share a board\n"
+        "  --help      show this help and exit\n"
+        "  --version   show the version and exit\n"
+        "\n"
+        "Left button opens a cell, right button sets or takes off a flag, Space flags the\n"
+        "mines around every fully resolved cell, F2 starts a new game, Ctrl+Q quits.\n"
+        "\n"
+        "Keyboard: the arrow keys move a cursor over the board (the first press shows it on\n"
+        "the centre cell); Home, End, Page Up and Page Down go to the first and last column\n"
+        "and row; Enter opens the cell under the cursor, F flags it or takes the flag off.\n"
+        "P or Pause pauses the game and resumes it.\n");
 }

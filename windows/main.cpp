@@ -7,6 +7,7 @@
 #include "windows/about_box.h"
 #include "windows/end_signals.h"
 #include "windows/field_size_dialog.h"
+#include "windows/language.h"
 #include "windows/main_window.h"
 #include "windows/pictures.h"
 #include "windows/victory_window.h"
@@ -154,9 +155,9 @@ extern "C" void ПриВыходе() {
                          ошибка->причина.c_str());
             if (!безОкон)
                 QMessageBox::warning(
-                    nullptr, QStringLiteral("Мирвак"),
-                    QStringLiteral("Настройки не сохранены в %1:\n%2")
-                        .arg(ВQString(ошибка->путь), QString::fromStdString(ошибка->причина)));
+                    nullptr, QCoreApplication::translate("Form1", "Мирвак"),
+                    QCoreApplication::translate("Form1", "Настройки не сохранены в %1:\n%2")
+                        .arg(ВQString(ошибка->путь), Перевести(ошибка->текст)));
         }
     };
     // options.ini beside it: read at start, written whole at each change of an option.
@@ -179,19 +180,32 @@ extern "C" void ПриВыходе() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before the application: the --help text speaks the desktop's language too.
+    Переводы переводы = Переводы::ДляСистемы();
     std::vector<std::string> аргументы(argv + 1, argv + argc);
     const auto параметры = РазобратьКоманднуюСтроку(аргументы);
+    const char* const строка = КонтекстКоманднойСтроки;
     if (!параметры.ошибка.empty()) {
-        std::fprintf(stderr, "mirvak: %s\n%s\nTry 'mirvak --help'.\n", параметры.ошибка.c_str(),
-                     ТекстИспользования().c_str());
+        const auto текст = [&](const QString& т) { return т.toUtf8(); };
+        std::fprintf(stderr, "mirvak: %s\n%s\n%s\n",
+                     текст(переводы.Перевести(параметры.текстОшибки)).constData(),
+                     текст(переводы.Перевести(строка, ТекстИспользования())).constData(),
+                     текст(переводы.Перевести(строка, QT_TRANSLATE_NOOP("КоманднаяСтрока",
+                                                                        "Try 'mirvak --help'.")))
+                         .constData());
         return 2;
     }
     if (параметры.справка) {
-        std::fputs(ТекстСправки().c_str(), stdout);
+        const QString справка = переводы.Перевести(строка, ТекстИспользования()) +
+                                QLatin1Char('\n') + переводы.Перевести(строка, ТекстСправки());
+        std::fputs(справка.toUtf8().constData(), stdout);
         return 0;
     }
     if (параметры.версия) {
-        std::puts("Мирвак " MIRVAK_VERSION);
+        std::puts(переводы.Перевести(строка, QT_TRANSLATE_NOOP("КоманднаяСтрока", "Мирвак %1"))
+                      .arg(QStringLiteral(MIRVAK_VERSION))
+                      .toUtf8()
+                      .constData());
         return 0;
     }
 
@@ -208,6 +222,7 @@ int main(int argc, char** argv) {
     // Ties the window to its menu entry and icon where the desktop asks (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mirvak.Mirvak"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ЗначокПрограммы())));
+    переводы.Установить();
 
     Игра игра;
     ГенераторСлучайных случайные(параметры.семя);

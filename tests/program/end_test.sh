@@ -20,17 +20,12 @@ window_width() {
   echo "$WIDTH"
 }
 
-choose_amateur() { choose_level Cyrillic_el 359 || fail "Любитель"; }
-
-# wait_window TITLE: prints the id of the visible window of that title.
-wait_window() {
-  local id=""
-  for _ in $(seq 1 50); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
+# Chooses Любитель from the menu and waits until the window has the 16 × 16 board's width.
+read -r amateur_width _ < <(geometry area 16 16)
+choose_amateur() {
+  menu alt+Cyrillic_i Cyrillic_el || fail "no Игра menu"
+  poll 5 eval '[ "$(window_width)" -eq "$amateur_width" ]' ||
+    fail "Любитель did not give the 16 × 16 window ($(window_width) wide)"
 }
 
 dir=$(make_program_dir "$build")
@@ -52,14 +47,8 @@ for signal in TERM HUP INT; do
   rm -f "$dir/game.ini"
   start "$dir" --seed 5
   choose_amateur
-  dialog=""
-  for _ in 1 2 3; do
-    open_menu alt+Cyrillic_i
-    xdotool key Cyrillic_de
-    dialog=$(wait_window 'Размер игрового поля') && break
-    xdotool key Escape Escape
-  done
-  [ -n "$dialog" ] || fail "no field size dialog"
+  menu alt+Cyrillic_i Cyrillic_de || fail "no Игра menu"
+  dialog=$(find_window '^Размер игрового поля$' 5) || fail "no field size dialog"
   xdotool windowfocus --sync "$dialog" 2>/dev/null || true
   xdotool key ctrl+a type 5
   kill -s "$signal" "$GAME_PID"
