@@ -4,6 +4,7 @@
 #include "drawing/chart_painter.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -120,6 +121,14 @@ class Холст final : public QWidget {
 void КонецИгры::Показать(Игра& игра, QWidget* родитель) {
     КонецИгры окно(игра, родитель);
     окно.exec();
+}
+
+void КонецИгры::keyPressEvent(QKeyEvent* событие) {
+    if (событие->key() == Qt::Key_Escape) {
+        событие->accept();
+        return;
+    }
+    QDialog::keyPressEvent(событие);
 }
 
 void КонецИгры::showEvent(QShowEvent* событие) {
