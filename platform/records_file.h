@@ -28,6 +28,9 @@ class Книга {
 
     std::filesystem::path Путь() const;
 
+    // The reason the last Сохранить failed, or nothing when it wrote the file.
+    const std::optional<std::string>& ОшибкаЗаписи() const { return ошибкаЗаписи_; }
+
     // Where the messages go, one line each without a line end: standard error unless a test
     // puts its own in.
     std::function<void(const std::string&)> сообщить;
@@ -39,6 +42,7 @@ class Книга {
     std::filesystem::path папка_;
     std::optional<Таблица> таблица_;
     bool можноПисать_ = true;
+    std::optional<std::string> ошибкаЗаписи_;
 };
 
 // After a win of мс on доска: when it ranks among the ten, asks спросить(offered name, place)

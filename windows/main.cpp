@@ -8,6 +8,7 @@
 #include "windows/field_size_dialog.h"
 #include "windows/main_window.h"
 #include "windows/pictures.h"
+#include "windows/records_window.h"
 #include "windows/victory_window.h"
 
 #include "platform/settings_folder.h"
@@ -112,7 +113,15 @@ int main(int argc, char** argv) {
     окна.победа = [&игра](QWidget* родитель) { КонецИгры::Показать(игра, родитель); };
     окна.звук = [&игра](QWidget* родитель) { НастройкаЗвука::Показать(игра, родитель); };
     окна.оПрограмме = [](QWidget* родитель) { about::Показать(родитель); };
-    const auto настройки = Настройки(ФайлНастроек::ВыбратьПапку(папкаПрограммы));
+    const auto папкаНастроек = ФайлНастроек::ВыбратьПапку(папкаПрограммы);
+    // records.ini beside game.ini; nothing of it is read before a win or the menu asks.
+    Рекорды::Книга книга(папкаНастроек);
+    РекордыЗапуска рекорды{книга, параметры.семя.has_value(), {}};
+    окна.рекорды = [&](QWidget* родитель) { ПоказатьРекорды(рекорды, игра, родитель); };
+    окна.рекорд = [&](QWidget* родитель, std::int64_t мс) {
+        ЗаписатьРекорд(рекорды, игра, мс, родитель);
+    };
+    const auto настройки = Настройки(папкаНастроек);
     Form1 форма(игра, окна, настройки, КартинкаНовойИгры());
     форма.Form_Load();
     форма.show();

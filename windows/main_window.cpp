@@ -128,6 +128,7 @@ void Form1::СоздатьМеню() {
     специалист_ =
         пункт("Специалист", QStringLiteral("С&пециалист"), [this] { Специалист_Click(); });
     другой_ = пункт("Другой", QStringLiteral("&Другой"), [this] { Другой_Click(); });
+    пункт("Рекорды", QStringLiteral("&Рекорды…"), [this] { Рекорды_Click(); });
     for (auto* a : {новичок_, любитель_, специалист_, другой_})
         a->setCheckable(true);
     игра->addSeparator()->setObjectName(QStringLiteral("noname"));
@@ -176,6 +177,7 @@ void Form1::Form_Load() {
 }
 
 void Form1::НоваяИграИлиОбычная() {
+    секундомер_.Сброс();
     try {
         Логический::НоваяИгра(игра_);
     } catch (const std::invalid_argument& ошибка) {
@@ -223,11 +225,16 @@ void Form1::Звук_Click() {
 void Form1::ОПрограмме_Click() {
     Модально(окна_.оПрограмме);
 }
+void Form1::Рекорды_Click() {
+    Модально(окна_.рекорды);
+}
 
 void Form1::Модально(const std::function<void(QWidget*)>& показать) {
     if (!показать) return;
     ++модальных_;
+    секундомер_.Пауза();
     показать(this);
+    секундомер_.Продолжить();
     --модальных_;
     // The keyboard comes back to the board even where no window manager hands it back.
     activateWindow();
@@ -317,6 +324,9 @@ void Form1::Подпись(int индекс, std::string_view текст) {
 }
 
 void Form1::Часы(bool включены) {
+    // The first press of a game starts the record's stopwatch; stopping the timer does not
+    // stop it, so a pause that stops the timer loses nothing.
+    if (включены) секундомер_.Пуск();
     if (включены == таймер_.isActive()) return; // enabling a running clock keeps its phase
     if (включены)
         таймер_.start();
@@ -325,7 +335,13 @@ void Form1::Часы(bool включены) {
 }
 
 void Form1::ПоказатьПобеду() {
+    // A win counts once, and only when a press of this game started the stopwatch.
+    const bool засчитана = секундомер_.Запущен() && !секундомер_.Остановлен();
+    секундомер_.Стоп();
+    const std::int64_t мс = секундомер_.Прошло();
     Модально(окна_.победа);
+    if (засчитана && окна_.рекорд)
+        Модально([this, мс](QWidget* родитель) { окна_.рекорд(родитель, мс); });
 }
 
 void Form1::Разместить(const Раскладка& р) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "platform/stopwatch.h"
 #include "windows/qt_surface.h"
 
 #include <QLabel>
@@ -18,6 +19,9 @@ struct МодальныеОкна {
     std::function<void(QWidget*)> победа;     // КонецИгры
     std::function<void(QWidget*)> звук;       // НастройкаЗвука
     std::function<void(QWidget*)> оПрограмме; // about
+    std::function<void(QWidget*)> рекорды;    // Рекорды, from the menu
+    // After the victory window has closed: the time of the win in milliseconds, for the table.
+    std::function<void(QWidget*, std::int64_t)> рекорд;
 };
 
 // Reading and writing game.ini, wired by the program.
@@ -50,6 +54,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void Звук_Click();
     void Выход_Click();
     void ОПрограмме_Click();
+    void Рекорды_Click();
 
     // The window port of the rules.
     void Подпись(int индекс, std::string_view текст) override;
@@ -64,6 +69,9 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QWidget* Область() const;
     QAction* Пункт(const QString& имя) const;
     const ПоверхностьQt& Поверхность() const { return *поверхность_; }
+    // The time of a record: from the press that started the clock to the press that won, modal
+    // windows left out. A pause of the game calls its Пауза and Продолжить.
+    Секундомер& СекундомерРекорда() { return секундомер_; }
 
   protected:
     bool event(QEvent* e) override;
@@ -89,6 +97,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QLabel* секунды_ = nullptr;
     QLabel* картинка_ = nullptr;
     QTimer таймер_;
+    Секундомер секундомер_;
     QAction* новичок_ = nullptr;
     QAction* любитель_ = nullptr;
     QAction* специалист_ = nullptr;

@@ -186,6 +186,10 @@ TEST_F(ФайлРекордов, AFailedWriteIsReported) {
     EXPECT_FALSE(к.Сохранить());
     ASSERT_EQ(свои.size(), 1u);
     EXPECT_NE(свои[0].find("records.ini"), std::string::npos) << свои[0];
+    EXPECT_EQ(к.ОшибкаЗаписи(), свои[0]);
+    fs::create_directories(папка / "missing" / "folder");
+    EXPECT_TRUE(к.Сохранить());
+    EXPECT_EQ(к.ОшибкаЗаписи(), std::nullopt);
 }
 
 } // namespace
