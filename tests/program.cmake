@@ -12,3 +12,9 @@ if(XVFB_RUN AND MIRVAK_GUI)
             bash ${CMAKE_CURRENT_SOURCE_DIR}/program/sound_test.sh ${MIRVAK_RUNTIME_DIR})
   set_tests_properties(program_sounds_under_xvfb PROPERTIES TIMEOUT 120 RUN_SERIAL ON)
 endif()
+if(XVFB_RUN AND MIRVAK_GUI)
+  add_test(NAME program_records_under_xvfb
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
+            bash ${CMAKE_CURRENT_SOURCE_DIR}/program/records_test.sh ${MIRVAK_RUNTIME_DIR})
+  set_tests_properties(program_records_under_xvfb PROPERTIES TIMEOUT 120 RUN_SERIAL ON)
+endif()
