@@ -204,9 +204,9 @@ bool Годится(const Доска& д) {
 }
 
 std::string_view ИмяУровня(const Доска& д) {
-    if (д == Доска{8, 8, 10}) return "Новичок";
-    if (д == Доска{16, 16, 40}) return "Любитель";
-    if (д == Доска{30, 16, 99}) return "Специалист";
+    if (д == Доска{8, 8, 10}) return MIRVAK_TR_NOOP("ОкноРекордов", "Новичок");
+    if (д == Доска{16, 16, 40}) return MIRVAK_TR_NOOP("ОкноРекордов", "Любитель");
+    if (д == Доска{30, 16, 99}) return MIRVAK_TR_NOOP("ОкноРекордов", "Специалист");
     return {};
 }
 
@@ -226,13 +226,13 @@ std::string ОчиститьИмя(std::string_view имя) {
     return итог;
 }
 
-std::string ТекстВремени(std::int64_t мс) {
+std::string ТекстВремени(std::int64_t мс, std::string_view шаблон) {
     if (мс < 0) мс = 0;
-    return std::to_string(мс / 1000) + "," + std::to_string(мс % 1000 / 100) + " с";
+    return Подставить(шаблон, {std::to_string(мс / 1000), std::to_string(мс % 1000 / 100)});
 }
 
-std::string ТекстДаты(const Дата& д) {
-    return Два(д.день) + "." + Два(д.месяц) + "." + std::to_string(д.год);
+std::string ТекстДаты(const Дата& д, std::string_view шаблон) {
+    return Подставить(шаблон, {Два(д.день), Два(д.месяц), std::to_string(д.год)});
 }
 
 std::optional<std::size_t> Таблица::Место(const Доска& доска, std::int64_t мс) const {

@@ -1,6 +1,8 @@
 // records.ini: the ten fastest wins of every board, as a table and as text. No Qt.
 #pragma once
 
+#include "platform/texts.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -58,12 +60,16 @@ struct Запись {
 // UTF-8 becomes U+FFFD, and it is cut to НаибольшаяДлинаИмени characters.
 std::string ОчиститьИмя(std::string_view имя);
 
-// "12,3 с": whole tenths of a second, cut rather than rounded, as the seconds counter counts
-// whole seconds.
-std::string ТекстВремени(std::int64_t мс);
+// The window of the records translates these (context "ОкноРекордов").
+inline constexpr const char* ШаблонВремени = MIRVAK_TR_NOOP("ОкноРекордов", "%1,%2 с");
+inline constexpr const char* ШаблонДаты = MIRVAK_TR_NOOP("ОкноРекордов", "%1.%2.%3");
 
-// "22.12.2026".
-std::string ТекстДаты(const Дата& дата);
+// "12,3 с": whole tenths of a second, cut rather than rounded, as the seconds counter counts
+// whole seconds. шаблон: %1 the seconds, %2 the tenths (a translation gives its own).
+std::string ТекстВремени(std::int64_t мс, std::string_view шаблон = ШаблонВремени);
+
+// "22.12.2026". шаблон: %1 the day, %2 the month, %3 the year, the first two of two digits.
+std::string ТекстДаты(const Дата& дата, std::string_view шаблон = ШаблонДаты);
 
 class Таблица {
   public:

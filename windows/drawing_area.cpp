@@ -53,7 +53,9 @@ void ОбластьРисования::mousePressEvent(QMouseEvent* e) {
     if (e->modifiers() & Qt::ControlModifier) shift |= 2;
     if (e->modifiers() & Qt::AltModifier) shift |= 4;
     const QPointF p = e->position();
-    нажатие_(кнопка, shift, static_cast<float>(p.x() * 15.0), static_cast<float>(p.y() * 15.0));
+    const bool обе = (e->buttons() & Qt::LeftButton) && (e->buttons() & Qt::RightButton);
+    нажатие_(кнопка, shift, static_cast<float>(p.x() * 15.0), static_cast<float>(p.y() * 15.0),
+             обе);
 }
 
 КнопкаКартинка::КнопкаКартинка(QWidget* родитель, std::function<void()> щелчок)

@@ -11,8 +11,9 @@
 // The client area below the menu bar: shows the retained drawing and takes the mouse.
 class ОбластьРисования final : public QWidget {
   public:
-    // нажатие(кнопка, shift, X, Y): button 1 left, 2 right, 4 middle; X and Y in twips.
-    using Нажатие = std::function<void(std::int16_t, std::int16_t, float, float)>;
+    // нажатие(кнопка, shift, X, Y, обе): button 1 left, 2 right, 4 middle; X and Y in twips;
+    // обе when a left or right press comes while the other of the two is held down.
+    using Нажатие = std::function<void(std::int16_t, std::int16_t, float, float, bool)>;
     ОбластьРисования(QWidget* родитель, const ПоверхностьQt& поверхность, Нажатие нажатие);
 
   protected:

@@ -1,11 +1,13 @@
 #include "windows/main_window.h"
 
 #include "drawing/painters.h"
+#include "rules/play_options.h"
 #include "rules/rules.h"
 #include "windows/drawing_area.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
@@ -64,13 +66,17 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                                Qt::MSWindowsFixedSizeDialogHint),
       игра_(игра), окна_(std::move(окна)), настройки_(std::move(настройки)) {
-    setWindowTitle(QStringLiteral("Мирвак"));
+    setWindowTitle(QCoreApplication::translate("Form1", "Мирвак"));
     setFont(ШрифтОкна());
     поверхность_ = std::make_unique<ПоверхностьQt>(
         [this] { return palette().color(QPalette::Window); }, ШрифтОкна());
-    область_ = new ОбластьРисования(this, *поверхность_,
-                                     [this](std::int16_t кнопка, std::int16_t shift, float X,
-                                            float Y) { Form_MouseDown(кнопка, shift, X, Y); });
+    область_ = new ОбластьРисования(
+        this, *поверхность_,
+        [this](std::int16_t кнопка, std::int16_t shift, float X, float Y, bool обе) {
+            // With opening around a number, the left and right buttons together are the middle.
+            if (обе && параметры_.ОткрытиеВокругЧисла) кнопка = 4;
+            Form_MouseDown(кнопка, shift, X, Y);
+        });
     setCentralWidget(область_);
     // One update of the changed box per turn of the event loop: a cascade changes thousands of
     // small rectangles, and a dirty region made of them costs far more than the box.
@@ -111,8 +117,8 @@ QWidget* Form1::Область() const {
 }
 
 void Form1::СоздатьМеню() {
-    auto* игра = menuBar()->addMenu(QStringLiteral("&Игра      "));
-    auto* новая = игра->addAction(QStringLiteral("Новая игра"));
+    auto* игра = menuBar()->addMenu(QCoreApplication::translate("Form1", "&Игра      "));
+    auto* новая = игра->addAction(QCoreApplication::translate("Form1", "Новая игра"));
     новая->setObjectName(QStringLiteral("Newgame"));
     новая->setShortcut(Qt::Key_F2);
     connect(новая, &QAction::triggered, this, [this] { Newgame_Click(); });
@@ -123,22 +129,43 @@ void Form1::СоздатьМеню() {
         connect(a, &QAction::triggered, this, обработчик);
         return a;
     };
-    новичок_ = пункт("Новичок", QStringLiteral("Н&овичок"), [this] { Новичок_Click(); });
-    любитель_ = пункт("Любитель", QStringLiteral("&Любитель"), [this] { Любитель_Click(); });
-    специалист_ =
-        пункт("Специалист", QStringLiteral("С&пециалист"), [this] { Специалист_Click(); });
-    другой_ = пункт("Другой", QStringLiteral("&Другой"), [this] { Другой_Click(); });
-    пункт("Рекорды", QStringLiteral("&Рекорды…"), [this] { Рекорды_Click(); });
+    новичок_ = пункт("Новичок", QCoreApplication::translate("Form1", "Н&овичок"),
+                     [this] { Новичок_Click(); });
+    любитель_ = пункт("Любитель", QCoreApplication::translate("Form1", "&Любитель"),
+                      [this] { Любитель_Click(); });
+    специалист_ = пункт("Специалист", QCoreApplication::translate("Form1", "С&пециалист"),
+                        [this] { Специалист_Click(); });
+    другой_ = пункт("Другой", QCoreApplication::translate("Form1", "&Другой"),
+                    [this] { Другой_Click(); });
+    пункт("Рекорды", QCoreApplication::translate("Form1", "&Рекорды…"), [this] { Рекорды_Click(); });
     for (auto* a : {новичок_, любитель_, специалист_, другой_})
         a->setCheckable(true);
     игра->addSeparator()->setObjectName(QStringLiteral("noname"));
-    пункт("Звук", QStringLiteral("Звук"), [this] { Звук_Click(); });
+    пункт("Звук", QCoreApplication::translate("Form1", "Звук"), [this] { Звук_Click(); });
+    менюПараметров_ = игра->addMenu(QCoreApplication::translate("Form1", "Пара&метры"));
+    менюПараметров_->setObjectName(QStringLiteral("Параметры"));
+    auto параметр = [&](const char* имя, const QString& подпись,
+                        bool ФайлПараметров::Параметры::*поле) {
+        auto* a = менюПараметров_->addAction(подпись);
+        a->setObjectName(QString::fromUtf8(имя));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this,
+                [this, поле](bool включён) { УстановитьПараметр(поле, включён); });
+        return a;
+    };
+    безопасныйПервыйХод_ = параметр("БезопасныйПервыйХод",
+                                    QCoreApplication::translate("Form1", "&Безопасный первый ход"),
+                                    &ФайлПараметров::Параметры::БезопасныйПервыйХод);
+    открытиеВокругЧисла_ = параметр("ОткрытиеВокругЧисла",
+                                    QCoreApplication::translate("Form1", "&Открытие вокруг числа"),
+                                    &ФайлПараметров::Параметры::ОткрытиеВокругЧисла);
     игра->addSeparator()->setObjectName(QStringLiteral("fsd"));
-    auto* выход = пункт("Выход", QStringLiteral("&Выход"), [this] { Выход_Click(); });
+    auto* выход =
+        пункт("Выход", QCoreApplication::translate("Form1", "&Выход"), [this] { Выход_Click(); });
     выход->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    auto* справка = menuBar()->addMenu(QStringLiteral("&Справка"));
-    auto* о = справка->addAction(QStringLiteral("&О программе"));
+    auto* справка = menuBar()->addMenu(QCoreApplication::translate("Form1", "&Справка"));
+    auto* о = справка->addAction(QCoreApplication::translate("Form1", "&О программе"));
     о->setObjectName(QStringLiteral("ОПрограмме"));
     connect(о, &QAction::triggered, this, [this] { ОПрограмме_Click(); });
     // Shortcuts must work while the menus are closed.
@@ -170,8 +197,22 @@ void Form1::ОбозначениеУровня() {
     }
 }
 
+void Form1::ОтметитьПараметры() {
+    безопасныйПервыйХод_->setChecked(параметры_.БезопасныйПервыйХод);
+    открытиеВокругЧисла_->setChecked(параметры_.ОткрытиеВокругЧисла);
+}
+
+void Form1::УстановитьПараметр(bool ФайлПараметров::Параметры::*поле, bool включён) {
+    const bool изменён = параметры_.*поле != включён;
+    параметры_.*поле = включён;
+    ОтметитьПараметры();
+    if (изменён && настройки_.сохранитьПараметры) настройки_.сохранитьПараметры(параметры_);
+}
+
 void Form1::Form_Load() {
     if (настройки_.загрузить) настройки_.загрузить(игра_);
+    if (настройки_.загрузитьПараметры) параметры_ = настройки_.загрузитьПараметры();
+    ОтметитьПараметры();
     ОбозначениеУровня();
     НоваяИграИлиОбычная();
 }
@@ -216,6 +257,7 @@ void Form1::Другой_Click() {
     игра_.Уровень = 4;
     ОбозначениеУровня();
     Модально(окна_.размерПоля);
+    if (сохранено_) return; // the game ended while the dialog was open
     НоваяИграИлиОбычная();
 }
 
@@ -236,6 +278,7 @@ void Form1::Модально(const std::function<void(QWidget*)>& показат
     показать(this);
     секундомер_.Продолжить();
     --модальных_;
+    if (сохранено_) return; // ended from outside meanwhile: no handler runs any more
     // The keyboard comes back to the board even where no window manager hands it back.
     activateWindow();
     Нарисовать(); // the window is active again
@@ -243,7 +286,9 @@ void Form1::Модально(const std::function<void(QWidget*)>& показат
 
 void Form1::Form_MouseDown(std::int16_t кнопка, std::int16_t shift, float X, float Y) {
     if (модальных_) return;
-    Логический::НажатиеМыши(игра_, кнопка, shift, X, Y);
+    const Логический::Варианты варианты{параметры_.БезопасныйПервыйХод,
+                                        параметры_.ОткрытиеВокругЧисла};
+    Логический::НажатиеСВариантами(игра_, варианты, кнопка, shift, X, Y);
 }
 
 void Form1::Form_KeyPress(std::int16_t код) {

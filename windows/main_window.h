@@ -3,6 +3,7 @@
 
 #include "core/game_state.h"
 #include "platform/stopwatch.h"
+#include "platform/options.h"
 #include "windows/qt_surface.h"
 
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <memory>
 
 class QAction;
+class QMenu;
 
 // The modal windows that Form1 opens, wired by the program (and by tests with stand-ins).
 struct МодальныеОкна {
@@ -24,10 +26,12 @@ struct МодальныеОкна {
     std::function<void(QWidget*, std::int64_t)> рекорд;
 };
 
-// Reading and writing game.ini, wired by the program.
+// Reading and writing game.ini, and options.ini beside it, wired by the program.
 struct ХранилищеНастроек {
     std::function<void(Игра&)> загрузить; // sets the five values, writing the defaults if new
     std::function<void(const Игра&)> сохранить;
+    std::function<ФайлПараметров::Параметры()> загрузитьПараметры; // at the start
+    std::function<void(const ФайлПараметров::Параметры&)> сохранитьПараметры; // at each change
 };
 
 class ОбластьРисования;
@@ -69,6 +73,11 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QWidget* Область() const;
     QAction* Пункт(const QString& имя) const;
     const ПоверхностьQt& Поверхность() const { return *поверхность_; }
+    // The submenu Параметры of the Игра menu, and the options it shows.
+    QMenu* МенюПараметров() const { return менюПараметров_; }
+    const ФайлПараметров::Параметры& Параметры() const { return параметры_; }
+    // Sets one option, its check mark and options.ini (written only when the value changes).
+    void УстановитьПараметр(bool ФайлПараметров::Параметры::*поле, bool включён);
     // The time of a record: from the press that started the clock to the press that won, modal
     // windows left out. A pause of the game calls its Пауза and Продолжить.
     Секундомер& СекундомерРекорда() { return секундомер_; }
@@ -87,6 +96,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     // Runs a modal window; no handler of this window runs meanwhile (the clock stands).
     void Модально(const std::function<void(QWidget*)>& показать);
     void ОбновитьПлотность();
+    void ОтметитьПараметры();
 
     Игра& игра_;
     МодальныеОкна окна_;
@@ -102,6 +112,10 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QAction* любитель_ = nullptr;
     QAction* специалист_ = nullptr;
     QAction* другой_ = nullptr;
+    QMenu* менюПараметров_ = nullptr;
+    QAction* безопасныйПервыйХод_ = nullptr;
+    QAction* открытиеВокругЧисла_ = nullptr;
+    ФайлПараметров::Параметры параметры_;
     QRect изменено_; // the drawing changed since the last update, in logical pixels
     int модальных_ = 0;
     bool сохранено_ = false;

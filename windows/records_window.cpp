@@ -1,5 +1,6 @@
 #include "windows/records_window.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QFont>
@@ -16,12 +17,14 @@
 
 namespace {
 
-QString Т(const char* текст) {
-    return QString::fromUtf8(текст);
-}
-
 QString ИзUtf8(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The time of a win as the records show it, in the language of the translation.
+QString Время(std::int64_t мс) {
+    return ИзUtf8(Рекорды::ТекстВремени(
+        мс, QCoreApplication::translate("ОкноРекордов", Рекорды::ШаблонВремени).toStdString()));
 }
 
 const Рекорды::Доска Уровни[] = {{8, 8, 10}, {16, 16, 40}, {30, 16, 99}};
@@ -30,8 +33,12 @@ const Рекорды::Доска Уровни[] = {{8, 8, 10}, {16, 16, 40}, {30
 
 QString ОкноРекордов::Название(const Рекорды::Доска& д) {
     const auto уровень = Рекорды::ИмяУровня(д);
-    if (!уровень.empty()) return ИзUtf8(уровень);
-    return Т("%1 × %2, %3 мин").arg(д.ширина).arg(д.высота).arg(д.мины);
+    if (!уровень.empty())
+        return QCoreApplication::translate("ОкноРекордов", std::string(уровень).c_str());
+    return QCoreApplication::translate("ОкноРекордов", "%1 × %2, %3 мин")
+        .arg(д.ширина)
+        .arg(д.высота)
+        .arg(д.мины);
 }
 
 ОкноРекордов::ОкноРекордов(Рекорды::Таблица& таблица, const Рекорды::Доска& текущая,
@@ -39,9 +46,10 @@ QString ОкноРекордов::Название(const Рекорды::Дос�
                            std::function<void()> сохранить, QWidget* родитель)
     : QDialog(родитель, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       таблица_(таблица), сохранить_(std::move(сохранить)) {
-    setWindowTitle(Т("Рекорды"));
+    setWindowTitle(QCoreApplication::translate("ОкноРекордов", "Рекорды"));
     auto* раскладка = new QVBoxLayout(this);
-    Практика = new QLabel(Т("Игры с --seed не входят в рекорды"), this);
+    Практика = new QLabel(
+        QCoreApplication::translate("ОкноРекордов", "Игры с --seed не входят в рекорды"), this);
     Практика->setVisible(практика);
     раскладка->addWidget(Практика);
 
@@ -60,7 +68,10 @@ QString ОкноРекордов::Название(const Рекорды::Дос�
         список->setItemsExpandable(false);
         список->setSelectionMode(QAbstractItemView::NoSelection);
         список->setFocusPolicy(Qt::NoFocus);
-        список->setHeaderLabels({Т("Место"), Т("Имя"), Т("Время"), Т("Дата")});
+        список->setHeaderLabels({QCoreApplication::translate("ОкноРекордов", "Место"),
+                                 QCoreApplication::translate("ОкноРекордов", "Имя"),
+                                 QCoreApplication::translate("ОкноРекордов", "Время"),
+                                 QCoreApplication::translate("ОкноРекордов", "Дата")});
         список->header()->setStretchLastSection(false);
         список->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         список->header()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -69,16 +80,18 @@ QString ОкноРекордов::Название(const Рекорды::Дос�
     раскладка->addWidget(Вкладки);
 
     auto* кнопки = new QDialogButtonBox(this);
-    СброситьButton = кнопки->addButton(Т("Сбросить"), QDialogButtonBox::ResetRole);
-    OKButton = кнопки->addButton(Т("OK"), QDialogButtonBox::AcceptRole);
+    СброситьButton = кнопки->addButton(QCoreApplication::translate("ОкноРекордов", "Сбросить"),
+                                       QDialogButtonBox::ResetRole);
+    OKButton = кнопки->addButton(QCoreApplication::translate("ОкноРекордов", "OK"),
+                                 QDialogButtonBox::AcceptRole);
     СброситьButton->setAutoDefault(false);
     OKButton->setDefault(true);
     раскладка->addWidget(кнопки);
     connect(OKButton, &QPushButton::clicked, this, [this] { accept(); });
     connect(СброситьButton, &QPushButton::clicked, this, [this] { СброситьButton_Click(); });
 
-    const int начальная = static_cast<int>(
-        std::find(доски_.begin(), доски_.end(), текущая) - доски_.begin());
+    const int начальная =
+        static_cast<int>(std::find(доски_.begin(), доски_.end(), текущая) - доски_.begin());
     for (int i = 0; i < static_cast<int>(доски_.size()); ++i)
         Заполнить(i, i == начальная ? отмечено : std::nullopt);
     if (начальная < static_cast<int>(доски_.size())) Вкладки->setCurrentIndex(начальная);
@@ -86,10 +99,11 @@ QString ОкноРекордов::Название(const Рекорды::Дос�
     ОбновитьКнопку();
 
     подтвердить = [this](const QString& вопрос) {
-        QMessageBox окно(QMessageBox::Question, windowTitle(), вопрос, QMessageBox::NoButton,
-                         this);
-        auto* да = окно.addButton(Т("Сбросить"), QMessageBox::AcceptRole);
-        окно.setDefaultButton(окно.addButton(Т("Отмена"), QMessageBox::RejectRole));
+        QMessageBox окно(QMessageBox::Question, windowTitle(), вопрос, QMessageBox::NoButton, this);
+        auto* да = окно.addButton(QCoreApplication::translate("ОкноРекордов", "Сбросить"),
+                                  QMessageBox::AcceptRole);
+        окно.setDefaultButton(окно.addButton(QCoreApplication::translate("ОкноРекордов", "Отмена"),
+                                             QMessageBox::RejectRole));
         окно.exec();
         return окно.clickedButton() == да;
     };
@@ -106,7 +120,8 @@ void ОкноРекордов::Заполнить(int индекс, std::optiona
     список->clear();
     const auto& записи = таблица_.Записи(доски_.at(индекс));
     if (записи.empty()) {
-        auto* пусто = new QTreeWidgetItem(список, {Т("Побед пока нет")});
+        auto* пусто = new QTreeWidgetItem(
+            список, {QCoreApplication::translate("ОкноРекордов", "Побед пока нет")});
         пусто->setFirstColumnSpanned(true);
         пусто->setFlags(Qt::NoItemFlags);
         return;
@@ -114,8 +129,11 @@ void ОкноРекордов::Заполнить(int индекс, std::optiona
     for (std::size_t i = 0; i < записи.size(); ++i) {
         const auto& з = записи[i];
         auto* строка = new QTreeWidgetItem(
-            список, {QString::number(i + 1), ИзUtf8(з.имя), ИзUtf8(Рекорды::ТекстВремени(з.мс)),
-                     ИзUtf8(Рекорды::ТекстДаты(з.дата))});
+            список,
+            {QString::number(i + 1), ИзUtf8(з.имя), Время(з.мс),
+             ИзUtf8(Рекорды::ТекстДаты(
+                 з.дата,
+                 QCoreApplication::translate("ОкноРекордов", Рекорды::ШаблонДаты).toStdString()))});
         строка->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
         строка->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         строка->setFlags(Qt::ItemIsEnabled);
@@ -144,7 +162,9 @@ void ОкноРекордов::СброситьButton_Click() {
     if (индекс < 0) return;
     const auto& доска = доски_.at(индекс);
     if (таблица_.Записи(доска).empty()) return;
-    if (!подтвердить(Т("Сбросить рекорды поля «%1»?").arg(Название(доска)))) return;
+    if (!подтвердить(QCoreApplication::translate("ОкноРекордов", "Сбросить рекорды поля «%1»?")
+                         .arg(Название(доска))))
+        return;
     таблица_.Сбросить(доска);
     if (сохранить_) сохранить_();
     Заполнить(индекс, std::nullopt);
@@ -162,12 +182,13 @@ void ОкноРекордов::Показать(Рекорды::Таблица& 
 ОкноИмени::ОкноИмени(const QString& предложение, std::int64_t мс, std::size_t место,
                      QWidget* родитель)
     : QDialog(родитель, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(Т("Новый рекорд"));
+    setWindowTitle(QCoreApplication::translate("ОкноИмени", "Новый рекорд"));
     auto* раскладка = new QVBoxLayout(this);
-    Надпись = new QLabel(Т("Время %1, место %2 из 10.\nВаше имя:")
-                             .arg(ИзUtf8(Рекорды::ТекстВремени(мс)))
-                             .arg(место + 1),
-                         this);
+    Надпись =
+        new QLabel(QCoreApplication::translate("ОкноИмени", "Время %1, место %2 из 10.\nВаше имя:")
+                       .arg(Время(мс))
+                       .arg(место + 1),
+                   this);
     раскладка->addWidget(Надпись);
     Имя = new QLineEdit(предложение, this);
     Имя->setMaxLength(static_cast<int>(Рекорды::НаибольшаяДлинаИмени));
@@ -175,8 +196,10 @@ void ОкноРекордов::Показать(Рекорды::Таблица& 
     Надпись->setBuddy(Имя);
     раскладка->addWidget(Имя);
     auto* кнопки = new QDialogButtonBox(this);
-    OKButton = кнопки->addButton(Т("OK"), QDialogButtonBox::AcceptRole);
-    CancelButton = кнопки->addButton(Т("Отмена"), QDialogButtonBox::RejectRole);
+    OKButton = кнопки->addButton(QCoreApplication::translate("ОкноИмени", "OK"),
+                                 QDialogButtonBox::AcceptRole);
+    CancelButton = кнопки->addButton(QCoreApplication::translate("ОкноИмени", "Отмена"),
+                                     QDialogButtonBox::RejectRole);
     OKButton->setDefault(true);
     раскладка->addWidget(кнопки);
     connect(OKButton, &QPushButton::clicked, this, [this] { accept(); });
@@ -207,11 +230,16 @@ namespace {
 void СообщитьОбОшибке(РекордыЗапуска& рекорды, QWidget* родитель) {
     const auto& ошибка = рекорды.книга.ОшибкаЗаписи();
     if (!ошибка) return;
-    const QString текст = Т("Рекорды не записаны:\n%1").arg(QString::fromStdString(*ошибка));
+    const QString текст =
+        QCoreApplication::translate("ОкноРекордов", "Рекорды не записаны:\n%1")
+            .arg(QString::fromStdString(Подставить(
+                QCoreApplication::translate(ошибка->контекст, ошибка->шаблон).toStdString(),
+                ошибка->части)));
     if (рекорды.сообщить)
         рекорды.сообщить(родитель, текст);
     else
-        QMessageBox::warning(родитель, Т("Рекорды"), текст);
+        QMessageBox::warning(родитель, QCoreApplication::translate("ОкноРекордов", "Рекорды"),
+                             текст);
 }
 
 auto Сохранение(РекордыЗапуска& рекорды, QWidget* родитель) {
@@ -224,12 +252,11 @@ auto Сохранение(РекордыЗапуска& рекорды, QWidget*
 } // namespace
 
 void ПоказатьРекорды(РекордыЗапуска& рекорды, const Игра& игра, QWidget* родитель) {
-    ОкноРекордов::Показать(рекорды.книга.Открыть(), ДоскаИгры(игра), std::nullopt,
-                           рекорды.практика, Сохранение(рекорды, родитель), родитель);
+    ОкноРекордов::Показать(рекорды.книга.Открыть(), ДоскаИгры(игра), std::nullopt, рекорды.практика,
+                           Сохранение(рекорды, родитель), родитель);
 }
 
-void ЗаписатьРекорд(РекордыЗапуска& рекорды, const Игра& игра, std::int64_t мс,
-                    QWidget* родитель) {
+void ЗаписатьРекорд(РекордыЗапуска& рекорды, const Игра& игра, std::int64_t мс, QWidget* родитель) {
     if (рекорды.практика) return;
     const Рекорды::Доска доска = ДоскаИгры(игра);
     const QDate сегодня = QDate::currentDate();

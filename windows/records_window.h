@@ -85,5 +85,4 @@ void ПоказатьРекорды(РекордыЗапуска& рекорды
 
 // After the victory window: a time that ranks asks for the name, is written at once, and the
 // table opens with its row marked. A --seed run records nothing and shows nothing.
-void ЗаписатьРекорд(РекордыЗапуска& рекорды, const Игра& игра, std::int64_t мс,
-                    QWidget* родитель);
+void ЗаписатьРекорд(РекордыЗапуска& рекорды, const Игра& игра, std::int64_t мс, QWidget* родитель);

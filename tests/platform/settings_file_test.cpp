@@ -1,6 +1,7 @@
 // game.ini on disk: the exact lookup, reading real files, and a write that never loses the old
 // file.
 #include "platform/settings_text.h"
+#include "tests/support/unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -161,16 +162,18 @@ TEST_F(ФайлНаДиске, ANumberCutByTheReadLimitIsNotReadAsASmallerOne) {
 }
 
 TEST_F(ФайлНаДиске, AnUnreadableFileGivesTheDefaultsAndSaysWhy) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads a file of mode 000";
     Положить("game.ini", Эксперт);
-    fs::permissions(Ини(), fs::perms::none);
-    const auto загрузка = ФайлНастроек::Прочитать(папка);
-    EXPECT_TRUE(загрузка.найден);
-    EXPECT_EQ(загрузка.значения, Значения{});
-    EXPECT_EQ(загрузка.сообщения,
-              std::vector<std::string>{Ини().string() +
-                                       ": не удалось прочитать (Permission denied); взяты "
-                                       "значения по умолчанию 1, 1, 8, 8, 10"});
+    // Root reads a file of mode 000: the check runs as an unprivileged user.
+    БезПривилегий(папка, [&] {
+        fs::permissions(Ини(), fs::perms::none);
+        const auto загрузка = ФайлНастроек::Прочитать(папка);
+        EXPECT_TRUE(загрузка.найден);
+        EXPECT_EQ(загрузка.значения, Значения{});
+        EXPECT_EQ(загрузка.сообщения,
+                  std::vector<std::string>{Ини().string() +
+                                           ": не удалось прочитать (Permission denied); взяты "
+                                           "значения по умолчанию 1, 1, 8, 8, 10"});
+    });
 }
 
 // ---- A write that fails leaves the old file whole and no temporary behind -------------------
@@ -250,15 +253,17 @@ TEST_F(ФайлНаДиске, AKillDuringTheWriteLeavesTheOldFileWhole) {
 }
 
 TEST_F(ФайлНаДиске, AReadOnlyFolderIsReportedAndTheOldFileKept) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into a folder of mode 555";
     Положить("game.ini", Эксперт);
-    fs::permissions(папка, fs::perms::owner_read | fs::perms::owner_exec);
-    const auto ошибка = ФайлНастроек::Записать(папка, {});
-    ASSERT_TRUE(ошибка);
-    EXPECT_EQ(ошибка->путь, Ини());
-    EXPECT_EQ(ошибка->причина,
-              "не удалось создать временный файл в " + папка.string() + ": Permission denied");
-    EXPECT_EQ(Байты("game.ini"), Эксперт);
+    // Root writes into a folder of mode 555: the check runs as an unprivileged user.
+    БезПривилегий(папка, [&] {
+        fs::permissions(папка, fs::perms::owner_read | fs::perms::owner_exec);
+        const auto ошибка = ФайлНастроек::Записать(папка, {});
+        ASSERT_TRUE(ошибка);
+        EXPECT_EQ(ошибка->путь, Ини());
+        EXPECT_EQ(ошибка->причина,
+                  "не удалось создать временный файл в " + папка.string() + ": Permission denied");
+        EXPECT_EQ(Байты("game.ini"), Эксперт);
+    });
 }
 
 TEST_F(ФайлНаДиске, AWriteReplacesTheOldFileWhateverItHeld) {

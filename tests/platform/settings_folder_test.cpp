@@ -1,6 +1,7 @@
 // Where game.ini lives: the program's folder when it can be used, otherwise the user's own.
 #include "platform/settings_folder.h"
 #include "platform/settings_text.h"
+#include "tests/support/unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,10 @@ TEST_F(ВыборПапки, WritabilityIsTriedByCreatingAFile) {
 
 TEST_F(ВыборПапки, AWritableProgramFolderIsUsed) {
     Окружение xdg("XDG_CONFIG_HOME", конфиг.string().c_str());
-    EXPECT_EQ(ФайлНастроек::ВыбратьПапку(программа), программа);
+    const auto места = ФайлНастроек::ВыбратьМеста(программа);
+    EXPECT_EQ(места.чтение, программа);
+    EXPECT_EQ(места.запись, программа);
+    EXPECT_FALSE(места.переезд);
     EXPECT_FALSE(fs::exists(конфиг)) << "the user folder is made only when needed";
 }
 
@@ -106,34 +110,51 @@ TEST_F(ВыборПапки, AnUnwritableProgramFolderFallsBackToTheUserFolderMa
     Окружение xdg("XDG_CONFIG_HOME", конфиг.string().c_str());
     Положить(корень / "файл", "x");
     const fs::path негде = корень / "файл" / "программа";
-    const fs::path папка = ФайлНастроек::ВыбратьПапку(негде);
+    const fs::path папка = ФайлНастроек::ВыбратьМеста(негде).запись;
     EXPECT_EQ(папка, конфиг / "mirvak");
+    EXPECT_EQ(ФайлНастроек::ВыбратьМеста(негде).чтение, папка);
     EXPECT_TRUE(fs::is_directory(папка));
 
     // A whole run there: the first start writes the defaults, the next one reads them back.
     EXPECT_FALSE(ФайлНастроек::Прочитать(папка).найден);
     ASSERT_FALSE(ФайлНастроек::Записать(папка, {2, 3, 16, 30, 99}));
-    const auto загрузка = ФайлНастроек::Прочитать(ФайлНастроек::ВыбратьПапку(негде));
+    const auto загрузка = ФайлНастроек::Прочитать(ФайлНастроек::ВыбратьМеста(негде).чтение);
     EXPECT_TRUE(загрузка.найден);
     EXPECT_EQ(загрузка.значения, (Значения{2, 3, 16, 30, 99}));
 }
 
-TEST_F(ВыборПапки, AReadOnlyProgramFolderFallsBackUnlessItHoldsTheFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into a folder of mode 555";
+TEST_F(ВыборПапки, AReadOnlyProgramFolderIsReadOnceThenThePlayersOwnFile) {
     Окружение xdg("XDG_CONFIG_HOME", конфиг.string().c_str());
     const auto толькоЧтение = fs::perms::owner_read | fs::perms::owner_exec;
+    // Root writes into a folder of mode 555: the check runs as an unprivileged user.
+    БезПривилегий(корень, [&] {
+        // No game.ini there: the per-user folder is used for both.
+        fs::permissions(программа, толькоЧтение);
+        auto места = ФайлНастроек::ВыбратьМеста(программа);
+        EXPECT_EQ(места.чтение, конфиг / "mirvak");
+        EXPECT_EQ(места.запись, конфиг / "mirvak");
+        EXPECT_FALSE(места.переезд);
 
-    fs::permissions(программа, толькоЧтение);
-    EXPECT_EQ(ФайлНастроек::ВыбратьПапку(программа), конфиг / "mirvak");
+        // A game.ini shipped in the read-only folder: its values start the game once, and the
+        // exit writes them to the per-user folder.
+        fs::permissions(программа, fs::perms::owner_all);
+        Положить(программа / "game.ini", "2\r\n3\r\n16\r\n30\r\n99\r\n");
+        fs::permissions(программа, толькоЧтение);
+        места = ФайлНастроек::ВыбратьМеста(программа);
+        EXPECT_EQ(места.чтение, программа);
+        EXPECT_EQ(места.запись, конфиг / "mirvak");
+        EXPECT_TRUE(места.переезд);
+        EXPECT_EQ(ФайлНастроек::Прочитать(места.чтение).значения, (Значения{2, 3, 16, 30, 99}));
+        ASSERT_FALSE(ФайлНастроек::Записать(места.запись, {0, 2, 16, 16, 40}));
 
-    fs::permissions(программа, fs::perms::owner_all);
-    Положить(программа / "game.ini", "2\r\n3\r\n16\r\n30\r\n99\r\n");
-    fs::permissions(программа, толькоЧтение);
-    EXPECT_EQ(ФайлНастроек::ВыбратьПапку(программа), программа);
-    // Read there; the exit's write fails and says where and why, for the caller's message box.
-    const auto ошибка = ФайлНастроек::Записать(программа, {});
-    ASSERT_TRUE(ошибка);
-    EXPECT_EQ(ошибка->путь, программа / "game.ini");
+        // The next start reads the per-user file, now the newer one.
+        места = ФайлНастроек::ВыбратьМеста(программа);
+        EXPECT_EQ(места.чтение, конфиг / "mirvak");
+        EXPECT_FALSE(места.переезд);
+        EXPECT_EQ(ФайлНастроек::Прочитать(места.чтение).значения, (Значения{0, 2, 16, 16, 40}));
+        EXPECT_EQ(ФайлНастроек::Прочитать(программа).значения, (Значения{2, 3, 16, 30, 99}))
+            << "the program's own file is left as it was";
+    });
 }
 
 // No place at all: the folder is still named, and the write says why it failed.
@@ -141,7 +162,7 @@ TEST_F(ВыборПапки, AUserFolderThatCannotBeMadeIsNamedByTheFailedWrite)
     Положить(корень / "файл", "x");
     Окружение xdg("XDG_CONFIG_HOME", (корень / "файл").string().c_str());
     const fs::path негде = корень / "файл" / "программа";
-    const fs::path папка = ФайлНастроек::ВыбратьПапку(негде);
+    const fs::path папка = ФайлНастроек::ВыбратьМеста(негде).запись;
     EXPECT_EQ(папка, корень / "файл" / "mirvak");
     EXPECT_FALSE(ФайлНастроек::Прочитать(папка).найден);
     const auto ошибка = ФайлНастроек::Записать(папка, {});
@@ -153,7 +174,7 @@ TEST_F(ВыборПапки, AUserFolderThatCannotBeMadeIsNamedByTheFailedWrite)
 
 TEST_F(ВыборПапки, WithNoUserFolderTheProgramFolderIsKept) {
     Окружение xdg("XDG_CONFIG_HOME", nullptr), home("HOME", nullptr);
-    EXPECT_EQ(ФайлНастроек::ВыбратьПапку(корень / "нет"), корень / "нет");
+    EXPECT_EQ(ФайлНастроек::ВыбратьМеста(корень / "нет").запись, корень / "нет");
 }
 
 } // namespace

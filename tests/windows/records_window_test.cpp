@@ -208,8 +208,7 @@ TEST_F(ПослеПобеды, ARankingTimeAsksTheNameWritesAtOnceAndShowsTheRow
     ЗаписатьРекорд(рекорды, игра, 4000, nullptr);
     ЗаписатьРекорд(рекорды, игра, 3000, nullptr);
     EXPECT_EQ(увидено, (QStringList{"имя tester", "таблица 12 × 7, 3 мин: 1 Зоя \"Z\", 1",
-                                    "имя Зоя \"Z\", 1",
-                                    "таблица 12 × 7, 3 мин: 1 Зоя \"Z\", 1"}));
+                                    "имя Зоя \"Z\", 1", "таблица 12 × 7, 3 мин: 1 Зоя \"Z\", 1"}));
     // What a restart reads: both wins, the faster first, dated today.
     Рекорды::Книга снова(папка);
     const auto& записи = снова.Открыть().Записи(ДоскаИгры(игра));
@@ -235,10 +234,10 @@ TEST_F(ПослеПобеды, AFailedWriteIsShownNotHidden) {
     Рекорды::Книга книга(папка / "gone");
     книга.сообщить = [](const std::string&) {};
     QString показано;
-    РекордыЗапуска рекорды{книга, false,
-                           [&](QWidget*, const QString& текст) { показано = текст; }};
+    РекордыЗапуска рекорды{книга, false, [&](QWidget*, const QString& текст) { показано = текст; }};
     ЗаписатьРекорд(рекорды, игра, 4000, nullptr);
-    EXPECT_TRUE(показано.startsWith(QStringLiteral("Рекорды не записаны:\n"))) << показано.toStdString();
+    EXPECT_TRUE(показано.startsWith(QStringLiteral("Рекорды не записаны:\n")))
+        << показано.toStdString();
     EXPECT_EQ(увидено.size(), 2); // the table still shows this run's record
 }
 
