@@ -27,6 +27,23 @@ wait_window() {
 }
 gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
+# open_records: Игра, Рекорды… by the keyboard; prints the window's id. A second try when the
+# first key of a remapped Cyrillic pair is lost under load.
+open_records() {
+  local w
+  for _ in 1 2 3; do
+    xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+    xdotool key alt+Cyrillic_i
+    sleep 0.5
+    xdotool key Cyrillic_er
+    if w=$(wait_window 'Рекорды'); then echo "$w"; return 0; fi
+    echo "Рекорды… did not open; trying again" >&2
+    xdotool key Escape Escape
+    sleep 0.3
+  done
+  return 1
+}
+
 # The drawing area of 1 × 1 is (1000 − 120) / 15 = 59 by (1900 − 690) / 15 = 81 pixels; the
 # rest of the window's height is the menu bar.
 start_1x1() {
@@ -67,10 +84,7 @@ saved=$(cat "$dir/records.ini")
 
 # Restart: the record is there, on the tab of the current board, from Игра, Рекорды….
 start_1x1 "$dir"
-xdotool key alt+Cyrillic_i
-sleep 0.4
-xdotool key Cyrillic_er
-table=$(wait_window 'Рекорды') || fail "Рекорды… opened no window after the restart"
+table=$(open_records) || fail "Рекорды… opened no window after the restart"
 [ -n "$shots" ] && import -window "$table" "$shots/records_after_restart.png"
 xdotool key Return
 sleep 0.3
@@ -88,11 +102,7 @@ xdotool key Return
 sleep 0.6
 gone 'Новый рекорд' || fail "the name window showed in a --seed run"
 gone 'Рекорды' || fail "the records window showed by itself in a --seed run"
-xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
-xdotool key alt+Cyrillic_i
-sleep 0.4
-xdotool key Cyrillic_er
-table=$(wait_window 'Рекорды') || fail "no records window in the --seed run"
+table=$(open_records) || fail "no records window in the --seed run"
 [ -n "$shots" ] && import -window "$table" "$shots/records_seed_run.png"
 xdotool key Escape
 sleep 0.3
