@@ -33,3 +33,13 @@ if(XVFB_RUN AND MIRVAK_GUI)
             bash ${CMAKE_CURRENT_SOURCE_DIR}/program/records_test.sh ${MIRVAK_RUNTIME_DIR})
   set_tests_properties(program_records_under_xvfb PROPERTIES TIMEOUT 120 RUN_SERIAL ON)
 endif()
+# A whole game won with the keyboard alone, on a board the seed fixes.
+if(XVFB_RUN AND MIRVAK_GUI)
+  add_executable(mirvak_seed_board ${CMAKE_CURRENT_SOURCE_DIR}/program/seed_board.cpp)
+  target_link_libraries(mirvak_seed_board PRIVATE mirvak_rules)
+  add_test(NAME program_keyboard_under_xvfb
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
+            bash ${CMAKE_CURRENT_SOURCE_DIR}/program/keyboard_test.sh ${MIRVAK_RUNTIME_DIR}
+            $<TARGET_FILE:mirvak_seed_board>)
+  set_tests_properties(program_keyboard_under_xvfb PROPERTIES TIMEOUT 120 RUN_SERIAL ON)
+endif()

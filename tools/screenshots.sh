@@ -10,6 +10,8 @@ root=$(pwd)
 export SDL_AUDIODRIVER=dummy
 # The boards and the level menu.
 bash tests/program/program_test.sh build docs >/dev/null
+# The keyboard's cursor and the pause panel.
+bash tests/program/keyboard_test.sh build build/tests/mirvak_seed_board docs >/dev/null
 . tests/program/lib.sh
 dir=$(make_program_dir build)
 start_game "$dir" --seed 7
@@ -30,7 +32,7 @@ xdotool key alt+Cyrillic_es; sleep 0.4; xdotool key Cyrillic_o
 shot "О программе" about_box.png
 xdotool key Escape; sleep 0.4
 # The sound scheme dialog (Игра, Звук), closed by its Cancel.
-xdotool key alt+Cyrillic_i; sleep 0.4; xdotool key Down Down Down Down Down Down Return
+xdotool key alt+Cyrillic_i; sleep 0.4; xdotool key Down Down Down Down Down Down Down Return
 shot "Настройка Звуа" sound_dialog.png
 xdotool key Tab Return; sleep 0.4
 # The field size dialog (Игра, Другой), cancelled.

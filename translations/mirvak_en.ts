@@ -108,6 +108,14 @@
         <source>&amp;Рекорды…</source>
         <translation>&amp;Records…</translation>
     </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Современный вид</source>
+        <translation>&amp;Modern look</translation>
+    </message>
 </context>
 <context>
     <name>about</name>
@@ -137,7 +145,7 @@
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>&amp;System Info...</translation>
+        <translation>&amp;System Info</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
@@ -192,6 +200,11 @@
 
 Left button opens a cell, right button sets or takes off a flag, Space flags the
 mines around every fully resolved cell, F2 starts a new game, Ctrl+Q quits.
+
+Keyboard: the arrow keys move a cursor over the board (the first press shows it on
+the centre cell); Home, End, Page Up and Page Down go to the first and last column
+and row; Enter opens the cell under the cursor, F flags it or takes the flag off.
+P or Pause pauses the game and resumes it.
 </source>
         <translation>Mirvak, a mine-clearing game.
 
@@ -202,6 +215,11 @@ mines around every fully resolved cell, F2 starts a new game, Ctrl+Q quits.
 
 Left button opens a cell, right button sets or takes off a flag, Space flags the
 mines around every fully resolved cell, F2 starts a new game, Ctrl+Q quits.
+
+Keyboard: the arrow keys move a cursor over the board (the first press shows it on
+the centre cell); Home, End, Page Up and Page Down go to the first and last column
+and row; Enter opens the cell under the cursor, F flags it or takes the flag off.
+P or Pause pauses the game and resumes it.
 </translation>
     </message>
 </context>

@@ -109,6 +109,31 @@ TEST(Form1Рекорды, ModalWindowsDuringTheGameDoNotCount) {
     EXPECT_EQ(о.рекорды, std::vector<std::int64_t>{2500});
 }
 
+TEST(Form1Рекорды, APausedGameDoesNotCountAndANewGameEndsThePause) {
+    ОкноСЧасами о;
+    о.ПочтиВыиграно();
+    о.Клетка(Qt::LeftButton, 1, 1);
+    о.сейчас += 1000;
+    о.форма->Пауза_Click();
+    о.сейчас += 50'000;
+    о.форма->Пауза_Click();
+    о.сейчас += 500;
+    о.Клетка(Qt::LeftButton, 8, 8);
+    EXPECT_EQ(о.рекорды, std::vector<std::int64_t>{1500});
+
+    // Paused, then a new game: its time counts from its own first press, paused no longer.
+    QTest::keyClick(о.форма.get(), Qt::Key_F2);
+    QTest::mouseClick(о.форма->Область(), Qt::LeftButton, {}, QPoint(5, 5)); // off the board
+    о.форма->Пауза_Click();
+    о.сейчас += 9000;
+    QTest::keyClick(о.форма.get(), Qt::Key_F2);
+    о.ПочтиВыиграно();
+    о.Клетка(Qt::LeftButton, 1, 1);
+    о.сейчас += 300;
+    о.Клетка(Qt::LeftButton, 8, 8);
+    EXPECT_EQ(о.рекорды, (std::vector<std::int64_t>{1500, 300}));
+}
+
 TEST(Form1Рекорды, ANewGameStartsTheTimeAgainAndALossRecordsNothing) {
     ОкноСЧасами о;
     о.ПочтиВыиграно();
