@@ -108,6 +108,10 @@
         <source>Пауза</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>&amp;Современный вид</source>
+        <translation>&amp;Modern look</translation>
+    </message>
 </context>
 <context>
     <name>about</name>

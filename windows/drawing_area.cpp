@@ -87,6 +87,10 @@ void ОбластьРисования::mousePressEvent(QMouseEvent* e) {
              обе);
 }
 
+void ОбластьРисования::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->buttons() == Qt::NoButton && приОтпускании) приОтпускании();
+}
+
 КнопкаКартинка::КнопкаКартинка(QWidget* родитель, std::function<void()> щелчок)
     : QLabel(родитель), щелчок_(std::move(щелчок)) {
     setScaledContents(true);

@@ -3,15 +3,19 @@
 
 #include "core/game_state.h"
 #include "platform/options.h"
-#include "rules/play_options.h"
 #include "rules/pause.h"
+#include "rules/play_options.h"
+#include "windows/modern_pictures.h"
 #include "windows/qt_surface.h"
 
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QAction;
 class QMenu;
@@ -83,6 +87,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     const ФайлПараметров::Параметры& Параметры() const { return параметры_; }
     // Sets one option, its check mark and options.ini (written only when the value changes).
     void УстановитьПараметр(bool ФайлПараметров::Параметры::*поле, bool включён);
+    // The face the new-game button shows in the modern look (the classic one has only one).
+    Лицо ТекущееЛицо() const;
 
   protected:
     bool event(QEvent* e) override;
@@ -99,6 +105,9 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void Модально(const std::function<void(QWidget*)>& показать);
     void ОбновитьПлотность();
     void ОтметитьПараметры();
+    // The look chosen in the options: the board's painters and the button's face follow it.
+    void ПрименитьВид();
+    void ОбновитьЛицо();
     Логический::Варианты ВариантыИгры() const;
     void Приостановить();
     void Продолжить();
@@ -121,6 +130,12 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QMenu* менюПараметров_ = nullptr;
     QAction* безопасныйПервыйХод_ = nullptr;
     QAction* открытиеВокругЧисла_ = nullptr;
+    QAction* современныйВид_ = nullptr;
+    QPixmap классическоеЛицо_;
+    std::optional<std::pair<Лицо, qreal>> показаноЛицо_; // in the modern look
+    std::array<QPixmap, 4> лица_; // drawn once each, for лицаПлотность_
+    qreal лицаПлотность_ = 0;
+    bool зажата_ = false; // a mouse button is held down on the board
     ФайлПараметров::Параметры параметры_;
     QAction* пунктПаузы_ = nullptr;
     Логический::Пауза пауза_;
