@@ -1,5 +1,6 @@
 // The modern look behind the painters' calls: raised closed cells, flat open ones, readable
 // counts, and pictures for flags and mines.
+#include "core/geometry.h"
 #include "drawing/modern_look.h"
 #include "drawing/painters.h"
 
@@ -18,8 +19,8 @@ struct Квадрат {
     float x0, y0, s;
 
     Квадрат(Игра& игра, int x, int y)
-        : окно(игра.Окно()), x0(static_cast<float>(x * игра.РазмерКлетки)),
-          y0(static_cast<float>(y * игра.РазмерКлетки + 300)),
+        : окно(игра.Окно()), x0(Геометрия::Угол(x, y, игра.РазмерКлетки).x),
+          y0(Геометрия::Угол(x, y, игра.РазмерКлетки).y),
           s(static_cast<float>(игра.РазмерКлетки)) {}
 
     // A filled box inset by отступ on the left and top, and by справа on the right and bottom.
@@ -41,7 +42,7 @@ struct Квадрат {
     // The count, if any, follows at the text position set here.
     void Открытая(Цвет цвет = Современный::Открытая) const {
         Залить(ПолеКлетки, ПолеКлетки, цвет);
-        окно.Точка(x0 + 45, y0 + 45, цвет);
+        окно.Точка(x0 + Геометрия::ОтступТекста, y0 + Геометрия::ОтступТекста, цвет);
     }
     void Флаг() const {
         Закрытая();
@@ -96,9 +97,9 @@ void НарисоватьПоле(Игра& игра) {
     auto& окно = игра.Окно();
     const int s = игра.РазмерКлетки, W = игра.Ширина, H = игра.Высота;
     const auto L = static_cast<float>(s);
-    const auto T = static_cast<float>(В16(s + 300));
+    const auto T = static_cast<float>(В16(s + Геометрия::Полоса));
     const auto R = static_cast<float>(В16(static_cast<long long>(W + 1) * s));
-    const auto B = static_cast<float>(В16(static_cast<long long>(H + 1) * s + 300));
+    const auto B = static_cast<float>(В16(static_cast<long long>(H + 1) * s + Геометрия::Полоса));
 
     окно.Линия(L, T, R, B, Фон, Вид::Заливка);
     for (int i = 1; i <= W; ++i) {
@@ -106,7 +107,7 @@ void НарисоватьПоле(Игра& игра) {
         окно.Линия(x, T, x, B, Сетка, Вид::Линия);
     }
     for (int j = 1; j <= H; ++j) {
-        const auto y = static_cast<float>(j * s + 300);
+        const auto y = Геометрия::Угол(0, j, s).y;
         окно.Линия(L, y, R, y, Сетка, Вид::Линия);
     }
     const bool кончена = игра.ИдётИгра == 0;

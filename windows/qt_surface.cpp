@@ -1,5 +1,6 @@
 #include "windows/qt_surface.h"
 
+#include "core/twips.h"
 #include "windows/modern_pictures.h"
 
 #include <QPainter>
@@ -39,7 +40,7 @@ void ПоверхностьQt::Размер(QSize логический, qreal dp
 
 int ПоверхностьQt::Пиксель(float твипы) const {
     // Rounded to the nearest pixel, so the 10-twip inset of a cell keeps the grid in view.
-    return static_cast<int>(std::lround(static_cast<double>(твипы) * dpr_ / ТвиповНаПиксель));
+    return static_cast<int>(std::lround(static_cast<double>(твипы) * dpr_ / static_cast<double>(ТвиповНаПиксель)));
 }
 
 void ПоверхностьQt::Изменено(const QRect& устройства) {

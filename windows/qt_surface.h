@@ -17,8 +17,6 @@ QColor ВQColor(Графический::Цвет цвет);
 
 class ПоверхностьQt final : public Графический::Поверхность {
   public:
-    static constexpr double ТвиповНаПиксель = 15.0;
-
     // фон is read anew at each use, as the window's face colour can change under us.
     ПоверхностьQt(std::function<QColor()> фон, QFont шрифт);
 
