@@ -64,6 +64,11 @@ struct Игра {
     std::array<std::int16_t, 1001> История{};
     std::string ЗвукВПамяти;
 
+    // Beyond the game's own variables, read only by the modern look of the board: the mine
+    // whose opening lost the game, (0, 0) until one is opened.
+    std::int16_t ПодорванаX = 0;
+    std::int16_t ПодорванаY = 0;
+
     // Reads История(k) with the index tested against 0..1000.
     std::int16_t ИсторияВ(int k) const {
         if (k < 0 || k > 1000) throw std::out_of_range("История: " + std::to_string(k));

@@ -122,5 +122,10 @@ const char* ТекстСправки() {
         "  --version   show the version and exit\n"
         "\n"
         "Left button opens a cell, right button sets or takes off a flag, Space flags the\n"
-        "mines around every fully resolved cell, F2 starts a new game, Ctrl+Q quits.\n");
+        "mines around every fully resolved cell, F2 starts a new game, Ctrl+Q quits.\n"
+        "\n"
+        "Keyboard: the arrow keys move a cursor over the board (the first press shows it on\n"
+        "the centre cell); Home, End, Page Up and Page Down go to the first and last column\n"
+        "and row; Enter opens the cell under the cursor, F flags it or takes the flag off.\n"
+        "P or Pause pauses the game and resumes it.\n");
 }

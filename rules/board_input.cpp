@@ -1,3 +1,4 @@
+#include "core/geometry.h"
 #include "drawing/painters.h"
 #include "rules/rules.h"
 
@@ -19,7 +20,7 @@ int Попадание(float координата, int клеток, int s) {
 std::pair<int, int> КлеткаПодТочкой(const Игра& игра, float X, float Y) {
     const int s = игра.РазмерКлетки;
     const int x = Попадание(X, игра.Ширина, s);
-    const int y = Попадание(Y - 300.0f, игра.Высота, s);
+    const int y = Попадание(Y - static_cast<float>(Геометрия::Полоса), игра.Высота, s);
     if (x == 0 || y == 0) return {0, 0};
     return {x, y};
 }
@@ -48,6 +49,8 @@ void НажатиеМыши(Игра& игра, std::int16_t кнопка, std::
             Графический::НарисоватьКлетку(игра, x, y, игра.Окно().ЦветФона());
         } else if (код == Код::Мина) {
             игра.звуки->ИгратьЗвук("ошибка");
+            игра.ПодорванаX = static_cast<std::int16_t>(x);
+            игра.ПодорванаY = static_cast<std::int16_t>(y);
             Проигрыш(игра);
             return;
         } else {

@@ -1,5 +1,7 @@
-// The sound scheme dialog, laid out in twips as designed (15 twips a pixel).
+// The sound scheme dialog, laid out in twips as designed.
 #include "sound/sound_dialog.h"
+
+#include "core/twips.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -11,7 +13,7 @@
 namespace {
 
 int Пикс(int твипы) {
-    return твипы / 15;
+    return ВПиксели(твипы);
 }
 
 QRect Место(int лево, int верх, int ширина, int высота) {

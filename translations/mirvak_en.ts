@@ -104,6 +104,14 @@
         <source>&amp;Открытие вокруг числа</source>
         <translation>&amp;Open around a number</translation>
     </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Современный вид</source>
+        <translation>&amp;Modern look</translation>
+    </message>
 </context>
 <context>
     <name>about</name>
@@ -188,6 +196,11 @@
 
 Left button opens a cell, right button sets or takes off a flag, Space flags the
 mines around every fully resolved cell, F2 starts a new game, Ctrl+Q quits.
+
+Keyboard: the arrow keys move a cursor over the board (the first press shows it on
+the centre cell); Home, End, Page Up and Page Down go to the first and last column
+and row; Enter opens the cell under the cursor, F flags it or takes the flag off.
+P or Pause pauses the game and resumes it.
 </source>
         <translation>Mirvak, a mine-clearing game.
 
@@ -198,6 +211,11 @@ mines around every fully resolved cell, F2 starts a new game, Ctrl+Q quits.
 
 Left button opens a cell, right button sets or takes off a flag, Space flags the
 mines around every fully resolved cell, F2 starts a new game, Ctrl+Q quits.
+
+Keyboard: the arrow keys move a cursor over the board (the first press shows it on
+the centre cell); Home, End, Page Up and Page Down go to the first and last column
+and row; Enter opens the cell under the cursor, F flags it or takes the flag off.
+P or Pause pauses the game and resumes it.
 </translation>
     </message>
 </context>

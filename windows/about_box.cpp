@@ -1,6 +1,7 @@
 // The about box: title, author and version lines, and a way to the system information tool.
 #include "windows/about_box.h"
 
+#include "core/twips.h"
 #include "version.h"
 #include "windows/pictures.h"
 
@@ -19,7 +20,7 @@
 namespace {
 
 int Пикс(int твипы) {
-    return static_cast<int>(std::lround(твипы / 15.0));
+    return ВПиксели(твипы);
 }
 
 QRect Твипы(int x, int y, int ширина, int высота) {

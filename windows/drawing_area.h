@@ -15,14 +15,27 @@ class ОбластьРисования final : public QWidget {
     // обе when a left or right press comes while the other of the two is held down.
     using Нажатие = std::function<void(std::int16_t, std::int16_t, float, float, bool)>;
     ОбластьРисования(QWidget* родитель, const ПоверхностьQt& поверхность, Нажатие нажатие);
+    // Called when the last mouse button held down on the area is let go.
+    std::function<void()> приОтпускании;
+
+    // Drawn over the retained picture, never into it, so the board's own drawing stays as the
+    // rules made it. An empty rectangle takes each away. In logical pixels.
+    void ПоказатьКурсор(const QRect& клетка);
+    void ПоказатьПанель(const QRect& панель, const QString& текст);
+    QRect Курсор() const { return курсор_; }
+    QRect Панель() const { return панель_; }
 
   protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
   private:
     const ПоверхностьQt& поверхность_;
     Нажатие нажатие_;
+    QRect курсор_;
+    QRect панель_;
+    QString текстПанели_;
 };
 
 // Image1: a picture stretched to its control that answers a click (press and release on it).

@@ -1,5 +1,6 @@
 #include "windows/field_size_dialog.h"
 
+#include "core/twips.h"
 #include "platform/entry_parsing.h"
 #include "rules/rules.h"
 
@@ -11,11 +12,8 @@
 #include <QPushButton>
 
 namespace {
-constexpr int ТвиповНаПиксель = 15;
-
 QRect Место(int лево, int верх, int ширина, int высота) {
-    return QRect(лево / ТвиповНаПиксель, верх / ТвиповНаПиксель, ширина / ТвиповНаПиксель,
-                 высота / ТвиповНаПиксель);
+    return QRect(ВПиксели(лево), ВПиксели(верх), ВПиксели(ширина), ВПиксели(высота));
 }
 
 QString Число(std::int16_t значение) {

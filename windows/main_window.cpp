@@ -1,5 +1,6 @@
 #include "windows/main_window.h"
 
+#include "core/geometry.h"
 #include "drawing/painters.h"
 #include "rules/play_options.h"
 #include "rules/rules.h"
@@ -12,20 +13,34 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <utility>
 
-int ВПиксели(float твипы) {
-    return static_cast<int>(std::lround(твипы / 15.0f));
-}
-
 namespace {
 
-// The outer size of a new game counts a classic frame: 4-pixel borders, a title bar and a menu
-// bar of 19 pixels each. Taking them off leaves the drawing area below our own menu bar.
-constexpr float РамкаПоШирине = 2 * 60;
-constexpr float РамкаПоВысоте = 2 * 60 + 285 + 285;
+// Milliseconds of the monotonic clock, for the phase of the clock's second.
+std::int64_t Сейчас() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// A letter key by its place on the keyboard, whatever the layout: its Latin letter where the
+// layout has one, else the key's native code (the X11 key code on Linux, the virtual key on
+// Windows, both fixed by the key's place), or the letter the Russian layout puts there.
+bool КлавишаНаМесте(const QKeyEvent* e, Qt::Key латинская, char16_t русская, quint32 кодX11) {
+    const int клавиша = e->key();
+    if (клавиша >= Qt::Key_A && клавиша <= Qt::Key_Z) return клавиша == латинская;
+    if (клавиша == QChar(русская).toUpper().unicode()) return true;
+#ifdef _WIN32
+    (void)кодX11;
+    return e->nativeVirtualKey() == static_cast<quint32>(латинская);
+#else
+    return кодX11 != 0 && e->nativeScanCode() == кодX11;
+#endif
+}
 
 QFont ШрифтСчётчиков() {
     QFont шрифт;
@@ -91,12 +106,25 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
     счётчикМин_ = Счётчик(область_);
     секунды_ = Счётчик(область_);
     секунды_->move(ВПиксели(3960), 0);
+    область_->приОтпускании = [this] {
+        зажата_ = false;
+        ОбновитьЛицо();
+    };
     картинка_ = new КнопкаКартинка(область_, [this] { Image1_Click(); });
-    картинка_->setPixmap(QPixmap::fromImage(std::move(картинка)));
+    классическоеЛицо_ = QPixmap::fromImage(std::move(картинка));
+    картинка_->setPixmap(классическоеЛицо_);
     картинка_->setGeometry(ВПиксели(2280), ВПиксели(50), ВПиксели(480), ВПиксели(450));
 
     таймер_.setInterval(1000);
-    connect(&таймер_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    // Precise: a coarse timer may shift each second by 5 %, and the phase kept over a pause
+    // would mean little.
+    таймер_.setTimerType(Qt::PreciseTimer);
+    connect(&таймер_, &QTimer::timeout, this, [this] {
+        // The first tick after a pause came after the rest of its second; then whole seconds.
+        if (таймер_.interval() != 1000) таймер_.setInterval(1000);
+        пауза_.Тикнули(Сейчас());
+        Timer1_Timer();
+    });
 
     СоздатьМеню();
     // The design size until a new game sets the real one.
@@ -122,6 +150,12 @@ void Form1::СоздатьМеню() {
     новая->setObjectName(QStringLiteral("Newgame"));
     новая->setShortcut(Qt::Key_F2);
     connect(новая, &QAction::triggered, this, [this] { Newgame_Click(); });
+    пунктПаузы_ = игра->addAction(QCoreApplication::translate("Form1", "Пауза"));
+    пунктПаузы_->setObjectName(QStringLiteral("Пауза"));
+    пунктПаузы_->setCheckable(true);
+    пунктПаузы_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+    // The check mark follows the pause, not the click.
+    connect(пунктПаузы_, &QAction::triggered, this, [this] { Пауза_Click(); });
     игра->addSeparator()->setObjectName(QStringLiteral("Tire"));
     auto пункт = [&](const char* имя, const QString& подпись, auto обработчик) {
         auto* a = игра->addAction(подпись);
@@ -158,6 +192,9 @@ void Form1::СоздатьМеню() {
     открытиеВокругЧисла_ = параметр("ОткрытиеВокругЧисла",
                                     QCoreApplication::translate("Form1", "&Открытие вокруг числа"),
                                     &ФайлПараметров::Параметры::ОткрытиеВокругЧисла);
+    современныйВид_ = параметр("СовременныйВид",
+                               QCoreApplication::translate("Form1", "&Современный вид"),
+                               &ФайлПараметров::Параметры::СовременныйВид);
     игра->addSeparator()->setObjectName(QStringLiteral("fsd"));
     auto* выход =
         пункт("Выход", QCoreApplication::translate("Form1", "&Выход"), [this] { Выход_Click(); });
@@ -168,7 +205,7 @@ void Form1::СоздатьМеню() {
     о->setObjectName(QStringLiteral("ОПрограмме"));
     connect(о, &QAction::triggered, this, [this] { ОПрограмме_Click(); });
     // Shortcuts must work while the menus are closed.
-    addActions({новая, выход});
+    addActions({новая, пунктПаузы_, выход});
 }
 
 QAction* Form1::Пункт(const QString& имя) const {
@@ -199,6 +236,7 @@ void Form1::ОбозначениеУровня() {
 void Form1::ОтметитьПараметры() {
     безопасныйПервыйХод_->setChecked(параметры_.БезопасныйПервыйХод);
     открытиеВокругЧисла_->setChecked(параметры_.ОткрытиеВокругЧисла);
+    современныйВид_->setChecked(параметры_.СовременныйВид);
 }
 
 void Form1::УстановитьПараметр(bool ФайлПараметров::Параметры::*поле, bool включён) {
@@ -206,17 +244,68 @@ void Form1::УстановитьПараметр(bool ФайлПараметро
     параметры_.*поле = включён;
     ОтметитьПараметры();
     if (изменён && настройки_.сохранитьПараметры) настройки_.сохранитьПараметры(параметры_);
+    if (изменён && поле == &ФайлПараметров::Параметры::СовременныйВид) {
+        // At once, over the game in progress: only the painting changes.
+        ПрименитьВид();
+        Нарисовать();
+    }
+}
+
+void Form1::ПрименитьВид() {
+    поверхность_->оформление = параметры_.СовременныйВид ? Графический::Оформление::Современное
+                                                         : Графический::Оформление::Классическое;
+    ОбновитьЛицо();
+}
+
+Лицо Form1::ТекущееЛицо() const {
+    if (игра_.ИдётИгра == -1) return зажата_ ? Лицо::Напряжение : Лицо::Улыбка;
+    // A game ends by a win or by the mine it remembers.
+    return игра_.ПодорванаX != 0 ? Лицо::Проигрыш : Лицо::Победа;
+}
+
+void Form1::ОбновитьЛицо() {
+    if (!параметры_.СовременныйВид) {
+        if (показаноЛицо_) {
+            показаноЛицо_.reset();
+            картинка_->setPixmap(классическоеЛицо_);
+        }
+        return;
+    }
+    const std::pair лицо(ТекущееЛицо(), devicePixelRatioF());
+    if (показаноЛицо_ == лицо) return;
+    const bool проиграна = лицо.first == Лицо::Проигрыш &&
+                           (!показаноЛицо_ || показаноЛицо_->first != Лицо::Проигрыш);
+    показаноЛицо_ = лицо;
+    if (лицаПлотность_ != лицо.second) {
+        лица_ = {};
+        лицаПлотность_ = лицо.second;
+    }
+    QPixmap& картинка = лица_[static_cast<std::size_t>(лицо.first)];
+    if (картинка.isNull())
+        картинка = QPixmap::fromImage(КартинкаЛица(лицо.first, картинка_->size(), лицо.second));
+    картинка_->setPixmap(картинка);
+    // The loss paints its mines; the wrong flags this look crosses out need the whole board.
+    if (проиграна) Нарисовать();
+}
+
+Логический::Варианты Form1::ВариантыИгры() const {
+    return {параметры_.БезопасныйПервыйХод, параметры_.ОткрытиеВокругЧисла};
 }
 
 void Form1::Form_Load() {
     if (настройки_.загрузить) настройки_.загрузить(игра_);
     if (настройки_.загрузитьПараметры) параметры_ = настройки_.загрузитьПараметры();
     ОтметитьПараметры();
+    ПрименитьВид();
     ОбозначениеУровня();
     НоваяИграИлиОбычная();
 }
 
 void Form1::НоваяИграИлиОбычная() {
+    // A new game ends a pause; the clock stays stopped, as a new game leaves it.
+    пауза_.Отменить();
+    пунктПаузы_->setChecked(false);
+    область_->ПоказатьПанель({}, {});
     try {
         Логический::НоваяИгра(игра_);
     } catch (const std::invalid_argument& ошибка) {
@@ -228,6 +317,8 @@ void Form1::НоваяИграИлиОбычная() {
         игра_.ЧислоМин = 10;
         Логический::НоваяИгра(игра_);
     }
+    курсор_ = Логический::НаДоске(игра_, курсор_);
+    ПоказатьКурсор();
 }
 
 void Form1::Newgame_Click() {
@@ -279,22 +370,123 @@ void Form1::Модально(const std::function<void(QWidget*)>& показат
 
 void Form1::Form_MouseDown(std::int16_t кнопка, std::int16_t shift, float X, float Y) {
     if (модальных_) return;
-    const Логический::Варианты варианты{параметры_.БезопасныйПервыйХод,
-                                        параметры_.ОткрытиеВокругЧисла};
-    Логический::НажатиеСВариантами(игра_, варианты, кнопка, shift, X, Y);
+    курсор_.виден = false;
+    ПоказатьКурсор();
+    if (пауза_.Идёт()) {
+        // The board is covered: a press on the panel resumes, any other does nothing.
+        if (ПанельПаузы().contains(ВПиксели(X), ВПиксели(Y))) Продолжить();
+        return;
+    }
+    // Tense while the button is held on the board; a press that ends the game shows its end.
+    const float s = игра_.РазмерКлетки;
+    const float полоса = Геометрия::Полоса;
+    зажата_ = X >= s && X <= (игра_.Ширина + 1) * s && Y >= s + полоса &&
+              Y <= (игра_.Высота + 1) * s + полоса;
+    Логический::НажатиеСВариантами(игра_, ВариантыИгры(), кнопка, shift, X, Y);
+    ОбновитьЛицо();
 }
 
 void Form1::Form_KeyPress(std::int16_t код) {
-    if (модальных_) return;
+    if (модальных_ || пауза_.Идёт()) return;
     Логический::НажатиеКлавиши(игра_, код);
+    ОбновитьЛицо();
+}
+
+void Form1::Курсор_KeyDown(Логический::ХодКурсора ход) {
+    if (модальных_ || пауза_.Идёт()) return;
+    курсор_ = Логический::Сдвинуть(игра_, курсор_, ход);
+    ПоказатьКурсор();
+}
+
+void Form1::Enter_KeyDown() {
+    if (модальных_ || пауза_.Идёт()) return;
+    Логический::ОткрытьПодКурсором(игра_, ВариантыИгры(), курсор_);
+}
+
+void Form1::Флаг_KeyDown() {
+    if (модальных_ || пауза_.Идёт()) return;
+    Логический::ФлагПодКурсором(игра_, ВариантыИгры(), курсор_);
+}
+
+void Form1::ПоказатьКурсор() {
+    if (!курсор_.виден) {
+        область_->ПоказатьКурсор({});
+        return;
+    }
+    const auto [x0, y0] = Геометрия::Угол(курсор_.x, курсор_.y, игра_.РазмерКлетки);
+    const QPoint угол(ВПиксели(x0), ВПиксели(y0));
+    const int край = ВПиксели(static_cast<float>(игра_.РазмерКлетки));
+    область_->ПоказатьКурсор(QRect(угол, QSize(край, край)));
+}
+
+QRect Form1::ПанельПаузы() const {
+    // The board and its frame, 50 twips around it.
+    const int s = игра_.РазмерКлетки;
+    const QPoint от(ВПиксели(static_cast<float>(s - 50)), ВПиксели(static_cast<float>(s + 250)));
+    const QPoint до(ВПиксели(static_cast<float>((игра_.Ширина + 1) * s + 50)),
+                    ВПиксели(static_cast<float>((игра_.Высота + 1) * s + 350)));
+    return QRect(от, до);
+}
+
+void Form1::Пауза_Click() {
+    if (пауза_.Идёт())
+        Продолжить();
+    else
+        Приостановить();
+    пунктПаузы_->setChecked(пауза_.Идёт());
+}
+
+void Form1::Приостановить() {
+    if (!пауза_.Начать(игра_, таймер_.isActive(), Сейчас())) return;
+    пунктПаузы_->setChecked(true);
+    область_->ПоказатьПанель(ПанельПаузы(), QCoreApplication::translate("Form1", "Пауза"));
+}
+
+void Form1::Продолжить() {
+    if (!пауза_.Идёт()) return;
+    if (const auto остаток = пауза_.Закончить()) таймер_.start(static_cast<int>(*остаток));
+    пунктПаузы_->setChecked(false);
+    область_->ПоказатьПанель({}, {});
 }
 
 void Form1::Timer1_Timer() {
-    if (модальных_) return;
+    if (модальных_ || пауза_.Идёт()) return;
     Логический::ТикЧасов(игра_);
 }
 
 void Form1::keyPressEvent(QKeyEvent* e) {
+    using Логический::ХодКурсора;
+    // Shift and the keypad do not change what a key means here; Ctrl and Alt keep theirs.
+    const bool простая = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (простая) {
+        switch (e->key()) {
+        case Qt::Key_Left:
+            return Курсор_KeyDown(ХодКурсора::Влево);
+        case Qt::Key_Right:
+            return Курсор_KeyDown(ХодКурсора::Вправо);
+        case Qt::Key_Up:
+            return Курсор_KeyDown(ХодКурсора::Вверх);
+        case Qt::Key_Down:
+            return Курсор_KeyDown(ХодКурсора::Вниз);
+        case Qt::Key_Home:
+            return Курсор_KeyDown(ХодКурсора::ПерваяКолонка);
+        case Qt::Key_End:
+            return Курсор_KeyDown(ХодКурсора::ПоследняяКолонка);
+        case Qt::Key_PageUp:
+            return Курсор_KeyDown(ХодКурсора::ПервыйРяд);
+        case Qt::Key_PageDown:
+            return Курсор_KeyDown(ХодКурсора::ПоследнийРяд);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return Enter_KeyDown();
+        default:
+            break;
+        }
+        // X11 key codes of the F and P keys (evdev).
+        if (КлавишаНаМесте(e, Qt::Key_F, u'а', 41)) return Флаг_KeyDown();
+        // The P of a layout without Latin letters, where the menu's shortcut did not catch it.
+        if (КлавишаНаМесте(e, Qt::Key_P, u'з', 33)) return Пауза_Click();
+    }
     const QString текст = e->text();
     if (текст.size() == 1 && текст[0].unicode() < 0x8000)
         Form_KeyPress(static_cast<std::int16_t>(текст[0].unicode()));
@@ -326,6 +518,7 @@ void Form1::Нарисовать() {
 
 void Form1::ОбновитьПлотность() {
     поверхность_->Размер(область_->size(), devicePixelRatioF());
+    ОбновитьЛицо(); // drawn anew for the new density
 }
 
 bool Form1::event(QEvent* e) {
@@ -351,6 +544,9 @@ bool Form1::event(QEvent* e) {
 }
 
 void Form1::changeEvent(QEvent* e) {
+    // Minimised: a game in progress pauses (the window is back with the panel up).
+    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        Приостановить();
     // Restored from the task bar: the board is painted afresh.
     if (e->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized))
         Нарисовать();
@@ -359,17 +555,22 @@ void Form1::changeEvent(QEvent* e) {
 
 void Form1::Подпись(int индекс, std::string_view текст) {
     Label1(индекс)->setText(QString::fromUtf8(текст.data(), static_cast<qsizetype>(текст.size())));
+    ОбновитьЛицо(); // the rules write a counter at every new game, press and Space
 }
 
 void Form1::Часы(bool включены) {
+    if (!включены) ОбновитьЛицо(); // a loss or a win stops the clock
     if (включены == таймер_.isActive()) return; // enabling a running clock keeps its phase
-    if (включены)
-        таймер_.start();
-    else
+    if (включены) {
+        таймер_.start(1000);
+        пауза_.ЧасыПошли(Сейчас());
+    } else {
         таймер_.stop();
+    }
 }
 
 void Form1::ПоказатьПобеду() {
+    ОбновитьЛицо(); // pleased behind the victory window
     Модально(окна_.победа);
 }
 
@@ -377,8 +578,8 @@ void Form1::Разместить(const Раскладка& р) {
     счётчикМин_->move(ВПиксели(р.левоСчётчикаМин), 0);
     секунды_->move(ВПиксели(р.левоСекунд), 0);
     картинка_->move(ВПиксели(р.левоКартинки), ВПиксели(50));
-    const QSize область(ВПиксели(р.внешняяШирина - РамкаПоШирине),
-                        ВПиксели(р.внешняяВысота - РамкаПоВысоте));
+    const QSize область(ВПиксели(р.внешняяШирина - Геометрия::РамкаПоШирине),
+                        ВПиксели(р.внешняяВысота - Геометрия::РамкаПоВысоте));
     область_->setFixedSize(область);
     ОбновитьПлотность();
     setFixedSize(область.width(), область.height() + menuBar()->sizeHint().height());

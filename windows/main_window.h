@@ -2,14 +2,21 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "core/twips.h"
 #include "platform/options.h"
+#include "rules/pause.h"
+#include "rules/play_options.h"
+#include "windows/modern_pictures.h"
 #include "windows/qt_surface.h"
 
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QAction;
 class QMenu;
@@ -54,6 +61,12 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void Звук_Click();
     void Выход_Click();
     void ОПрограмме_Click();
+    // Пауза, P or the Pause key: pauses a game in progress, or resumes it.
+    void Пауза_Click();
+    // The keyboard's play: the cursor keys, Enter and the flag key F.
+    void Курсор_KeyDown(Логический::ХодКурсора ход);
+    void Enter_KeyDown();
+    void Флаг_KeyDown();
 
     // The window port of the rules.
     void Подпись(int индекс, std::string_view текст) override;
@@ -68,11 +81,15 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QWidget* Область() const;
     QAction* Пункт(const QString& имя) const;
     const ПоверхностьQt& Поверхность() const { return *поверхность_; }
+    const Логический::Курсор& Курсор() const { return курсор_; }
+    bool НаПаузе() const { return пауза_.Идёт(); }
     // The submenu Параметры of the Игра menu, and the options it shows.
     QMenu* МенюПараметров() const { return менюПараметров_; }
     const ФайлПараметров::Параметры& Параметры() const { return параметры_; }
     // Sets one option, its check mark and options.ini (written only when the value changes).
     void УстановитьПараметр(bool ФайлПараметров::Параметры::*поле, bool включён);
+    // The face the new-game button shows in the modern look (the classic one has only one).
+    Лицо ТекущееЛицо() const;
 
   protected:
     bool event(QEvent* e) override;
@@ -89,6 +106,14 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void Модально(const std::function<void(QWidget*)>& показать);
     void ОбновитьПлотность();
     void ОтметитьПараметры();
+    // The look chosen in the options: the board's painters and the button's face follow it.
+    void ПрименитьВид();
+    void ОбновитьЛицо();
+    Логический::Варианты ВариантыИгры() const;
+    void Приостановить();
+    void Продолжить();
+    void ПоказатьКурсор();
+    QRect ПанельПаузы() const;
 
     Игра& игра_;
     МодальныеОкна окна_;
@@ -106,12 +131,19 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QMenu* менюПараметров_ = nullptr;
     QAction* безопасныйПервыйХод_ = nullptr;
     QAction* открытиеВокругЧисла_ = nullptr;
+    QAction* современныйВид_ = nullptr;
+    QPixmap классическоеЛицо_;
+    std::optional<std::pair<Лицо, qreal>> показаноЛицо_; // in the modern look
+    std::array<QPixmap, 4> лица_; // drawn once each, for лицаПлотность_
+    qreal лицаПлотность_ = 0;
+    bool зажата_ = false; // a mouse button is held down on the board
     ФайлПараметров::Параметры параметры_;
+    QAction* пунктПаузы_ = nullptr;
+    Логический::Пауза пауза_;
+    Логический::Курсор курсор_;
     QRect изменено_; // the drawing changed since the last update, in logical pixels
     int модальных_ = 0;
     bool сохранено_ = false;
     bool следимЗаЭкраном_ = false;
 };
 
-// Twips and pixels of the main window: 15 twips to a logical pixel.
-int ВПиксели(float твипы);

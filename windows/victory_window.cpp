@@ -1,5 +1,6 @@
 #include "windows/victory_window.h"
 
+#include "core/twips.h"
 #include "drawing/chart_painter.h"
 
 #include <QCoreApplication>
@@ -8,16 +9,14 @@
 #include <QPushButton>
 
 namespace {
-constexpr int ТвиповНаПиксель = 15;
 const QColor ФонГрафика = ВQColor(0xC00000);
 
 QRect Место(int лево, int верх, int ширина, int высота) {
-    return QRect(лево / ТвиповНаПиксель, верх / ТвиповНаПиксель, ширина / ТвиповНаПиксель,
-                 высота / ТвиповНаПиксель);
+    return QRect(ВПиксели(лево), ВПиксели(верх), ВПиксели(ширина), ВПиксели(высота));
 }
 
 int Пиксели(float твипы) {
-    return qRound(твипы / ТвиповНаПиксель);
+    return ВПиксели(твипы);
 }
 
 // "MS Sans Serif" where it exists; otherwise the nearest narrow sans serif with Cyrillic.

@@ -1,6 +1,7 @@
 // records.ini on disk: read only when asked, written at once, and never written over when
 // damaged.
 #include "platform/records_file.h"
+#include "tests/support/unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -171,11 +172,13 @@ TEST_F(ФайлРекордов, WhenADamagedFileCannotBeMovedAsideNothingIsWrit
 }
 
 TEST_F(ФайлРекордов, AnUnreadableFileIsKeptAside) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads a file of any mode";
     Положить("records.ini", "[8 x 8, 10]\n100 2026-01-01 a\n");
-    fs::permissions(папка / "records.ini", fs::perms::none);
-    Открыть().Открыть();
-    EXPECT_EQ(Имена(), std::set<std::string>{"records.ini.bad"});
+    // Root reads a file of any mode: the check runs as an unprivileged user.
+    БезПривилегий(папка, [&] {
+        fs::permissions(папка / "records.ini", fs::perms::none);
+        Открыть().Открыть();
+        EXPECT_EQ(Имена(), std::set<std::string>{"records.ini.bad"});
+    });
 }
 
 TEST_F(ФайлРекордов, AFailedWriteIsReported) {

@@ -1,3 +1,4 @@
+#include "core/geometry.h"
 #include "core/random.h"
 #include "rules/rules.h"
 #include "tests/support/fixtures.h"
@@ -47,12 +48,13 @@ struct Окно {
     }
 
     // Pixels of the drawing area for twips.
-    static QPoint Пиксель(int X, int Y) { return QPoint(X / 15, Y / 15); }
+    static QPoint Пиксель(float X, float Y) { return QPoint(ВПиксели(X), ВПиксели(Y)); }
     void Нажать(Qt::MouseButton кнопка, QPoint где) {
         QTest::mouseClick(форма->Область(), кнопка, {}, где);
     }
     void Клетка(Qt::MouseButton кнопка, int x, int y) {
-        Нажать(кнопка, Пиксель(x * 300 + 150, y * 300 + 450));
+        const auto центр = Геометрия::Центр(x, y);
+        Нажать(кнопка, Пиксель(центр.x, центр.y));
     }
     QString Мин() const { return форма->Label1(0)->text(); }
     QString Секунд() const { return форма->Label1(1)->text(); }
