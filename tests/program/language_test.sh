@@ -40,10 +40,21 @@ while IFS='|' read -r lang title menu item about name version; do
   [ -n "$GAME_WINDOW" ] || fail "LANG=$lang: no window '$title'"
   xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
   sleep 0.3
-  xdotool key "alt+$menu"
-  sleep 0.4
-  xdotool key "$item"
-  box=$(wait_window "$about")
+  # The help menu by its access key, then the about item once the menu is up (a second
+  # window of the game's); tried again if the key went astray.
+  box=""
+  for _ in 1 2 3; do
+    xdotool key "alt+$menu"
+    for _ in $(seq 1 30); do
+      [ "$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | wc -l)" -gt 1 ] && break
+      sleep 0.1
+    done
+    xdotool key "$item"
+    box=$(wait_window "$about")
+    [ -n "$box" ] && break
+    xdotool key Escape Escape
+    xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+  done
   [ -n "$box" ] || fail "LANG=$lang: no about box '$about'"
   xdotool key Escape
   sleep 0.3
