@@ -5,6 +5,7 @@
 #include "rules/play_options.h"
 #include "rules/rules.h"
 #include "windows/drawing_area.h"
+#include "windows/fonts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -42,32 +43,12 @@ bool КлавишаНаМесте(const QKeyEvent* e, Qt::Key латинская
 #endif
 }
 
-QFont ШрифтСчётчиков() {
-    QFont шрифт;
-    шрифт.setFamilies({QStringLiteral("Tempus Sans ITC"), QStringLiteral("URW Chancery L"),
-                       QStringLiteral("DejaVu Sans")});
-    шрифт.setStyleHint(QFont::Decorative);
-    шрифт.setPixelSize(21); // 15.75 points at 96 dots an inch
-    шрифт.setBold(true);
-    return шрифт;
-}
-
-QFont ШрифтОкна() {
-    QFont шрифт;
-    шрифт.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
-                       QStringLiteral("Liberation Sans")});
-    шрифт.setStyleHint(QFont::SansSerif);
-    шрифт.setPixelSize(11); // 8.25 points
-    шрифт.setBold(true);
-    return шрифт;
-}
-
 QLabel* Счётчик(QWidget* родитель) {
     auto* метка = new QLabel(QStringLiteral("000"), родитель);
     метка->setStyleSheet(QStringLiteral(
         "QLabel { background-color: #000000; color: #FF0000; border: 1px solid #808080; }"));
     метка->setAlignment(Qt::AlignCenter);
-    метка->setFont(ШрифтСчётчиков());
+    метка->setFont(Шрифты::Счётчиков());
     метка->resize(ВПиксели(795), ВПиксели(525));
     // Presses on the counters reach the drawing area, as presses on the strip do.
     метка->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -82,9 +63,9 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
                                Qt::MSWindowsFixedSizeDialogHint),
       игра_(игра), окна_(std::move(окна)), настройки_(std::move(настройки)) {
     setWindowTitle(QCoreApplication::translate("Form1", "Мирвак"));
-    setFont(ШрифтОкна());
+    setFont(Шрифты::Окна());
     поверхность_ = std::make_unique<ПоверхностьQt>(
-        [this] { return palette().color(QPalette::Window); }, ШрифтОкна());
+        [this] { return palette().color(QPalette::Window); }, Шрифты::Окна());
     область_ = new ОбластьРисования(
         this, *поверхность_,
         [this](std::int16_t кнопка, std::int16_t shift, float X, float Y, bool обе) {

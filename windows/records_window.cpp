@@ -1,5 +1,7 @@
 #include "windows/records_window.h"
 
+#include "windows/classic_dialog.h"
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFont>
@@ -174,8 +176,8 @@ void ОкноРекордов::СброситьButton_Click() {
 void ОкноРекордов::Показать(Рекорды::Таблица& таблица, const Рекорды::Доска& текущая,
                             std::optional<std::size_t> отмечено, bool практика,
                             std::function<void()> сохранить, QWidget* родитель) {
-    ОкноРекордов окно(таблица, текущая, отмечено, практика, std::move(сохранить), родитель);
-    окно.exec();
+    ПоказатьМодально<ОкноРекордов>(таблица, текущая, отмечено, практика, std::move(сохранить),
+                                   родитель);
 }
 
 ОкноИмени::ОкноИмени(const QString& предложение, std::int64_t мс, std::size_t место,
@@ -209,7 +211,6 @@ void ОкноРекордов::Показать(Рекорды::Таблица& 
 
 std::optional<QString> ОкноИмени::Спросить(const QString& предложение, std::int64_t мс,
                                            std::size_t место, QWidget* родитель) {
-    ОкноИмени окно(предложение, мс, место, родитель);
-    if (окно.exec() != QDialog::Accepted) return std::nullopt;
-    return окно.Имя->text();
+    return СпроситьМодально<ОкноИмени>([](ОкноИмени& окно) { return окно.Имя->text(); },
+                                       предложение, мс, место, родитель);
 }
