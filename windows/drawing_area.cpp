@@ -25,6 +25,11 @@ void ОбластьРисования::paintEvent(QPaintEvent* e) {
     // Device pixels one to one: the logical rectangle maps onto the image unscaled.
     const QRectF источник(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr);
     p.drawImage(QRectF(r), картинка, источник);
+    // Beyond the board's image (a window widened for its menu bar): the window's background.
+    const QRect доска(QPoint(0, 0), поверхность_.ЛогическийРазмер());
+    const QRegion вне = QRegion(r) - QRegion(доска);
+    for (const QRect& часть : вне)
+        p.fillRect(часть, palette().color(QPalette::Window));
     if (!панель_.isEmpty() && r.intersects(панель_)) {
         p.fillRect(панель_, palette().color(QPalette::Window));
         QFont шрифт = font();

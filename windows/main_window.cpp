@@ -11,9 +11,15 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleOption>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -43,6 +49,33 @@ bool КлавишаНаМесте(const QKeyEvent* e, Qt::Key латинская
 #endif
 }
 
+// The menus' style: a checkable item shows a check mark when checked and nothing otherwise,
+// where some styles (Fusion) draw an empty box.
+class СтильМеню final : public QProxyStyle {
+  public:
+    void drawPrimitive(PrimitiveElement элемент, const QStyleOption* о, QPainter* p,
+                       const QWidget* w) const override {
+        if (элемент != PE_IndicatorCheckBox || !qobject_cast<const QMenu*>(w)) {
+            QProxyStyle::drawPrimitive(элемент, о, p, w);
+            return;
+        }
+        if (!(о->state & State_On)) return;
+        const QRectF r = QRectF(о->rect).adjusted(1.5, 1.5, -1.5, -1.5);
+        QPainterPath галочка;
+        галочка.moveTo(r.left() + r.width() * 0.12, r.top() + r.height() * 0.52);
+        галочка.lineTo(r.left() + r.width() * 0.4, r.top() + r.height() * 0.8);
+        галочка.lineTo(r.left() + r.width() * 0.88, r.top() + r.height() * 0.2);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        const auto роль = (о->state & State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+        p->setPen(QPen(о->palette.color(роль), std::max(1.5, r.height() / 7.0), Qt::SolidLine,
+                       Qt::RoundCap, Qt::RoundJoin));
+        p->setBrush(Qt::NoBrush);
+        p->drawPath(галочка);
+        p->restore();
+    }
+};
+
 QLabel* Счётчик(QWidget* родитель) {
     auto* метка = new QLabel(QStringLiteral("000"), родитель);
     метка->setStyleSheet(QStringLiteral(
@@ -63,7 +96,6 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
                                Qt::MSWindowsFixedSizeDialogHint),
       игра_(игра), окна_(std::move(окна)), настройки_(std::move(настройки)) {
     setWindowTitle(QCoreApplication::translate("Form1", "Мирвак"));
-    setFont(Шрифты::Окна());
     поверхность_ = std::make_unique<ПоверхностьQt>(
         [this] { return palette().color(QPalette::Window); }, Шрифты::Окна());
     область_ = new ОбластьРисования(
@@ -74,6 +106,8 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
             Form_MouseDown(кнопка, shift, X, Y);
         });
     setCentralWidget(область_);
+    // The bold window font is the drawing area's; the menu bar keeps the desktop's menu font.
+    область_->setFont(Шрифты::Окна());
     // One update of the changed box per turn of the event loop: a cascade changes thousands of
     // small rectangles, and a dirty region made of them costs far more than the box.
     поверхность_->приИзменении = [this](const QRect& r) {
@@ -173,9 +207,9 @@ void Form1::СоздатьМеню() {
     открытиеВокругЧисла_ = параметр("ОткрытиеВокругЧисла",
                                     QCoreApplication::translate("Form1", "&Открытие вокруг числа"),
                                     &ФайлПараметров::Параметры::ОткрытиеВокругЧисла);
-    современныйВид_ = параметр("СовременныйВид",
-                               QCoreApplication::translate("Form1", "&Современный вид"),
-                               &ФайлПараметров::Параметры::СовременныйВид);
+    современныйВид_ =
+        параметр("СовременныйВид", QCoreApplication::translate("Form1", "&Современный вид"),
+                 &ФайлПараметров::Параметры::СовременныйВид);
     игра->addSeparator()->setObjectName(QStringLiteral("fsd"));
     auto* выход =
         пункт("Выход", QCoreApplication::translate("Form1", "&Выход"), [this] { Выход_Click(); });
@@ -187,6 +221,53 @@ void Form1::СоздатьМеню() {
     connect(о, &QAction::triggered, this, [this] { ОПрограмме_Click(); });
     // Shortcuts must work while the menus are closed.
     addActions({новая, пунктПаузы_, выход});
+
+    стильМеню_ = new СтильМеню;
+    стильМеню_->setParent(this);
+    for (auto* меню : menuBar()->findChildren<QMenu*>())
+        меню->setStyle(стильМеню_);
+    // Whatever changes a title (a translation, an item added) may change the width it needs.
+    menuBar()->installEventFilter(this);
+}
+
+bool Form1::eventFilter(QObject* объект, QEvent* e) {
+    if (объект == menuBar()) switch (e->type()) {
+        case QEvent::ActionAdded:
+        case QEvent::ActionChanged:
+        case QEvent::ActionRemoved:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+            if (!подгоняем_)
+                QMetaObject::invokeMethod(
+                    this, [this] { ПодогнатьШирину(); }, Qt::QueuedConnection);
+            подгоняем_ = true;
+            break;
+        default:
+            break;
+        }
+    return QMainWindow::eventFilter(объект, e);
+}
+
+int Form1::ШиринаМеню() const {
+    QMenuBar* бар = menuBar();
+    int право = 0;
+    for (QAction* a : бар->actions())
+        if (a->isVisible() && !a->isSeparator())
+            право = std::max(право, бар->actionGeometry(a).right() + 1);
+    if (право == 0) return 0;
+    const QStyle* стиль = бар->style();
+    return право + стиль->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, бар) +
+           стиль->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, бар);
+}
+
+void Form1::ПодогнатьШирину() {
+    подгоняем_ = false;
+    if (размерДоски_.isEmpty()) return;
+    // A board narrower than its menu bar: the window grows to the right, the board keeps its
+    // place at the left and the rest is the window's background.
+    const QSize область(std::max(размерДоски_.width(), ШиринаМеню()), размерДоски_.height());
+    область_->setFixedSize(область);
+    setFixedSize(область.width(), область.height() + menuBar()->sizeHint().height());
 }
 
 QAction* Form1::Пункт(const QString& имя) const {
@@ -254,8 +335,8 @@ void Form1::ОбновитьЛицо() {
     }
     const std::pair лицо(ТекущееЛицо(), devicePixelRatioF());
     if (показаноЛицо_ == лицо) return;
-    const bool проиграна = лицо.first == Лицо::Проигрыш &&
-                           (!показаноЛицо_ || показаноЛицо_->first != Лицо::Проигрыш);
+    const bool проиграна =
+        лицо.first == Лицо::Проигрыш && (!показаноЛицо_ || показаноЛицо_->first != Лицо::Проигрыш);
     показаноЛицо_ = лицо;
     if (лицаПлотность_ != лицо.second) {
         лица_ = {};
@@ -438,7 +519,8 @@ void Form1::Timer1_Timer() {
 void Form1::keyPressEvent(QKeyEvent* e) {
     using Логический::ХодКурсора;
     // Shift and the keypad do not change what a key means here; Ctrl and Alt keep theirs.
-    const bool простая = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool простая =
+        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (простая) {
         switch (e->key()) {
         case Qt::Key_Left:
@@ -498,7 +580,8 @@ void Form1::Нарисовать() {
 }
 
 void Form1::ОбновитьПлотность() {
-    поверхность_->Размер(область_->size(), devicePixelRatioF());
+    поверхность_->Размер(размерДоски_.isEmpty() ? область_->size() : размерДоски_,
+                         devicePixelRatioF());
     ОбновитьЛицо(); // drawn anew for the new density
 }
 
@@ -540,7 +623,7 @@ void Form1::Подпись(int индекс, std::string_view текст) {
 }
 
 void Form1::Часы(bool включены) {
-    if (!включены) ОбновитьЛицо(); // a loss or a win stops the clock
+    if (!включены) ОбновитьЛицо();              // a loss or a win stops the clock
     if (включены == таймер_.isActive()) return; // enabling a running clock keeps its phase
     if (включены) {
         таймер_.start(1000);
@@ -559,9 +642,8 @@ void Form1::Разместить(const Раскладка& р) {
     счётчикМин_->move(ВПиксели(р.левоСчётчикаМин), 0);
     секунды_->move(ВПиксели(р.левоСекунд), 0);
     картинка_->move(ВПиксели(р.левоКартинки), ВПиксели(50));
-    const QSize область(ВПиксели(р.внешняяШирина - Геометрия::РамкаПоШирине),
-                        ВПиксели(р.внешняяВысота - Геометрия::РамкаПоВысоте));
-    область_->setFixedSize(область);
+    размерДоски_ = QSize(ВПиксели(р.внешняяШирина - Геометрия::РамкаПоШирине),
+                         ВПиксели(р.внешняяВысота - Геометрия::РамкаПоВысоте));
     ОбновитьПлотность();
-    setFixedSize(область.width(), область.height() + menuBar()->sizeHint().height());
+    ПодогнатьШирину();
 }

@@ -19,6 +19,7 @@
 #include <utility>
 
 class QAction;
+class QStyle;
 class QMenu;
 
 // The modal windows that Form1 opens, wired by the program (and by tests with stand-ins).
@@ -33,7 +34,7 @@ struct МодальныеОкна {
 struct ХранилищеНастроек {
     std::function<void(Игра&)> загрузить; // sets the five values, writing the defaults if new
     std::function<void(const Игра&)> сохранить;
-    std::function<ФайлПараметров::Параметры()> загрузитьПараметры; // at the start
+    std::function<ФайлПараметров::Параметры()> загрузитьПараметры;            // at the start
     std::function<void(const ФайлПараметров::Параметры&)> сохранитьПараметры; // at each change
 };
 
@@ -91,8 +92,12 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     // The face the new-game button shows in the modern look (the classic one has only one).
     Лицо ТекущееЛицо() const;
 
+    // The width the menu bar needs to show every title on one line, in logical pixels.
+    int ШиринаМеню() const;
+
   protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* объект, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -105,6 +110,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     // Runs a modal window; no handler of this window runs meanwhile (the clock stands).
     void Модально(const std::function<void(QWidget*)>& показать);
     void ОбновитьПлотность();
+    // Sizes the window to the board, or wider where the menu bar needs it.
+    void ПодогнатьШирину();
     void ОтметитьПараметры();
     // The look chosen in the options: the board's painters and the button's face follow it.
     void ПрименитьВид();
@@ -141,9 +148,11 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QAction* пунктПаузы_ = nullptr;
     Логический::Пауза пауза_;
     Логический::Курсор курсор_;
-    QRect изменено_; // the drawing changed since the last update, in logical pixels
+    QRect изменено_;    // the drawing changed since the last update, in logical pixels
+    QSize размерДоски_; // the drawing area the board's layout asks for, in logical pixels
+    QStyle* стильМеню_ = nullptr;
+    bool подгоняем_ = false;
     int модальных_ = 0;
     bool сохранено_ = false;
     bool следимЗаЭкраном_ = false;
 };
-
