@@ -6,6 +6,7 @@
 #include "windows/fonts.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -110,6 +111,14 @@ class Холст final : public QWidget {
 
 void КонецИгры::Показать(Игра& игра, QWidget* родитель) {
     ПоказатьМодально<КонецИгры>(игра, родитель);
+}
+
+void КонецИгры::keyPressEvent(QKeyEvent* событие) {
+    if (событие->key() == Qt::Key_Escape) {
+        событие->accept();
+        return;
+    }
+    QDialog::keyPressEvent(событие);
 }
 
 void КонецИгры::showEvent(QShowEvent* событие) {
