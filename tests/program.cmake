@@ -38,6 +38,12 @@ if(MIRVAK_GUI)
   set_tests_properties(program_in_a_read_only_folder PROPERTIES TIMEOUT 120 RUN_SERIAL ON
     ENVIRONMENT "MIRVAK_GEOMETRY=$<TARGET_FILE:mirvak_geometry>")
 endif()
+if(XVFB_RUN AND MIRVAK_GUI)
+  add_test(NAME program_records_under_xvfb
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
+            bash ${CMAKE_CURRENT_SOURCE_DIR}/program/records_test.sh ${MIRVAK_RUNTIME_DIR})
+  set_tests_properties(program_records_under_xvfb PROPERTIES TIMEOUT 120 RUN_SERIAL ON)
+endif()
 # A whole game won with the keyboard alone, on a board the seed fixes.
 if(XVFB_RUN AND MIRVAK_GUI)
   add_executable(mirvak_seed_board ${CMAKE_CURRENT_SOURCE_DIR}/program/seed_board.cpp)

@@ -205,6 +205,8 @@ void Form1::СоздатьМеню() {
                         [this] { Специалист_Click(); });
     другой_ = пункт("Другой", QCoreApplication::translate("Form1", "&Другой"),
                     [this] { Другой_Click(); });
+    пункт("Рекорды", QCoreApplication::translate("Form1", "&Рекорды…"),
+          [this] { Рекорды_Click(); });
     for (auto* a : {новичок_, любитель_, специалист_, другой_})
         a->setCheckable(true);
     игра->addSeparator()->setObjectName(QStringLiteral("noname"));
@@ -384,7 +386,9 @@ void Form1::Form_Load() {
 
 void Form1::НоваяИграИлиОбычная() {
     // A new game ends a pause; the clock stays stopped, as a new game leaves it.
+    if (пауза_.Идёт()) секундомер_.Продолжить();
     пауза_.Отменить();
+    секундомер_.Сброс();
     пунктПаузы_->setChecked(false);
     область_->ПоказатьПанель({}, {});
     try {
@@ -437,11 +441,16 @@ void Form1::Звук_Click() {
 void Form1::ОПрограмме_Click() {
     Модально(окна_.оПрограмме);
 }
+void Form1::Рекорды_Click() {
+    Модально(окна_.рекорды);
+}
 
 void Form1::Модально(const std::function<void(QWidget*)>& показать) {
     if (!показать) return;
     ++модальных_;
+    секундомер_.Пауза();
     показать(this);
+    секундомер_.Продолжить();
     --модальных_;
     if (сохранено_) return; // ended from outside meanwhile: no handler runs any more
     // The keyboard comes back to the board even where no window manager hands it back.
@@ -519,6 +528,7 @@ void Form1::Пауза_Click() {
 
 void Form1::Приостановить() {
     if (!пауза_.Начать(игра_, таймер_.isActive(), Сейчас())) return;
+    секундомер_.Пауза();
     пунктПаузы_->setChecked(true);
     область_->ПоказатьПанель(ПанельПаузы(), QCoreApplication::translate("Form1", "Пауза"));
 }
@@ -526,6 +536,7 @@ void Form1::Приостановить() {
 void Form1::Продолжить() {
     if (!пауза_.Идёт()) return;
     if (const auto остаток = пауза_.Закончить(Сейчас())) таймер_.start(static_cast<int>(*остаток));
+    секундомер_.Продолжить();
     пунктПаузы_->setChecked(false);
     область_->ПоказатьПанель({}, {});
 }
@@ -642,6 +653,9 @@ void Form1::Подпись(int индекс, std::string_view текст) {
 }
 
 void Form1::Часы(bool включены) {
+    // The first press of a game starts the record's stopwatch; stopping the timer does not
+    // stop it, so a pause that stops the timer loses nothing.
+    if (включены) секундомер_.Пуск();
     if (!включены) ОбновитьЛицо();              // a loss or a win stops the clock
     if (включены == таймер_.isActive()) return; // enabling a running clock keeps its phase
     if (включены) {
@@ -654,7 +668,13 @@ void Form1::Часы(bool включены) {
 
 void Form1::ПоказатьПобеду() {
     ОбновитьЛицо(); // pleased behind the victory window
+    // A win counts once, and only when a press of this game started the stopwatch.
+    const bool засчитана = секундомер_.Запущен() && !секундомер_.Остановлен();
+    секундомер_.Стоп();
+    const std::int64_t мс = секундомер_.Прошло();
     Модально(окна_.победа);
+    if (засчитана && окна_.рекорд)
+        Модально([this, мс](QWidget* родитель) { окна_.рекорд(родитель, мс); });
 }
 
 void Form1::Разместить(const Раскладка& р) {

@@ -3,6 +3,7 @@
 
 #include "core/game_state.h"
 #include "core/twips.h"
+#include "platform/stopwatch.h"
 #include "platform/options.h"
 #include "rules/pause.h"
 #include "rules/play_options.h"
@@ -28,6 +29,9 @@ struct МодальныеОкна {
     std::function<void(QWidget*)> победа;     // КонецИгры
     std::function<void(QWidget*)> звук;       // НастройкаЗвука
     std::function<void(QWidget*)> оПрограмме; // about
+    std::function<void(QWidget*)> рекорды;    // Рекорды, from the menu
+    // After the victory window has closed: the time of the win in milliseconds, for the table.
+    std::function<void(QWidget*, std::int64_t)> рекорд;
 };
 
 // Reading and writing game.ini, and options.ini beside it, wired by the program.
@@ -62,6 +66,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void Звук_Click();
     void Выход_Click();
     void ОПрограмме_Click();
+    void Рекорды_Click();
     // Пауза, P or the Pause key: pauses a game in progress, or resumes it.
     void Пауза_Click();
     // The keyboard's play: the cursor keys, Enter and the flag key F.
@@ -89,6 +94,9 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     const ФайлПараметров::Параметры& Параметры() const { return параметры_; }
     // Sets one option, its check mark and options.ini (written only when the value changes).
     void УстановитьПараметр(bool ФайлПараметров::Параметры::*поле, bool включён);
+    // The time of a record: from the press that started the clock to the press that won, modal
+    // windows left out. A pause of the game calls its Пауза and Продолжить.
+    Секундомер& СекундомерРекорда() { return секундомер_; }
     // The face the new-game button shows in the modern look (the classic one has only one).
     Лицо ТекущееЛицо() const;
 
@@ -131,6 +139,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QLabel* секунды_ = nullptr;
     QLabel* картинка_ = nullptr;
     QTimer таймер_;
+    Секундомер секундомер_;
     QAction* новичок_ = nullptr;
     QAction* любитель_ = nullptr;
     QAction* специалист_ = nullptr;

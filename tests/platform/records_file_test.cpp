@@ -68,7 +68,7 @@ TEST_F(ФайлРекордов, AWinIsWrittenAtOnceAndTheNextStartReadsIt) {
         std::vector<std::string> предложено;
         EXPECT_EQ(ЗаписатьПобеду(к, Новичок, 4321, Сегодня, "anna", Ответ("Анна", &предложено)),
                   0u);
-        EXPECT_EQ(предложено, std::vector<std::string>{"anna"}); // the login name at first
+        EXPECT_EQ(предложено, std::vector<std::string>{"anna"});  // the login name at first
         EXPECT_EQ(Имена(), std::set<std::string>{"records.ini"}); // no temporary left
     }
     Книга снова = Открыть();
@@ -189,6 +189,11 @@ TEST_F(ФайлРекордов, AFailedWriteIsReported) {
     EXPECT_FALSE(к.Сохранить());
     ASSERT_EQ(свои.size(), 1u);
     EXPECT_NE(свои[0].find("records.ini"), std::string::npos) << свои[0];
+    ASSERT_TRUE(к.ОшибкаЗаписи());
+    EXPECT_NE(свои[0].find(к.ОшибкаЗаписи()->Текст()), std::string::npos) << свои[0];
+    fs::create_directories(папка / "missing" / "folder");
+    EXPECT_TRUE(к.Сохранить());
+    EXPECT_EQ(к.ОшибкаЗаписи(), std::nullopt);
 }
 
 } // namespace
