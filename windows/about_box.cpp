@@ -1,6 +1,8 @@
 // The about box: title, author and version lines, and a way to the system information tool.
 #include "windows/about_box.h"
 
+#include "windows/classic_dialog.h"
+
 #include "core/twips.h"
 #include "version.h"
 #include "windows/pictures.h"
@@ -151,7 +153,5 @@ void about::paintEvent(QPaintEvent* event) {
 }
 
 void about::Показать(QWidget* родитель) {
-    auto* окно = new about(родитель);
-    окно->setAttribute(Qt::WA_DeleteOnClose);
-    окно->exec();
+    ПоказатьМодально<about>(родитель);
 }
