@@ -5,7 +5,7 @@
 
 namespace Графический {
 
-// &H00BBGGRR: red in the low byte.
+// &H00BBGGRR: red in the low byte, as the game's colours have always been written.
 using Цвет = std::uint32_t;
 
 constexpr int Обрезать(int v) {

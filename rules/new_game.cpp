@@ -75,6 +75,8 @@ void НоваяИгра(Игра& игра) {
     игра.форма->Подпись(1, "000");
     игра.форма->Разместить(РаскладкаОкна(игра));
     ОбновитьСчётчикМин(игра);
+    // История is not cleared: each second overwrites its own entry, and the chart reads only
+    // the seconds of this game. Kept as the game always did.
     for (int x = 1; x <= игра.Ширина; ++x)
         for (int y = 1; y <= игра.Высота; ++y) {
             игра.Поле(x, y) = 0;

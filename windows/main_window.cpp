@@ -5,6 +5,7 @@
 #include "rules/play_options.h"
 #include "rules/rules.h"
 #include "windows/drawing_area.h"
+#include "windows/fonts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,26 +49,6 @@ bool КлавишаНаМесте(const QKeyEvent* e, Qt::Key латинская
 #endif
 }
 
-QFont ШрифтСчётчиков() {
-    QFont шрифт;
-    шрифт.setFamilies({QStringLiteral("Tempus Sans ITC"), QStringLiteral("URW Chancery L"),
-                       QStringLiteral("DejaVu Sans")});
-    шрифт.setStyleHint(QFont::Decorative);
-    шрифт.setPixelSize(21); // 15.75 points at 96 dots an inch
-    шрифт.setBold(true);
-    return шрифт;
-}
-
-QFont ШрифтОкна() {
-    QFont шрифт;
-    шрифт.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
-                       QStringLiteral("Liberation Sans")});
-    шрифт.setStyleHint(QFont::SansSerif);
-    шрифт.setPixelSize(11); // 8.25 points
-    шрифт.setBold(true);
-    return шрифт;
-}
-
 // The menus' style: a checkable item shows a check mark when checked and nothing otherwise,
 // where some styles (Fusion) draw an empty box.
 class СтильМеню final : public QProxyStyle {
@@ -100,7 +81,7 @@ QLabel* Счётчик(QWidget* родитель) {
     метка->setStyleSheet(QStringLiteral(
         "QLabel { background-color: #000000; color: #FF0000; border: 1px solid #808080; }"));
     метка->setAlignment(Qt::AlignCenter);
-    метка->setFont(ШрифтСчётчиков());
+    метка->setFont(Шрифты::Счётчиков());
     метка->resize(ВПиксели(795), ВПиксели(525));
     // Presses on the counters reach the drawing area, as presses on the strip do.
     метка->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -116,7 +97,7 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
       игра_(игра), окна_(std::move(окна)), настройки_(std::move(настройки)) {
     setWindowTitle(QCoreApplication::translate("Form1", "Мирвак"));
     поверхность_ = std::make_unique<ПоверхностьQt>(
-        [this] { return palette().color(QPalette::Window); }, ШрифтОкна());
+        [this] { return palette().color(QPalette::Window); }, Шрифты::Окна());
     область_ = new ОбластьРисования(
         this, *поверхность_,
         [this](std::int16_t кнопка, std::int16_t shift, float X, float Y, bool обе) {
@@ -126,7 +107,7 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
         });
     setCentralWidget(область_);
     // The bold window font is the drawing area's; the menu bar keeps the desktop's menu font.
-    область_->setFont(ШрифтОкна());
+    область_->setFont(Шрифты::Окна());
     // One update of the changed box per turn of the event loop: a cascade changes thousands of
     // small rectangles, and a dirty region made of them costs far more than the box.
     поверхность_->приИзменении = [this](const QRect& r) {
@@ -535,7 +516,7 @@ void Form1::Приостановить() {
 
 void Form1::Продолжить() {
     if (!пауза_.Идёт()) return;
-    if (const auto остаток = пауза_.Закончить()) таймер_.start(static_cast<int>(*остаток));
+    if (const auto остаток = пауза_.Закончить(Сейчас())) таймер_.start(static_cast<int>(*остаток));
     секундомер_.Продолжить();
     пунктПаузы_->setChecked(false);
     область_->ПоказатьПанель({}, {});

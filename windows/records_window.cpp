@@ -1,5 +1,7 @@
 #include "windows/records_window.h"
 
+#include "windows/classic_dialog.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDialogButtonBox>
@@ -175,8 +177,8 @@ void ОкноРекордов::СброситьButton_Click() {
 void ОкноРекордов::Показать(Рекорды::Таблица& таблица, const Рекорды::Доска& текущая,
                             std::optional<std::size_t> отмечено, bool практика,
                             std::function<void()> сохранить, QWidget* родитель) {
-    ОкноРекордов окно(таблица, текущая, отмечено, практика, std::move(сохранить), родитель);
-    окно.exec();
+    ПоказатьМодально<ОкноРекордов>(таблица, текущая, отмечено, практика, std::move(сохранить),
+                                   родитель);
 }
 
 ОкноИмени::ОкноИмени(const QString& предложение, std::int64_t мс, std::size_t место,
@@ -210,9 +212,8 @@ void ОкноРекордов::Показать(Рекорды::Таблица& 
 
 std::optional<QString> ОкноИмени::Спросить(const QString& предложение, std::int64_t мс,
                                            std::size_t место, QWidget* родитель) {
-    ОкноИмени окно(предложение, мс, место, родитель);
-    if (окно.exec() != QDialog::Accepted) return std::nullopt;
-    return окно.Имя->text();
+    return СпроситьМодально<ОкноИмени>([](ОкноИмени& окно) { return окно.Имя->text(); },
+                                       предложение, мс, место, родитель);
 }
 
 Рекорды::Доска ДоскаИгры(const Игра& игра) {

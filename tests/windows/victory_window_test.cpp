@@ -77,4 +77,22 @@ TEST(ОкноПобеды, OKClosesTheModalWindowAndNothingOfItStays) {
         EXPECT_EQ(dynamic_cast<КонецИгры*>(w), nullptr);
 }
 
+TEST(ОкноПобеды, EscapeLeavesItOpenTheCloseBoxAndEnterCloseIt) {
+    Победа п(5);
+    КонецИгры окно(п.т.игра, nullptr);
+    окно.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&окно));
+    QTest::keyClick(&окно, Qt::Key_Escape);
+    EXPECT_TRUE(окно.isVisible()) << "Escape must not take the chart away";
+    окно.close(); // the close box
+    EXPECT_FALSE(окно.isVisible());
+
+    КонецИгры второе(п.т.игра, nullptr);
+    второе.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&второе));
+    второе.OKButton->setFocus();
+    QTest::keyClick(&второе, Qt::Key_Return);
+    EXPECT_FALSE(второе.isVisible()) << "Enter on OK closes it";
+}
+
 } // namespace
