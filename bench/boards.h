@@ -2,7 +2,7 @@
 // kept here only as the yardstick it is measured against.
 #pragma once
 
-#include "rules/random.h"
+#include "core/random.h"
 #include "rules/rules.h"
 
 #include <cstdint>

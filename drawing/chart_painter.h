@@ -1,7 +1,7 @@
 // The victory window's history chart: one bar a second, drawn through a surface in twips.
 #pragma once
 
-#include "rules/game_state.h"
+#include "core/game_state.h"
 
 #include <cstdint>
 #include <string>

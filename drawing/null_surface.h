@@ -2,7 +2,7 @@
 // random play).
 #pragma once
 
-#include "drawing/surface.h"
+#include "core/surface.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // Painting cells, counts and the whole board through the surface of the game.
 #pragma once
 
-#include "rules/game_state.h"
+#include "core/game_state.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 // The field size dialog's three boxes on any text: the parser agrees with a plain reading of
 // the rules, OK's caps hold, and an accepted entry always gives a board a new game lays out.
 #include "fuzz/fuzz_support.h"
+#include "platform/entry_parsing.h"
 #include "rules/rules.h"
-#include "windows/entry_parsing.h"
 
 #include <optional>
 #include <string_view>

@@ -2,8 +2,8 @@
 // the board's invariants. A broken invariant aborts, which libFuzzer reports as a crash.
 #pragma once
 
+#include "core/game_state.h"
 #include "drawing/null_surface.h"
-#include "rules/game_state.h"
 
 #include <cstddef>
 #include <cstdint>

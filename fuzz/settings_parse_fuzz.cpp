@@ -1,8 +1,8 @@
 // game.ini's parser on any bytes: it never fails, what it gives is a board the game can lay out,
 // its own text reads back the same, and a new game on it works.
 #include "fuzz/fuzz_support.h"
+#include "platform/settings_text.h"
 #include "rules/rules.h"
-#include "windows/settings_file.h"
 
 #include <string_view>
 

@@ -2,7 +2,7 @@
 // clock, a new game, and the board's mouse and key handlers.
 #pragma once
 
-#include "rules/game_state.h"
+#include "core/game_state.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 // The game's named sounds: a wave file per name and scheme, read anew and played from memory.
 #pragma once
 
-#include "rules/game_state.h"
-#include "rules/ports.h"
+#include "core/game_state.h"
+#include "core/ports.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,7 +1,7 @@
 // The sound scheme dialog: first scheme, second scheme or silence, written back on OK only.
 #pragma once
 
-#include "rules/game_state.h"
+#include "core/game_state.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 // The about box: title, author and version lines, and a way to the system information tool.
 #pragma once
 
-#include "windows/sysinfo.h"
+#include "platform/sysinfo.h"
 
 #include <QDialog>
 #include <memory>

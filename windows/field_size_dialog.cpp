@@ -1,7 +1,7 @@
 #include "windows/field_size_dialog.h"
 
+#include "platform/entry_parsing.h"
 #include "rules/rules.h"
-#include "windows/entry_parsing.h"
 
 #include <QKeyEvent>
 #include <QLabel>

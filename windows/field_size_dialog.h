@@ -1,7 +1,7 @@
 // The field size dialog: rows, columns and mines of a custom board.
 #pragma once
 
-#include "rules/game_state.h"
+#include "core/game_state.h"
 
 #include <QDialog>
 #include <QString>

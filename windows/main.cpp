@@ -1,16 +1,17 @@
 // Starts Мирвак: reads the command line, builds the game and its windows, runs the loop.
-#include "rules/random.h"
+#include "core/random.h"
+#include "platform/command_line.h"
 #include "sound/sound.h"
 #include "sound/sound_dialog.h"
 #include "version.h"
 #include "windows/about_box.h"
-#include "windows/command_line.h"
 #include "windows/field_size_dialog.h"
 #include "windows/main_window.h"
 #include "windows/pictures.h"
 #include "windows/victory_window.h"
 
-#include "windows/settings_file.h"
+#include "platform/settings_folder.h"
+#include "platform/settings_text.h"
 
 #include <QApplication>
 #include <QIcon>

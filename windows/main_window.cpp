@@ -2,16 +2,14 @@
 
 #include "drawing/painters.h"
 #include "rules/rules.h"
+#include "windows/drawing_area.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QWindow>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -47,89 +45,6 @@ QFont ШрифтОкна() {
     return шрифт;
 }
 
-} // namespace
-
-// The client area below the menu bar: shows the retained drawing and takes the mouse.
-class ОбластьРисования final : public QWidget {
-  public:
-    ОбластьРисования(Form1& форма, const ПоверхностьQt& поверхность)
-        : QWidget(&форма), форма_(форма), поверхность_(поверхность) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent* e) override {
-        QPainter p(this);
-        const QImage& картинка = поверхность_.Картинка();
-        const qreal dpr = поверхность_.ПлотностьПикселей();
-        const QRect r = e->rect();
-        // Device pixels one to one: the logical rectangle maps onto the image unscaled.
-        const QRectF источник(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr);
-        p.drawImage(QRectF(r), картинка, источник);
-        // For the start-up benchmark: the moment the first frame is painted, on demand only.
-        static bool сообщено = false;
-        if (!сообщено && qEnvironmentVariableIsSet("MIRVAK_REPORT_FIRST_FRAME")) {
-            сообщено = true;
-            std::fprintf(
-                stderr, "first-frame %lld\n",
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                           std::chrono::steady_clock::now().time_since_epoch())
-                                           .count()));
-        }
-    }
-    void mousePressEvent(QMouseEvent* e) override {
-        std::int16_t кнопка = 0;
-        switch (e->button()) {
-        case Qt::LeftButton:
-            кнопка = 1;
-            break;
-        case Qt::RightButton:
-            кнопка = 2;
-            break;
-        case Qt::MiddleButton:
-            кнопка = 4;
-            break;
-        default:
-            return;
-        }
-        std::int16_t shift = 0;
-        if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
-        if (e->modifiers() & Qt::ControlModifier) shift |= 2;
-        if (e->modifiers() & Qt::AltModifier) shift |= 4;
-        const QPointF p = e->position();
-        форма_.Form_MouseDown(кнопка, shift, static_cast<float>(p.x() * 15.0),
-                              static_cast<float>(p.y() * 15.0));
-    }
-
-  private:
-    Form1& форма_;
-    const ПоверхностьQt& поверхность_;
-};
-
-namespace {
-
-// Image1: a picture stretched to its control that answers a click (press and release on it).
-class КнопкаКартинка final : public QLabel {
-  public:
-    КнопкаКартинка(QWidget* родитель, std::function<void()> щелчок)
-        : QLabel(родитель), щелчок_(std::move(щелчок)) {
-        setScaledContents(true);
-    }
-
-  protected:
-    void mousePressEvent(QMouseEvent* e) override { нажата_ = e->button() == Qt::LeftButton; }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        const bool щёлк = нажата_ && e->button() == Qt::LeftButton && rect().contains(e->pos());
-        нажата_ = false;
-        if (щёлк) щелчок_();
-    }
-
-  private:
-    std::function<void()> щелчок_;
-    bool нажата_ = false;
-};
-
 QLabel* Счётчик(QWidget* родитель) {
     auto* метка = new QLabel(QStringLiteral("000"), родитель);
     метка->setStyleSheet(QStringLiteral(
@@ -153,7 +68,9 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
     setFont(ШрифтОкна());
     поверхность_ = std::make_unique<ПоверхностьQt>(
         [this] { return palette().color(QPalette::Window); }, ШрифтОкна());
-    область_ = new ОбластьРисования(*this, *поверхность_);
+    область_ = new ОбластьРисования(this, *поверхность_,
+                                     [this](std::int16_t кнопка, std::int16_t shift, float X,
+                                            float Y) { Form_MouseDown(кнопка, shift, X, Y); });
     setCentralWidget(область_);
     // One update of the changed box per turn of the event loop: a cascade changes thousands of
     // small rectangles, and a dirty region made of them costs far more than the box.

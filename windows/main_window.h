@@ -1,7 +1,7 @@
 // Form1: the main window. Its handlers forward to the rules; it is the rules' window port.
 #pragma once
 
-#include "rules/game_state.h"
+#include "core/game_state.h"
 #include "windows/qt_surface.h"
 
 #include <QLabel>

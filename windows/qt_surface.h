@@ -1,7 +1,7 @@
 // The drawing surface on a retained image: twips in, device pixels out, never blurred.
 #pragma once
 
-#include "drawing/surface.h"
+#include "core/surface.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
 // The window of a won game: congratulations and the chart of flagged mines second by second.
 #pragma once
 
-#include "rules/game_state.h"
+#include "core/game_state.h"
 #include "windows/qt_surface.h"
 
 #include <QDialog>

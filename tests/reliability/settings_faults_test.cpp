@@ -1,6 +1,6 @@
 // The settings writer under faults: killed in the middle of a save, a folder it may not write,
 // a full disk. game.ini must always be the old file whole or the new one whole.
-#include "windows/settings_file.h"
+#include "platform/settings_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A game wired to recorders, and boards written as pictures, one string a row.
 #pragma once
 
-#include "rules/game_state.h"
+#include "core/game_state.h"
 #include "tests/support/recording_surface.h"
 
 #include <deque>

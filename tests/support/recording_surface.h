@@ -1,7 +1,7 @@
 // A drawing surface that writes down every call, for tests that assert the exact drawing.
 #pragma once
 
-#include "drawing/surface.h"
+#include "core/surface.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "rules/random.h"
+#include "core/random.h"
 #include "rules/rules.h"
 #include "tests/support/fixtures.h"
 #include "windows/main_window.h"

@@ -1,4 +1,4 @@
-#include "rules/game_state.h"
+#include "core/game_state.h"
 
 #include <cstdio>
 

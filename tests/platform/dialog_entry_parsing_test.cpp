@@ -1,5 +1,5 @@
 // Reading the field size dialog's boxes, without the dialog.
-#include "windows/entry_parsing.h"
+#include "platform/entry_parsing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Finding and starting the system information tool for the about box.
 #pragma once
 
-#include "windows/registry.h"
+#include "platform/registry.h"
 
 #include <functional>
 #include <optional>

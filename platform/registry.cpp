@@ -1,5 +1,5 @@
 // The system's registry where there is one; a registry that holds nothing elsewhere.
-#include "windows/registry.h"
+#include "platform/registry.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,5 +1,5 @@
 // Finding and starting the system information tool for the about box.
-#include "windows/sysinfo.h"
+#include "platform/sysinfo.h"
 
 #include <array>
 #include <cctype>

@@ -1,7 +1,7 @@
 // The game's random source: reproducible from a seed, or seeded by the time of day.
 #pragma once
 
-#include "rules/ports.h"
+#include "core/ports.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "rules/random.h"
+#include "core/random.h"
 
 #include <chrono>
 #include <ctime>

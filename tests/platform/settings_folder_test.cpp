@@ -1,5 +1,6 @@
 // Where game.ini lives: the program's folder when it can be used, otherwise the user's own.
-#include "windows/settings_file.h"
+#include "platform/settings_folder.h"
+#include "platform/settings_text.h"
 
 #include <gtest/gtest.h>
 
@@ -85,12 +86,12 @@ TEST_F(ВыборПапки, UserFolderFollowsXdgConfigHomeThenHome) {
 }
 
 TEST_F(ВыборПапки, WritabilityIsTriedByCreatingAFile) {
-    EXPECT_TRUE(ФайлНастроек::МожноПисать(программа));
+    EXPECT_TRUE(Файлы::МожноПисать(программа));
     EXPECT_TRUE(fs::is_empty(программа)) << "the trial file is removed";
-    EXPECT_FALSE(ФайлНастроек::МожноПисать(корень / "нет"));
+    EXPECT_FALSE(Файлы::МожноПисать(корень / "нет"));
     Положить(корень / "файл", "x");
-    EXPECT_FALSE(ФайлНастроек::МожноПисать(корень / "файл"));
-    EXPECT_FALSE(ФайлНастроек::МожноПисать(корень / "файл" / "под"));
+    EXPECT_FALSE(Файлы::МожноПисать(корень / "файл"));
+    EXPECT_FALSE(Файлы::МожноПисать(корень / "файл" / "под"));
 }
 
 TEST_F(ВыборПапки, AWritableProgramFolderIsUsed) {

@@ -1,8 +1,8 @@
 // Every variable of the game, in one object the procedures take, and the small shared rules.
 #pragma once
 
-#include "drawing/surface.h"
-#include "rules/ports.h"
+#include "core/ports.h"
+#include "core/surface.h"
 
 #include <array>
 #include <cstdint>

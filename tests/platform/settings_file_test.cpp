@@ -1,6 +1,6 @@
 // game.ini on disk: the exact lookup, reading real files, and a write that never loses the old
 // file.
-#include "windows/settings_file.h"
+#include "platform/settings_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 // game.ini: the five settings kept between runs. Plain C++, no Qt, so tests and fuzzers link it.
 #pragma once
 
+#include "platform/atomic_file.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -49,34 +51,17 @@ struct Загрузка {
     bool найден = false;
 };
 
-// True when the listing of папка holds an ordinary file whose stored name is exactly "game.ini"
-// (case significant; a directory or, on Windows, a hidden or system file does not count).
+// True when the listing of папка holds an ordinary file stored exactly as "game.ini".
 bool ЕстьФайл(const std::filesystem::path& папка);
 
 // Never throws for a bad or unreadable file: it gives the defaults and says why in сообщения.
 Загрузка Прочитать(const std::filesystem::path& папка);
 
-struct Ошибка {
-    std::filesystem::path путь; // the game.ini that could not be written
-    std::string причина;        // the failed step and the system's reason, one line
-};
+using Ошибка = Файлы::Ошибка;
 
-// Writes папка/game.ini atomically: a temporary file beside it, flushed to disk, then renamed
-// over the old one, so a failure, a kill or a full disk leaves the old file whole. On failure
-// the temporary is removed and the error is returned; nothing is thrown.
+// Writes папка/game.ini atomically (Файлы::ЗаписатьАтомарно): a failure leaves the old file whole
+// and is returned; nothing is thrown.
 [[nodiscard]] std::optional<Ошибка> Записать(const std::filesystem::path& папка,
                                              const Значения& значения);
-
-// Whether a file can be created in папка, found out by creating and removing one.
-bool МожноПисать(const std::filesystem::path& папка);
-
-// The per-user folder: $XDG_CONFIG_HOME/mirvak or ~/.config/mirvak, on Windows %APPDATA%\Мирвак.
-// Empty when the environment names no such place. Not created here.
-std::filesystem::path ПапкаПользователя();
-
-// The folder to read at start and write at exit: the program's own when it holds game.ini or
-// can be written, otherwise the per-user folder, created when missing. Call once at start and
-// keep the answer, so the exit writes where the start read.
-std::filesystem::path ВыбратьПапку(const std::filesystem::path& папкаПрограммы);
 
 } // namespace ФайлНастроек

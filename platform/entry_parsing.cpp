@@ -1,4 +1,4 @@
-#include "windows/entry_parsing.h"
+#include "platform/entry_parsing.h"
 
 namespace Главный {
 

@@ -1,5 +1,5 @@
 // Reading the text of game.ini: the accepted forms, and every bad value falling back to a default.
-#include "windows/settings_file.h"
+#include "platform/settings_text.h"
 
 #include <gtest/gtest.h>
 

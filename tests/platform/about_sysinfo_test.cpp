@@ -1,5 +1,5 @@
 // Finding the system information tool: the registry values, the file lookups, what is started.
-#include "windows/sysinfo.h"
+#include "platform/sysinfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,224 @@
+// The atomic write, the bounded read and the exact lookup, over the few file operations the
+// standard library does not give.
+#include "platform/atomic_file.h"
+
+#include <cerrno>
+#include <chrono>
+#include <system_error>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <process.h>
+#include <sys/stat.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace Файлы {
+
+std::string ВТекст(const fs::path& путь) {
+    const std::u8string u = путь.u8string();
+    return std::string(u.begin(), u.end());
+}
+
+std::string ОписаниеОшибки(int код) {
+    return std::generic_category().message(код);
+}
+
+namespace {
+
+#ifdef _WIN32
+int ОткрытьНовый(const fs::path& путь) {
+    return _wopen(путь.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY | _O_NOINHERIT,
+                  _S_IREAD | _S_IWRITE);
+}
+int ОткрытьДляЧтения(const fs::path& путь) {
+    return _wopen(путь.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+}
+long long Писать(int fd, const char* данные, std::size_t размер) {
+    return _write(fd, данные, static_cast<unsigned>(размер));
+}
+long long Читать(int fd, char* куда, std::size_t размер) {
+    return _read(fd, куда, static_cast<unsigned>(размер));
+}
+int НаДиск(int fd) {
+    return _commit(fd);
+}
+int Закрыть(int fd) {
+    return _close(fd);
+}
+void ПапкуНаДиск(const fs::path&) {} // a rename on NTFS is journalled; nothing to flush
+unsigned long Процесс() {
+    return static_cast<unsigned long>(_getpid());
+}
+bool Скрытый(const fs::path& путь) {
+    const DWORD признаки = GetFileAttributesW(путь.c_str());
+    return признаки != INVALID_FILE_ATTRIBUTES &&
+           (признаки & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
+}
+#else
+int ОткрытьНовый(const fs::path& путь) {
+    return ::open(путь.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+}
+int ОткрытьДляЧтения(const fs::path& путь) {
+    return ::open(путь.c_str(), O_RDONLY | O_CLOEXEC);
+}
+long long Писать(int fd, const char* данные, std::size_t размер) {
+    return ::write(fd, данные, размер);
+}
+long long Читать(int fd, char* куда, std::size_t размер) {
+    return ::read(fd, куда, размер);
+}
+int НаДиск(int fd) {
+    return ::fsync(fd);
+}
+int Закрыть(int fd) {
+    return ::close(fd);
+}
+// Makes the rename itself survive a power cut; where a file system cannot do it, the file's own
+// data is already safe, so a failure here changes nothing.
+void ПапкуНаДиск(const fs::path& папка) {
+    const int fd = ::open(папка.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+unsigned long Процесс() {
+    return static_cast<unsigned long>(::getpid());
+}
+bool Скрытый(const fs::path&) {
+    return false;
+} // "game.ini" has no leading dot
+#endif
+
+struct Временный {
+    int fd = -1;
+    fs::path путь;
+    int код = 0; // errno when fd < 0
+};
+
+// A new file of a name no other writer uses: a leftover of a killed run is never reused or read.
+Временный СоздатьВременный(const fs::path& папка, const std::string& основа) {
+    static unsigned long счётчик = 0;
+    Временный в;
+    for (int попытка = 0; попытка < 32; ++попытка) {
+        const auto время = static_cast<unsigned long long>(
+            std::chrono::steady_clock::now().time_since_epoch().count());
+        const std::string имя = "." + основа + "-" + std::to_string(Процесс()) + "-" +
+                                std::to_string(++счётчик) + "-" + std::to_string(время % 1000000) +
+                                ".tmp";
+        в.путь = папка / имя;
+        в.fd = ОткрытьНовый(в.путь);
+        if (в.fd >= 0) return в;
+        в.код = errno;
+        if (в.код != EEXIST) break;
+    }
+    return в;
+}
+
+bool ЗаписатьВсё(int fd, std::string_view данные, int& код) {
+    while (!данные.empty()) {
+        const long long записано = Писать(fd, данные.data(), данные.size());
+        if (записано < 0) {
+            if (errno == EINTR) continue;
+            код = errno;
+            return false;
+        }
+        if (записано == 0) {
+            код = ENOSPC;
+            return false;
+        }
+        данные.remove_prefix(static_cast<std::size_t>(записано));
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<Ошибка> ЗаписатьАтомарно(const fs::path& папка, const fs::path& имя,
+                                       std::string_view байты) {
+    const fs::path цель = папка / имя;
+    Временный в = СоздатьВременный(папка, ВТекст(имя));
+    if (в.fd < 0)
+        return Ошибка{цель, "не удалось создать временный файл в " + ВТекст(папка) + ": " +
+                                ОписаниеОшибки(в.код)};
+
+    auto сбой = [&](const std::string& шаг, const std::string& причина) {
+        std::error_code ec;
+        fs::remove(в.путь, ec);
+        return Ошибка{цель, шаг + " " + ВТекст(в.путь) + ": " + причина};
+    };
+
+    int код = 0;
+    if (!ЗаписатьВсё(в.fd, байты, код)) {
+        Закрыть(в.fd);
+        return сбой("не удалось записать", ОписаниеОшибки(код));
+    }
+    if (НаДиск(в.fd) != 0) {
+        код = errno;
+        Закрыть(в.fd);
+        return сбой("не удалось сбросить на диск", ОписаниеОшибки(код));
+    }
+    if (Закрыть(в.fd) != 0) return сбой("не удалось закрыть", ОписаниеОшибки(errno));
+
+    std::error_code ec;
+    fs::rename(в.путь, цель, ec);
+    if (ec) return сбой("не удалось переименовать", ec.message());
+    ПапкуНаДиск(папка);
+    return std::nullopt;
+}
+
+bool МожноПисать(const fs::path& папка) {
+    Временный в = СоздатьВременный(папка, "game.ini");
+    if (в.fd < 0) return false;
+    Закрыть(в.fd);
+    std::error_code ec;
+    fs::remove(в.путь, ec);
+    return true;
+}
+
+bool ЕстьФайл(const fs::path& папка, const fs::path& имя) {
+    std::error_code ec;
+    for (fs::directory_iterator it(папка, ec), конец; !ec && it != конец; it.increment(ec)) {
+        // The stored name, byte for byte: "GAME.INI" is another file.
+        if (it->path().filename().native() != имя.native()) continue;
+        std::error_code ec2;
+        return it->is_regular_file(ec2) && !Скрытый(it->path());
+    }
+    return false;
+}
+
+Прочитанное ПрочитатьНачало(const fs::path& путь, std::size_t предел) {
+    Прочитанное итог;
+    const int fd = ОткрытьДляЧтения(путь);
+    if (fd < 0) {
+        итог.код = errno;
+        return итог;
+    }
+    итог.байты.assign(предел + 1, '\0');
+    std::size_t прочитано = 0;
+    while (прочитано < итог.байты.size()) {
+        const long long n =
+            Читать(fd, итог.байты.data() + прочитано, итог.байты.size() - прочитано);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            итог.код = errno;
+            Закрыть(fd);
+            итог.байты.clear();
+            return итог;
+        }
+        if (n == 0) break;
+        прочитано += static_cast<std::size_t>(n);
+    }
+    Закрыть(fd);
+    итог.байты.resize(прочитано);
+    return итог;
+}
+
+} // namespace Файлы

@@ -1,0 +1,220 @@
+// game.ini: parsing and checking its text, reading it and writing it whole.
+#include "platform/settings_text.h"
+
+#include "core/game_state.h"
+
+namespace fs = std::filesystem;
+
+namespace ФайлНастроек {
+namespace {
+
+using Файлы::ВТекст;
+using Файлы::ОписаниеОшибки;
+
+// ---- Parsing -------------------------------------------------------------------------------
+
+enum class Вид { Нет, Пусто, НеЧисло, Вне16, Число };
+
+struct ЧислоСтроки {
+    Вид вид = Вид::Нет;
+    int число = 0;
+    std::string_view текст;
+};
+
+bool Пробел(char c) {
+    return c == ' ' || c == '\t';
+}
+
+ЧислоСтроки РазобратьСтроку(std::string_view строка) {
+    ЧислоСтроки поле{Вид::НеЧисло, 0, строка};
+    std::size_t i = 0;
+    while (i < строка.size() && Пробел(строка[i]))
+        ++i;
+    if (i == строка.size()) return {Вид::Пусто, 0, строка};
+    bool минус = false;
+    if (строка[i] == '-' || строка[i] == '+') {
+        минус = строка[i] == '-';
+        ++i;
+    }
+    const std::size_t начало = i;
+    long значение = 0;
+    while (i < строка.size() && строка[i] >= '0' && строка[i] <= '9') {
+        // Saturating: a long run of digits must not overflow, only be out of range.
+        if (значение <= 32768) значение = значение * 10 + (строка[i] - '0');
+        ++i;
+    }
+    if (i == начало) return поле;
+    while (i < строка.size() && Пробел(строка[i]))
+        ++i;
+    if (i != строка.size()) return поле;
+    if (минус) значение = -значение;
+    if (значение < -32768 || значение > 32767) return {Вид::Вне16, 0, строка};
+    return {Вид::Число, static_cast<int>(значение), строка};
+}
+
+// Bad bytes are shown escaped and cut short, so a binary file gives a readable, short message.
+std::string Цитата(std::string_view текст) {
+    constexpr std::size_t Предел = 16;
+    static constexpr char Цифры[] = "0123456789abcdef";
+    std::string итог = "«";
+    for (std::size_t i = 0; i < текст.size() && i < Предел; ++i) {
+        const auto c = static_cast<unsigned char>(текст[i]);
+        if (c >= 0x20 && c < 0x7f) {
+            итог += static_cast<char>(c);
+        } else {
+            итог += "\\x";
+            итог += Цифры[c >> 4];
+            итог += Цифры[c & 15];
+        }
+    }
+    if (текст.size() > Предел) итог += "…";
+    return итог + "»";
+}
+
+constexpr const char* Названия[5] = {"звуковая схема", "уровень", "высота", "ширина", "число мин"};
+
+std::string Строка(int номер) {
+    return "строка " + std::to_string(номер + 1) + " (" + Названия[номер] + ")";
+}
+
+// Why a line could not give a 16-bit number, or an empty string when it did.
+std::string Изъян(int номер, const ЧислоСтроки& поле) {
+    switch (поле.вид) {
+    case Вид::Нет:
+        return Строка(номер) + " отсутствует";
+    case Вид::Пусто:
+        return Строка(номер) + " пуста";
+    case Вид::НеЧисло:
+        return Строка(номер) + " " + Цитата(поле.текст) + " — не целое число";
+    case Вид::Вне16:
+        return Строка(номер) + " " + Цитата(поле.текст) + " — вне -32768..32767";
+    case Вид::Число:
+        break;
+    }
+    return {};
+}
+
+std::string ВнеПределов(int номер, int число, int наименьшее, int наибольшее) {
+    if (число >= наименьшее && число <= наибольшее) return {};
+    return Строка(номер) + " " + std::to_string(число) + " — вне " + std::to_string(наименьшее) +
+           ".." + std::to_string(наибольшее);
+}
+
+} // namespace
+
+Разбор Разобрать(std::string_view текст, std::string_view имя) {
+    ЧислоСтроки поля[5];
+    std::size_t позиция = 0;
+    for (auto& поле : поля) {
+        if (позиция >= текст.size()) break;
+        std::size_t конец = текст.find('\n', позиция);
+        if (конец == std::string_view::npos) конец = текст.size();
+        std::string_view строка = текст.substr(позиция, конец - позиция);
+        if (!строка.empty() && строка.back() == '\r') строка.remove_suffix(1);
+        поле = РазобратьСтроку(строка);
+        позиция = конец + 1;
+    }
+
+    Разбор итог;
+    const std::string начало = std::string(имя) + ": ";
+    const Значения умолчания;
+
+    auto одиночное = [&](int номер, std::int16_t& куда, std::int16_t умолчание) {
+        const std::string изъян = Изъян(номер, поля[номер]);
+        if (изъян.empty()) {
+            куда = static_cast<std::int16_t>(поля[номер].число);
+        } else {
+            куда = умолчание;
+            итог.сообщения.push_back(начало + изъян + "; взято " + std::to_string(умолчание));
+        }
+    };
+    одиночное(0, итог.значения.СхемаЗвука, умолчания.СхемаЗвука);
+    одиночное(1, итог.значения.Уровень, умолчания.Уровень);
+
+    // Height, width and mines only make sense together: one bad value resets all three.
+    std::vector<std::string> изъяны;
+    for (int номер = 2; номер < 5; ++номер) {
+        std::string изъян = Изъян(номер, поля[номер]);
+        if (!изъян.empty()) изъяны.push_back(std::move(изъян));
+    }
+    if (изъяны.empty()) {
+        const int высота = поля[2].число, ширина = поля[3].число, мины = поля[4].число;
+        for (std::string изъян : {ВнеПределов(2, высота, 1, НаибольшаяВысота),
+                                  ВнеПределов(3, ширина, 1, НаибольшаяШирина)})
+            if (!изъян.empty()) изъяны.push_back(std::move(изъян));
+        if (изъяны.empty()) {
+            const int клеток = высота * ширина;
+            if (мины < 0)
+                изъяны.push_back(Строка(4) + " " + std::to_string(мины) + " — меньше 0");
+            else if (мины > клеток)
+                изъяны.push_back(Строка(4) + " " + std::to_string(мины) + " — больше " +
+                                 std::to_string(клеток) + " клеток поля " + std::to_string(ширина) +
+                                 " × " + std::to_string(высота));
+        }
+    }
+    if (изъяны.empty()) {
+        итог.значения.Высота = static_cast<std::int16_t>(поля[2].число);
+        итог.значения.Ширина = static_cast<std::int16_t>(поля[3].число);
+        итог.значения.ЧислоМин = static_cast<std::int16_t>(поля[4].число);
+    } else {
+        std::string сообщение = начало;
+        for (std::size_t i = 0; i < изъяны.size(); ++i)
+            сообщение += (i ? ", " : "") + изъяны[i];
+        сообщение += "; высота, ширина и число мин взяты " + std::to_string(умолчания.Высота) +
+                     ", " + std::to_string(умолчания.Ширина) + ", " +
+                     std::to_string(умолчания.ЧислоМин);
+        итог.сообщения.push_back(std::move(сообщение));
+    }
+    return итог;
+}
+
+std::string Текст(const Значения& з) {
+    std::string текст;
+    for (std::int16_t v : {з.СхемаЗвука, з.Уровень, з.Высота, з.Ширина, з.ЧислоМин})
+        текст += std::to_string(v) + "\r\n";
+    return текст;
+}
+
+namespace {
+const fs::path& Имя() {
+    static const fs::path имя = fs::path(std::u8string(u8"game.ini"));
+    return имя;
+}
+} // namespace
+
+std::optional<Ошибка> Записать(const fs::path& папка, const Значения& значения) {
+    return Файлы::ЗаписатьАтомарно(папка, Имя(), Текст(значения));
+}
+
+bool ЕстьФайл(const fs::path& папка) {
+    return Файлы::ЕстьФайл(папка, Имя());
+}
+
+Загрузка Прочитать(const fs::path& папка) {
+    Загрузка итог;
+    if (!ЕстьФайл(папка)) return итог;
+    итог.найден = true;
+
+    const std::string имя = ВТекст(папка / Имя());
+    Файлы::Прочитанное прочитанное = Файлы::ПрочитатьНачало(папка / Имя(), НаибольшийРазмер);
+    if (прочитанное.код != 0) {
+        итог.сообщения.push_back(имя + ": не удалось прочитать (" +
+                                 ОписаниеОшибки(прочитанное.код) +
+                                 "); взяты значения по умолчанию 1, 1, 8, 8, 10");
+        return итог;
+    }
+    std::string& текст = прочитанное.байты;
+    // A file longer than any real game.ini: keep only its whole lines, so a number cut at the
+    // edge is never read as a smaller one.
+    if (текст.size() > НаибольшийРазмер) {
+        const std::size_t конец = текст.rfind('\n', НаибольшийРазмер - 1);
+        текст.resize(конец == std::string::npos ? 0 : конец + 1);
+    }
+
+    Разбор разбор = Разобрать(текст, имя);
+    итог.значения = разбор.значения;
+    итог.сообщения = std::move(разбор.сообщения);
+    return итог;
+}
+
+} // namespace ФайлНастроек

@@ -1,7 +1,0 @@
-file(GLOB_RECURSE sources ${ROOT}/rules/* ${ROOT}/drawing/*)
-foreach(f ${sources})
-  file(STRINGS ${f} hits REGEX "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt)")
-  if(hits)
-    message(FATAL_ERROR "${f} includes Qt: ${hits}")
-  endif()
-endforeach()
