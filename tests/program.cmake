@@ -1,4 +1,9 @@
 # The real program in a real X server.
+if(CMAKE_CROSSCOMPILING)
+  # These drive a Linux program; the Windows one is tried from its zip by tools/windows.sh.
+  message(STATUS "Cross-compiling: the program tests under Xvfb are left out")
+  return()
+endif()
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN AND MIRVAK_GUI)
   add_test(NAME program_under_xvfb

@@ -5,7 +5,7 @@
 # Qt tools must match the Qt they serve), and kept in a cache folder outside the repository, so
 # only the first run, or a new version, builds them.
 #
-# Usage: tools/windows.sh [STEP...]   steps: deps libs build test zip (default: all of them)
+# Usage: tools/windows.sh [STEP...]   steps: deps libs build test zip try (default: all of them)
 #   MIRVAK_WINDOWS_CACHE  the cache (default /var/cache/mirvak-windows as root, else
 #                         ${XDG_CACHE_HOME:-~/.cache}/mirvak-windows)
 #   MIRVAK_WINDOWS_BUILD  the game's build folder (default build-windows)
@@ -153,7 +153,7 @@ build_lib() {
   touch "$prefix/.complete"
   # Older versions and recipes, the build tree and the sources go; the prefix stays.
   find "$cache" -maxdepth 1 -name "$name-*" ! -path "$prefix" -exec rm -rf {} +
-  rm -rf "$work" "$src"
+  rm -rf "$work" "$src" "$cache/src/${pkg}_"*
 }
 
 step_libs() {
@@ -202,6 +202,12 @@ step_test() {
   ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300
   wine_down
   trap - EXIT
+  # What ran inside the programs, as GoogleTest counted it.
+  awk '/^\[  PASSED  \] [0-9]+ test/ { passed += $4 }
+       /^\[  SKIPPED \] [0-9]+ test/ { skipped += $4 }
+       /^\[==========\] [0-9]+ tests? from/ { programs++ }
+       END { printf "-- windows: %d test cases passed and %d skipped in %d programs under wine\n", passed, skipped, programs }' \
+    "$build/Testing/Temporary/LastTest.log" >&2
 }
 
 # ---------------------------------------------------------------- zip
@@ -235,6 +241,8 @@ dlls_of() {
       if path=$(find_dll "$name"); then
         echo "$path"
         queue+=("$path")
+      elif [[ ${name,,} == api-ms-win-* || ${name,,} == ext-ms-* ]]; then
+        : # an API set: the loader of Windows 8 and later (and wine) maps it to a system DLL
       elif [ -z "$(find "$WINEPREFIX/drive_c/windows/system32" -maxdepth 1 -iname "$name" -print -quit)" ]; then
         fail "$file needs $name, which is neither built here nor part of Windows"
       fi
@@ -253,9 +261,11 @@ step_zip() {
   mkdir -p "$stage/platforms"
   "$triple-strip" -o "$stage/mirvak.exe" "$exe"
   "$triple-strip" -o "$stage/platforms/qwindows.dll" "$plugin"
+  local dlls
+  dlls=$(dlls_of "$exe" "$plugin") # a DLL that is nowhere to be found ends the step here
   while read -r dll; do
     "$triple-strip" -o "$stage/$(basename "$dll")" "$dll"
-  done < <(dlls_of "$exe" "$plugin" | sort -u)
+  done < <(sort -u <<<"$dlls")
   cp -r "$build/wav" "$stage/wav"
   cp packaging/windows/README.txt "$stage/README.txt"
   (cd "$build/zip" && cmake -E tar cf ../mirvak-win64.zip --format=zip mirvak)
@@ -263,11 +273,18 @@ step_zip() {
   say "made $build/mirvak-win64.zip"
 }
 
+# The zip as a player meets it, under wine and Xvfb. MIRVAK_WINDOWS_SHOT names a PNG to keep.
+step_try() {
+  [ -f "$build/mirvak-win64.zip" ] || fail "no $build/mirvak-win64.zip: run the zip step first"
+  timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" \
+    bash tests/program/windows_zip_test.sh "$build/mirvak-win64.zip" "${MIRVAK_WINDOWS_SHOT:-}"
+}
+
 steps=("$@")
-[ ${#steps[@]} -gt 0 ] || steps=(deps libs build test zip)
+[ ${#steps[@]} -gt 0 ] || steps=(deps libs build test zip try)
 for s in "${steps[@]}"; do
   case $s in
-    deps | libs | build | test | zip) "step_$s" ;;
-    *) fail "unknown step $s (deps libs build test zip)" ;;
+    deps | libs | build | test | zip | try) "step_$s" ;;
+    *) fail "unknown step $s (deps libs build test zip try)" ;;
   esac
 done

@@ -19,6 +19,11 @@ export WINEDEBUG=-all
 # No Mono or Gecko: their installers would ask, and nothing here needs them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPATH="${dlls}${WINEPATH:+;$WINEPATH}"
+# Wine hides QT_* variables from Windows programs (they are usually meant for the host's Qt)
+# and passes WINEQT_* on as QT_*: the tests' QT_QPA_PLATFORM and QT_SCALE_FACTOR go that way.
+for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+  export "WINE$name=$(printenv "$name")"
+done
 # A new prefix is made once, under a lock, so that parallel tests do not race to make it.
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$(dirname "$WINEPREFIX")"
