@@ -3,10 +3,7 @@
 option(MIRVAK_BENCHMARKS "Build the benchmarks" ON)
 # The fuzz build is for the fuzz targets alone.
 if(MIRVAK_BENCHMARKS AND NOT MIRVAK_FUZZ)
-  find_package(benchmark QUIET)
-  if(benchmark_FOUND)
-    add_subdirectory(bench)
-  else()
-    message(STATUS "Google Benchmark not found: the benchmarks are not built")
-  endif()
+  # Required when asked for: -DMIRVAK_BENCHMARKS=OFF leaves them out on purpose.
+  find_package(benchmark REQUIRED)
+  add_subdirectory(bench)
 endif()

@@ -5,8 +5,8 @@
 
 namespace Графический {
 
-std::string ПодписьВремени(std::int16_t секунды) {
-    return (секунды >= 0 ? " " : "") + std::to_string(секунды) + "c";
+std::string ПодписьВремени(std::int16_t секунды, std::string_view единица) {
+    return (секунды >= 0 ? " " : "") + std::to_string(секунды) + std::string(единица);
 }
 
 int ОкруглитьКЧётному(float значение) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Графический {
 
@@ -15,8 +16,9 @@ struct ОсиГрафика {
 };
 constexpr float ОснованиеСтолбцов = 2250; // 30 twips above the time axis
 
-// The game's time as its label shows it: the sign position, the digits and a Latin "c".
-std::string ПодписьВремени(std::int16_t секунды);
+// The game's time as its label shows it: the sign position, the digits and the unit (a Latin
+// "c" for секунды in the source texts; a translation gives its own).
+std::string ПодписьВремени(std::int16_t секунды, std::string_view единица = "c");
 
 // Half to the even integer, as every colour component of the chart is rounded.
 int ОкруглитьКЧётному(float значение);

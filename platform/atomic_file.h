@@ -2,6 +2,8 @@
 // Plain C++, no Qt: game.ini and every file kept beside it go through here.
 #pragma once
 
+#include "platform/texts.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -13,6 +15,7 @@ namespace Файлы {
 struct Ошибка {
     std::filesystem::path путь; // the file that could not be written
     std::string причина;        // the failed step and the system's reason, one line
+    Сообщение текст{};          // причина, to be translated for a message box
 };
 
 // Writes папка/имя atomically: a temporary file beside it, flushed to disk, then renamed over

@@ -1,6 +1,7 @@
 #include "platform/command_line.h"
 
 #include <charconv>
+#include <string_view>
 
 namespace {
 
@@ -10,6 +11,34 @@ std::optional<std::uint64_t> Число(const std::string& текст) {
     const auto [где, ошибка] = std::from_chars(текст.data(), конец, значение);
     if (текст.empty() || ошибка != std::errc() || где != конец) return std::nullopt;
     return значение;
+}
+
+// Qt's own options, which QApplication takes off the command line: those that take the next
+// argument as their value, and those that stand alone. Qt also reads each with two dashes.
+constexpr std::string_view ОпцииQtСоЗначением[] = {
+    "platform",        "platformpluginpath",
+    "platformtheme",   "plugin",
+    "qwindowgeometry", "geometry",
+    "qwindowicon",     "icon",
+    "qwindowtitle",    "title",
+    "display",         "name",
+    "style",           "stylesheet",
+    "session",         "qmljsdebugger",
+    "dialogs",         "fontengine",
+};
+constexpr std::string_view ОпцииQt[] = {"reverse", "widgetcount", "nograb",        "dograb",
+                                        "sync",    "testability", "nocrashhandler"};
+
+// The option's name without its one or two dashes; empty when it has none.
+std::string_view Имя(std::string_view а) {
+    if (а.size() < 2 || а[0] != '-') return {};
+    а.remove_prefix(а[1] == '-' ? 2 : 1);
+    return а;
+}
+
+void Ошибка(ПараметрыЗапуска& п, const char* шаблон, std::vector<std::string> части = {}) {
+    п.текстОшибки = {КонтекстКоманднойСтроки, шаблон, std::move(части)};
+    п.ошибка = п.текстОшибки.Текст();
 }
 
 } // namespace
@@ -26,7 +55,7 @@ std::optional<std::uint64_t> Число(const std::string& текст) {
             std::string значение;
             if (а == "--seed") {
                 if (i + 1 >= аргументы.size()) {
-                    п.ошибка = "--seed needs a number";
+                    Ошибка(п, MIRVAK_TR_NOOP("КоманднаяСтрока", "--seed needs a number"));
                     return п;
                 }
                 значение = аргументы[++i];
@@ -35,29 +64,68 @@ std::optional<std::uint64_t> Число(const std::string& текст) {
             }
             п.семя = Число(значение);
             if (!п.семя) {
-                п.ошибка = "--seed needs a whole number from 0 to 18446744073709551615, not '" +
-                           значение + "'";
+                Ошибка(п,
+                       MIRVAK_TR_NOOP("КоманднаяСтрока", "--seed needs a whole number from 0 to "
+                                                         "18446744073709551615, not '%1'"),
+                       {значение});
                 return п;
             }
-        } else if (а.rfind("--", 0) == 0) {
-            п.ошибка = "unknown option '" + а + "'";
-            return п;
+        } else if (const std::string_view имя = Имя(а); !имя.empty()) {
+            const auto равно = имя.find('=');
+            const std::string_view голое = имя.substr(0, равно);
+            bool сЗначением = false, своя = false;
+            for (auto о : ОпцииQtСоЗначением)
+                сЗначением = сЗначением || о == голое;
+            for (auto о : ОпцииQt)
+                своя = своя || (о == имя);
+            if (сЗначением && равно == std::string_view::npos) {
+                if (i + 1 >= аргументы.size()) {
+                    Ошибка(п, MIRVAK_TR_NOOP("КоманднаяСтрока", "'%1' needs a value"), {а});
+                    return п;
+                }
+                п.прочие.push_back(а);
+                п.прочие.push_back(аргументы[++i]);
+            } else if (сЗначением || своя) {
+                п.прочие.push_back(а);
+            } else {
+                // One dash for one of ours: a slip worth naming.
+                if (а[1] != '-' && (голое == "seed" || голое == "help" || голое == "version"))
+                    Ошибка(п,
+                           MIRVAK_TR_NOOP("КоманднаяСтрока",
+                                          "unknown option '%1' (did you mean '-%1'?)"),
+                           {а});
+                else
+                    Ошибка(п, MIRVAK_TR_NOOP("КоманднаяСтрока", "unknown option '%1'"), {а});
+                return п;
+            }
         } else {
-            п.прочие.push_back(а);
+            Ошибка(п, MIRVAK_TR_NOOP("КоманднаяСтрока", "unexpected argument '%1'"), {а});
+            return п;
         }
     }
     return п;
 }
 
-std::string ТекстСправки() {
-    return "Usage: mirvak [--seed N] [--help] [--version]\n"
-           "Мирвак, a mine-clearing game.\n"
-           "\n"
-           "  --seed N    lay the mines of every new game from seed N instead of the time of\n"
-           "              day: the same board every game, to practise or share a board\n"
-           "  --help      show this help and exit\n"
-           "  --version   show the version and exit\n"
-           "\n"
-           "Left button opens a cell, right button sets or takes off a flag, Space flags the\n"
-           "mines around every fully resolved cell, F2 starts a new game, Ctrl+Q quits.\n";
+const char* ТекстИспользования() {
+    return MIRVAK_TR_NOOP("КоманднаяСтрока", "Usage: mirvak [--seed N] [--help] [--version] [Qt "
+                                             "options: -platform NAME, -style NAME, ...]");
+}
+
+const char* ТекстСправки() {
+    return MIRVAK_TR_NOOP(
+        "КоманднаяСтрока",
+        "Мирвак, a mine-clearing game.\n"
+        "\n"
+        "  --seed N    lay the mines of every new game from seed N instead of the time of\n"
+        "              day: the same board every game, to practise or share a board\n"
+        "  --help      show this help and exit\n"
+        "  --version   show the version and exit\n"
+        "\n"
+        "Left button opens a cell, right button sets or takes off a flag, Space flags the\n"
+        "mines around every fully resolved cell, F2 starts a new game, Ctrl+Q quits.\n"
+        "\n"
+        "Keyboard: the arrow keys move a cursor over the board (the first press shows it on\n"
+        "the centre cell); Home, End, Page Up and Page Down go to the first and last column\n"
+        "and row; Enter opens the cell under the cursor, F flags it or takes the flag off.\n"
+        "P or Pause pauses the game and resumes it.\n");
 }

@@ -1,5 +1,7 @@
 #include "platform/entry_parsing.h"
 
+#include "platform/texts.h"
+
 namespace Главный {
 
 namespace {
@@ -45,11 +47,14 @@ std::variant<РазмерИзВвода, ОтказВвода>
     for (int i = 0; i < 3; ++i) {
         const auto число = ЦелоеИзПоля(тексты[i]);
         if (!число) {
-            const auto поле = static_cast<ПолеВвода>(i);
-            std::string сообщение =
-                "«" + std::string(ИмяПоля(поле)) + "»: нужно целое число от 0 до 32767";
-            if (поле != ПолеВвода::ЧислоМин) сообщение += " (0 — поле 8 × 8)";
-            return ОтказВвода{поле, сообщение + "."};
+            // One whole sentence a box, so a translation names the box as its label does.
+            static constexpr const char* Сообщения[3] = {
+                MIRVAK_TR_NOOP("Dialog",
+                               "«Высота»: нужно целое число от 0 до 32767 (0 — поле 8 × 8)."),
+                MIRVAK_TR_NOOP("Dialog",
+                               "«Ширина»: нужно целое число от 0 до 32767 (0 — поле 8 × 8)."),
+                MIRVAK_TR_NOOP("Dialog", "«Число мин»: нужно целое число от 0 до 32767.")};
+            return ОтказВвода{static_cast<ПолеВвода>(i), Сообщения[i], Сообщения[i]};
         }
         числа[i] = *число;
     }

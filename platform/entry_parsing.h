@@ -22,6 +22,7 @@ struct РазмерИзВвода {
 struct ОтказВвода {
     ПолеВвода поле;
     std::string сообщение;
+    const char* шаблон; // сообщение, marked for translation in the context "Dialog"
 };
 
 // The name of a box as its label shows it: "Высота", "Ширина", "Число мин".

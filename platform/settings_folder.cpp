@@ -5,6 +5,7 @@
 #include "platform/settings_text.h"
 
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -27,14 +28,30 @@ fs::path ПапкаПользователя() {
 #endif
 }
 
-fs::path ВыбратьПапку(const fs::path& папкаПрограммы) {
-    if (ЕстьФайл(папкаПрограммы) || Файлы::МожноПисать(папкаПрограммы)) return папкаПрограммы;
+namespace {
+
+// The last change of папка/game.ini, or nothing when the folder holds no such file.
+std::optional<fs::file_time_type> Изменён(const fs::path& папка) {
+    if (!ЕстьФайл(папка)) return std::nullopt;
+    std::error_code ec;
+    const auto когда = fs::last_write_time(папка / fs::path(std::u8string(u8"game.ini")), ec);
+    if (ec) return fs::file_time_type::min();
+    return когда;
+}
+
+} // namespace
+
+МестаНастроек ВыбратьМеста(const fs::path& папкаПрограммы) {
+    if (Файлы::МожноПисать(папкаПрограммы)) return {папкаПрограммы, папкаПрограммы, false};
     const fs::path своя = ПапкаПользователя();
-    if (своя.empty()) return папкаПрограммы;
+    if (своя.empty()) return {папкаПрограммы, папкаПрограммы, false};
     // A folder that cannot be made is still returned: the write at exit then names it and why.
     std::error_code ec;
     fs::create_directories(своя, ec);
-    return своя;
+    const auto программы = Изменён(папкаПрограммы), пользователя = Изменён(своя);
+    if (программы && (!пользователя || *программы > *пользователя))
+        return {папкаПрограммы, своя, true};
+    return {своя, своя, false};
 }
 
 } // namespace ФайлНастроек

@@ -9,9 +9,19 @@ namespace ФайлНастроек {
 // Empty when the environment names no such place. Not created here.
 std::filesystem::path ПапкаПользователя();
 
-// The folder to read at start and write at exit: the program's own when it holds game.ini or
-// can be written, otherwise the per-user folder, created when missing. Call once at start and
-// keep the answer, so the exit writes where the start read.
-std::filesystem::path ВыбратьПапку(const std::filesystem::path& папкаПрограммы);
+// Where game.ini is read at start and written from then on. Both are the program's own folder
+// when it can be written. When it cannot, the file is written to the per-user folder (made when
+// missing), and read from whichever of the two holds the newer game.ini, so a copy installed
+// with its settings in a read-only folder starts from them once and then from the player's own.
+struct МестаНастроек {
+    std::filesystem::path чтение;
+    std::filesystem::path запись;
+    // True when the start reads the program folder's file but the exit writes elsewhere: the
+    // one moment worth naming the per-user path to the player.
+    bool переезд = false;
+};
+
+// Call once at start and keep the answer, so every write goes where the start decided.
+МестаНастроек ВыбратьМеста(const std::filesystem::path& папкаПрограммы);
 
 } // namespace ФайлНастроек

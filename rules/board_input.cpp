@@ -16,21 +16,26 @@ int Попадание(float координата, int клеток, int s) {
 
 } // namespace
 
+std::pair<int, int> КлеткаПодТочкой(const Игра& игра, float X, float Y) {
+    const int s = игра.РазмерКлетки;
+    const int x = Попадание(X, игра.Ширина, s);
+    const int y = Попадание(Y - 300.0f, игра.Высота, s);
+    if (x == 0 || y == 0) return {0, 0};
+    return {x, y};
+}
+
 void ОбновитьСчётчикМин(Игра& игра) {
     игра.форма->Подпись(0, Формат000(В16(игра.ЧислоМин - игра.ЧислоФлагов)));
 }
 
 void НажатиеМыши(Игра& игра, std::int16_t кнопка, std::int16_t, float X, float Y) {
-    Y = Y - 300.0f;
     if (игра.ИдётИгра == 0) return;
     игра.форма->Часы(true);
     ПроверитьПобеду(игра);
     if (игра.ИдётИгра == 0) return; // won by the early test: nothing more to do on this board
 
-    const int s = игра.РазмерКлетки;
-    const int x = Попадание(X, игра.Ширина, s);
-    const int y = Попадание(Y, игра.Высота, s);
-    if (x == 0 || y == 0) return;
+    const auto [x, y] = КлеткаПодТочкой(игра, X, Y);
+    if (x == 0) return;
 
     const auto код = игра.Поле(x, y);
     if (код == Код::Открыта) return;

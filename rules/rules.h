@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace Главный {
 
@@ -36,6 +37,10 @@ void ПроверитьРазмер(const Игра& игра);
 
 // Writes ЧислоМин − ЧислоФлагов into the mines-left counter, as "000".
 void ОбновитьСчётчикМин(Игра& игра);
+
+// The cell a press at (X, Y) hits, in the handler's order and with its inclusive borders;
+// {0, 0} when none. X and Y as the handler receives them.
+std::pair<int, int> КлеткаПодТочкой(const Игра& игра, float X, float Y);
 
 // The handlers of the main window's board events.
 void НоваяИгра(Игра& игра);

@@ -1,6 +1,7 @@
 // The sound scheme dialog, laid out in twips as designed (15 twips a pixel).
 #include "sound/sound_dialog.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,14 +24,14 @@ QRect Место(int лево, int верх, int ширина, int высота)
     : QDialog(родитель, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       игра_(игра) {
-    setWindowTitle("Настройка Звуа");
+    setWindowTitle(QCoreApplication::translate("НастройкаЗвука", "Настройка Звуа"));
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose);
     setSizeGripEnabled(false);
     setGeometry(Место(2760, 3750, 6030, 3195));
     setFixedSize(Пикс(6030), Пикс(3195));
 
-    Label1 = new QLabel("Схемы озвучивания", this);
+    Label1 = new QLabel(QCoreApplication::translate("НастройкаЗвука", "Схемы озвучивания"), this);
     QFont заголовок;
     // The heading's own face is rare; a narrow serif that fits the label stands in.
     заголовок.setFamilies({"StylusImperialCyr", "DejaVu Serif Condensed", "DejaVu Serif"});
@@ -42,17 +43,19 @@ QRect Место(int лево, int верх, int ширина, int высота)
 
     Frame1 = new QGroupBox(this);
     Frame1->setGeometry(Место(360, 720, 3375, 1695));
-    Option1 = new QRadioButton("Первая схема", Frame1);
+    Option1 =
+        new QRadioButton(QCoreApplication::translate("НастройкаЗвука", "Первая схема"), Frame1);
     Option1->setGeometry(Место(240, 240, 3015, 375));
     Option1->setChecked(true);
-    Option2 = new QRadioButton("Вторая схема", Frame1);
+    Option2 =
+        new QRadioButton(QCoreApplication::translate("НастройкаЗвука", "Вторая схема"), Frame1);
     Option2->setGeometry(Место(240, 720, 3015, 375));
-    Option3 = new QRadioButton("Нет звука", Frame1);
+    Option3 = new QRadioButton(QCoreApplication::translate("НастройкаЗвука", "Нет звука"), Frame1);
     Option3->setGeometry(Место(240, 1200, 2775, 375));
 
-    OKButton = new QPushButton("OK", this);
+    OKButton = new QPushButton(QCoreApplication::translate("НастройкаЗвука", "OK"), this);
     OKButton->setGeometry(Место(4680, 120, 1215, 375));
-    CancelButton = new QPushButton("Cancel", this);
+    CancelButton = new QPushButton(QCoreApplication::translate("НастройкаЗвука", "Cancel"), this);
     CancelButton->setGeometry(Место(4680, 600, 1215, 375));
     for (QPushButton* кнопка : {OKButton, CancelButton}) {
         кнопка->setAutoDefault(false);

@@ -4,16 +4,41 @@ if(CMAKE_CROSSCOMPILING)
   message(STATUS "Cross-compiling: the program tests under Xvfb are left out")
   return()
 endif()
-find_program(XVFB_RUN xvfb-run)
-if(XVFB_RUN AND MIRVAK_GUI)
+if(MIRVAK_GUI)
+  find_program(XVFB_RUN xvfb-run REQUIRED)
   add_test(NAME program_under_xvfb
     COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
             bash ${CMAKE_CURRENT_SOURCE_DIR}/program/program_test.sh ${MIRVAK_RUNTIME_DIR})
-  set_tests_properties(program_under_xvfb PROPERTIES TIMEOUT 120 RUN_SERIAL ON)
-endif()
-if(XVFB_RUN AND MIRVAK_GUI)
   add_test(NAME program_sounds_under_xvfb
     COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
             bash ${CMAKE_CURRENT_SOURCE_DIR}/program/sound_test.sh ${MIRVAK_RUNTIME_DIR})
-  set_tests_properties(program_sounds_under_xvfb PROPERTIES TIMEOUT 120 RUN_SERIAL ON)
+  set_tests_properties(program_under_xvfb program_sounds_under_xvfb PROPERTIES
+    TIMEOUT 120 RUN_SERIAL ON)
+endif()
+if(XVFB_RUN AND MIRVAK_GUI)
+  add_test(NAME program_ended_from_outside
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
+            bash ${CMAKE_CURRENT_SOURCE_DIR}/program/end_test.sh ${MIRVAK_RUNTIME_DIR})
+  set_tests_properties(program_ended_from_outside PROPERTIES TIMEOUT 120 RUN_SERIAL ON)
+endif()
+if(MIRVAK_GUI)
+  add_test(NAME program_start_errors
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/program/start_errors_test.sh ${MIRVAK_RUNTIME_DIR})
+  set_tests_properties(program_start_errors PROPERTIES TIMEOUT 60)
+endif()
+if(XVFB_RUN AND MIRVAK_GUI)
+  add_test(NAME program_in_a_read_only_folder
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
+            bash ${CMAKE_CURRENT_SOURCE_DIR}/program/readonly_folder_test.sh ${MIRVAK_RUNTIME_DIR})
+  set_tests_properties(program_in_a_read_only_folder PROPERTIES TIMEOUT 120 RUN_SERIAL ON)
+endif()
+# A whole game won with the keyboard alone, on a board the seed fixes.
+if(XVFB_RUN AND MIRVAK_GUI)
+  add_executable(mirvak_seed_board ${CMAKE_CURRENT_SOURCE_DIR}/program/seed_board.cpp)
+  target_link_libraries(mirvak_seed_board PRIVATE mirvak_rules)
+  add_test(NAME program_keyboard_under_xvfb
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
+            bash ${CMAKE_CURRENT_SOURCE_DIR}/program/keyboard_test.sh ${MIRVAK_RUNTIME_DIR}
+            $<TARGET_FILE:mirvak_seed_board>)
+  set_tests_properties(program_keyboard_under_xvfb PROPERTIES TIMEOUT 120 RUN_SERIAL ON)
 endif()

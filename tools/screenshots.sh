@@ -10,6 +10,8 @@ root=$(pwd)
 export SDL_AUDIODRIVER=dummy
 # The boards and the level menu.
 bash tests/program/program_test.sh build docs >/dev/null
+# The keyboard's cursor and the pause panel.
+bash tests/program/keyboard_test.sh build build/tests/mirvak_seed_board docs >/dev/null
 . tests/program/lib.sh
 dir=$(make_program_dir build)
 start_game "$dir" --seed 7

@@ -4,6 +4,7 @@
 #include "version.h"
 #include "windows/pictures.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -57,15 +58,16 @@ about::about(QWidget* parent, std::unique_ptr<System> system)
     std::string путьПоиска = SysInfo::SystemSearchPath();
     std::vector<std::string> средства = SysInfo::LocalToolNames();
 #endif
-    services_.emplace(SysInfo::Services{*system_->реестр, SysInfo::SystemFiles(), system_->запуск,
-                                        [this] {
-                                            QMessageBox окно(
-                                                QMessageBox::NoIcon, "Мирвак",
-                                                "System Information Is Unavailable At This Time",
-                                                QMessageBox::Ok, this);
-                                            окно.exec();
-                                        },
-                                        std::move(путьПоиска), std::move(средства)});
+    services_.emplace(SysInfo::Services{
+        *system_->реестр, SysInfo::SystemFiles(), system_->запуск,
+        [this] {
+            QMessageBox окно(QMessageBox::NoIcon, QCoreApplication::translate("about", "Мирвак"),
+                             QCoreApplication::translate(
+                                 "about", "System Information Is Unavailable At This Time"),
+                             QMessageBox::Ok, this);
+            окно.exec();
+        },
+        std::move(путьПоиска), std::move(средства)});
     Построить();
 }
 
@@ -77,7 +79,7 @@ about::about(QWidget* parent, SysInfo::Services services) : QDialog(parent) {
 about::~about() = default;
 
 void about::Построить() {
-    setWindowTitle("О программе 'Мирвак'");
+    setWindowTitle(QCoreApplication::translate("about", "О программе 'Мирвак'"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     const QRect клиент = Твипы(2340, 1935, 5730, 3555);
@@ -106,18 +108,20 @@ void about::Построить() {
         l->setWordWrap(true);
         return l;
     };
-    lblTitle = надпись("lblTitle", "Quillmoor 2001", Твипы(1050, 240, 3885, 480));
+    lblTitle = надпись("lblTitle", QCoreApplication::translate("about", "Quillmoor 2001"),
+                       Твипы(1050, 240, 3885, 480));
     lblTitle->setPalette(чёрный);
     lblVersion = надпись("lblVersion", "Version ", Твипы(1050, 780, 3885, 225));
     lblDescription =
-        надпись("lblDescription", "Автор: Команда Мирвак", Твипы(1050, 1125, 3885, 330));
+        надпись("lblDescription", QCoreApplication::translate("about", "Автор: Команда Мирвак"),
+                Твипы(1050, 1125, 3885, 330));
     lblDescription->setPalette(чёрный);
 
-    cmdOK = new QPushButton("OK", this);
+    cmdOK = new QPushButton(QCoreApplication::translate("about", "OK"), this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setGeometry(Твипы(4245, 2625, 1260, 345));
     cmdOK->setDefault(true);
-    cmdSysInfo = new QPushButton("&System Info...", this);
+    cmdSysInfo = new QPushButton(QCoreApplication::translate("about", "&System Info..."), this);
     cmdSysInfo->setObjectName("cmdSysInfo");
     cmdSysInfo->setGeometry(Твипы(4260, 3075, 1245, 345));
 
@@ -132,7 +136,7 @@ void about::Построить() {
 }
 
 void about::Form_Load() {
-    lblVersion->setText(QString("Version %1.%2.%3")
+    lblVersion->setText(QCoreApplication::translate("about", "Version %1.%2.%3")
                             .arg(MIRVAK_VERSION_MAJOR)
                             .arg(MIRVAK_VERSION_MINOR)
                             .arg(MIRVAK_VERSION_PATCH));

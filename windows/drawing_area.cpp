@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <utility>
@@ -22,6 +23,19 @@ void ОбластьРисования::paintEvent(QPaintEvent* e) {
     // Device pixels one to one: the logical rectangle maps onto the image unscaled.
     const QRectF источник(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr);
     p.drawImage(QRectF(r), картинка, источник);
+    if (!панель_.isEmpty() && r.intersects(панель_)) {
+        p.fillRect(панель_, palette().color(QPalette::Window));
+        QFont шрифт = font();
+        шрифт.setPixelSize(std::max(12, std::min(24, панель_.height() / 6)));
+        p.setFont(шрифт);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(панель_, Qt::AlignCenter, текстПанели_);
+    } else if (!курсор_.isEmpty() && r.intersects(курсор_)) {
+        // Two pixels of yellow just inside the cell's grid lines.
+        p.setPen(QPen(QColor(255, 255, 0), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(курсор_).adjusted(2, 2, -1, -1));
+    }
     // For the start-up benchmark: the moment the first frame is painted, on demand only.
     static bool сообщено = false;
     if (!сообщено && qEnvironmentVariableIsSet("MIRVAK_REPORT_FIRST_FRAME")) {
@@ -31,6 +45,21 @@ void ОбластьРисования::paintEvent(QPaintEvent* e) {
                                                 std::chrono::steady_clock::now().time_since_epoch())
                                                 .count()));
     }
+}
+
+void ОбластьРисования::ПоказатьКурсор(const QRect& клетка) {
+    if (клетка == курсор_) return;
+    update(курсор_);
+    курсор_ = клетка;
+    update(курсор_);
+}
+
+void ОбластьРисования::ПоказатьПанель(const QRect& панель, const QString& текст) {
+    if (панель == панель_ && текст == текстПанели_) return;
+    update(панель_);
+    панель_ = панель;
+    текстПанели_ = текст;
+    update(панель_);
 }
 
 void ОбластьРисования::mousePressEvent(QMouseEvent* e) {
@@ -53,7 +82,9 @@ void ОбластьРисования::mousePressEvent(QMouseEvent* e) {
     if (e->modifiers() & Qt::ControlModifier) shift |= 2;
     if (e->modifiers() & Qt::AltModifier) shift |= 4;
     const QPointF p = e->position();
-    нажатие_(кнопка, shift, static_cast<float>(p.x() * 15.0), static_cast<float>(p.y() * 15.0));
+    const bool обе = (e->buttons() & Qt::LeftButton) && (e->buttons() & Qt::RightButton);
+    нажатие_(кнопка, shift, static_cast<float>(p.x() * 15.0), static_cast<float>(p.y() * 15.0),
+             обе);
 }
 
 КнопкаКартинка::КнопкаКартинка(QWidget* родитель, std::function<void()> щелчок)

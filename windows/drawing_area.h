@@ -11,9 +11,17 @@
 // The client area below the menu bar: shows the retained drawing and takes the mouse.
 class ОбластьРисования final : public QWidget {
   public:
-    // нажатие(кнопка, shift, X, Y): button 1 left, 2 right, 4 middle; X and Y in twips.
-    using Нажатие = std::function<void(std::int16_t, std::int16_t, float, float)>;
+    // нажатие(кнопка, shift, X, Y, обе): button 1 left, 2 right, 4 middle; X and Y in twips;
+    // обе when a left or right press comes while the other of the two is held down.
+    using Нажатие = std::function<void(std::int16_t, std::int16_t, float, float, bool)>;
     ОбластьРисования(QWidget* родитель, const ПоверхностьQt& поверхность, Нажатие нажатие);
+
+    // Drawn over the retained picture, never into it, so the board's own drawing stays as the
+    // rules made it. An empty rectangle takes each away. In logical pixels.
+    void ПоказатьКурсор(const QRect& клетка);
+    void ПоказатьПанель(const QRect& панель, const QString& текст);
+    QRect Курсор() const { return курсор_; }
+    QRect Панель() const { return панель_; }
 
   protected:
     void paintEvent(QPaintEvent* e) override;
@@ -22,6 +30,9 @@ class ОбластьРисования final : public QWidget {
   private:
     const ПоверхностьQt& поверхность_;
     Нажатие нажатие_;
+    QRect курсор_;
+    QRect панель_;
+    QString текстПанели_;
 };
 
 // Image1: a picture stretched to its control that answers a click (press and release on it).

@@ -3,6 +3,7 @@
 #include "platform/entry_parsing.h"
 #include "rules/rules.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,13 +27,13 @@ Dialog::Dialog(Игра& игра, QWidget* родитель)
     : QDialog(родитель, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                             Qt::WindowCloseButtonHint),
       игра_(игра) {
-    setWindowTitle(QStringLiteral("Размер игрового поля"));
+    setWindowTitle(QCoreApplication::translate("Dialog", "Размер игрового поля"));
     setGeometry(Место(2760, 3750, 3810, 1305));
     setFixedSize(size());
     setSizeGripEnabled(false);
 
-    auto ярлык = [this](const char* текст, QRect место) {
-        auto* л = new QLabel(QString::fromUtf8(текст), this);
+    auto ярлык = [this](const QString& текст, QRect место) {
+        auto* л = new QLabel(текст, this);
         л->setGeometry(место);
         return л;
     };
@@ -41,22 +42,23 @@ Dialog::Dialog(Игра& игра, QWidget* родитель)
         п->setGeometry(место);
         return п;
     };
-    auto кнопка = [this](const char* текст, QRect место) {
-        auto* к = new QPushButton(QString::fromUtf8(текст), this);
+    auto кнопка = [this](const QString& текст, QRect место) {
+        auto* к = new QPushButton(текст, this);
         к->setGeometry(место);
         // Neither button answers Enter for the whole dialog.
         к->setAutoDefault(false);
         к->setDefault(false);
         return к;
     };
-    Label1 = ярлык("&Высота", Место(120, 240, 1095, 255));
-    Label2 = ярлык("&Ширина", Место(120, 600, 1215, 255));
-    Label3 = ярлык("&Число мин", Место(120, 960, 1215, 255));
+    Label1 = ярлык(QCoreApplication::translate("Dialog", "&Высота"), Место(120, 240, 1095, 255));
+    Label2 = ярлык(QCoreApplication::translate("Dialog", "&Ширина"), Место(120, 600, 1215, 255));
+    Label3 = ярлык(QCoreApplication::translate("Dialog", "&Число мин"), Место(120, 960, 1215, 255));
     Text1 = поле("8", Место(1200, 240, 975, 285));
     Text2 = поле("8", Место(1200, 600, 975, 285));
     Text3 = поле("10", Место(1200, 960, 975, 285));
-    OKButton = кнопка("OK", Место(2520, 240, 1215, 375));
-    CancelButton = кнопка("Отмена", Место(2520, 840, 1215, 375));
+    OKButton = кнопка(QCoreApplication::translate("Dialog", "OK"), Место(2520, 240, 1215, 375));
+    CancelButton =
+        кнопка(QCoreApplication::translate("Dialog", "Отмена"), Место(2520, 840, 1215, 375));
     Label1->setBuddy(Text1);
     Label2->setBuddy(Text2);
     Label3->setBuddy(Text3);
@@ -113,7 +115,7 @@ void Dialog::OKButton_Click() {
     if (const auto* отказ = std::get_if<Главный::ОтказВвода>(&прочитано)) {
         QLineEdit* поля[] = {Text1, Text2, Text3};
         QLineEdit* поле = поля[static_cast<int>(отказ->поле)];
-        сообщить(QString::fromStdString(отказ->сообщение));
+        сообщить(QCoreApplication::translate("Dialog", отказ->шаблон));
         поле->setFocus(Qt::OtherFocusReason);
         поле->selectAll();
         return;

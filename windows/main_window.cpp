@@ -1,15 +1,18 @@
 #include "windows/main_window.h"
 
 #include "drawing/painters.h"
+#include "rules/play_options.h"
 #include "rules/rules.h"
 #include "windows/drawing_area.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -19,6 +22,28 @@ int ВПиксели(float твипы) {
 }
 
 namespace {
+
+// Milliseconds of the monotonic clock, for the phase of the clock's second.
+std::int64_t Сейчас() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// A letter key by its place on the keyboard, whatever the layout: its Latin letter where the
+// layout has one, else the key's native code (the X11 key code on Linux, the virtual key on
+// Windows, both fixed by the key's place), or the letter the Russian layout puts there.
+bool КлавишаНаМесте(const QKeyEvent* e, Qt::Key латинская, char16_t русская, quint32 кодX11) {
+    const int клавиша = e->key();
+    if (клавиша >= Qt::Key_A && клавиша <= Qt::Key_Z) return клавиша == латинская;
+    if (клавиша == QChar(русская).toUpper().unicode()) return true;
+#ifdef _WIN32
+    (void)кодX11;
+    return e->nativeVirtualKey() == static_cast<quint32>(латинская);
+#else
+    return кодX11 != 0 && e->nativeScanCode() == кодX11;
+#endif
+}
 
 // The outer size of a new game counts a classic frame: 4-pixel borders, a title bar and a menu
 // bar of 19 pixels each. Taking them off leaves the drawing area below our own menu bar.
@@ -64,13 +89,17 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                                Qt::MSWindowsFixedSizeDialogHint),
       игра_(игра), окна_(std::move(окна)), настройки_(std::move(настройки)) {
-    setWindowTitle(QStringLiteral("Мирвак"));
+    setWindowTitle(QCoreApplication::translate("Form1", "Мирвак"));
     setFont(ШрифтОкна());
     поверхность_ = std::make_unique<ПоверхностьQt>(
         [this] { return palette().color(QPalette::Window); }, ШрифтОкна());
-    область_ = new ОбластьРисования(this, *поверхность_,
-                                     [this](std::int16_t кнопка, std::int16_t shift, float X,
-                                            float Y) { Form_MouseDown(кнопка, shift, X, Y); });
+    область_ = new ОбластьРисования(
+        this, *поверхность_,
+        [this](std::int16_t кнопка, std::int16_t shift, float X, float Y, bool обе) {
+            // With opening around a number, the left and right buttons together are the middle.
+            if (обе && параметры_.ОткрытиеВокругЧисла) кнопка = 4;
+            Form_MouseDown(кнопка, shift, X, Y);
+        });
     setCentralWidget(область_);
     // One update of the changed box per turn of the event loop: a cascade changes thousands of
     // small rectangles, and a dirty region made of them costs far more than the box.
@@ -90,7 +119,15 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
     картинка_->setGeometry(ВПиксели(2280), ВПиксели(50), ВПиксели(480), ВПиксели(450));
 
     таймер_.setInterval(1000);
-    connect(&таймер_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    // Precise: a coarse timer may shift each second by 5 %, and the phase kept over a pause
+    // would mean little.
+    таймер_.setTimerType(Qt::PreciseTimer);
+    connect(&таймер_, &QTimer::timeout, this, [this] {
+        // The first tick after a pause came after the rest of its second; then whole seconds.
+        if (таймер_.interval() != 1000) таймер_.setInterval(1000);
+        пауза_.Тикнули(Сейчас());
+        Timer1_Timer();
+    });
 
     СоздатьМеню();
     // The design size until a new game sets the real one.
@@ -111,11 +148,17 @@ QWidget* Form1::Область() const {
 }
 
 void Form1::СоздатьМеню() {
-    auto* игра = menuBar()->addMenu(QStringLiteral("&Игра      "));
-    auto* новая = игра->addAction(QStringLiteral("Новая игра"));
+    auto* игра = menuBar()->addMenu(QCoreApplication::translate("Form1", "&Игра      "));
+    auto* новая = игра->addAction(QCoreApplication::translate("Form1", "Новая игра"));
     новая->setObjectName(QStringLiteral("Newgame"));
     новая->setShortcut(Qt::Key_F2);
     connect(новая, &QAction::triggered, this, [this] { Newgame_Click(); });
+    пунктПаузы_ = игра->addAction(QCoreApplication::translate("Form1", "Пауза"));
+    пунктПаузы_->setObjectName(QStringLiteral("Пауза"));
+    пунктПаузы_->setCheckable(true);
+    пунктПаузы_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+    // The check mark follows the pause, not the click.
+    connect(пунктПаузы_, &QAction::triggered, this, [this] { Пауза_Click(); });
     игра->addSeparator()->setObjectName(QStringLiteral("Tire"));
     auto пункт = [&](const char* имя, const QString& подпись, auto обработчик) {
         auto* a = игра->addAction(подпись);
@@ -123,25 +166,46 @@ void Form1::СоздатьМеню() {
         connect(a, &QAction::triggered, this, обработчик);
         return a;
     };
-    новичок_ = пункт("Новичок", QStringLiteral("Н&овичок"), [this] { Новичок_Click(); });
-    любитель_ = пункт("Любитель", QStringLiteral("&Любитель"), [this] { Любитель_Click(); });
-    специалист_ =
-        пункт("Специалист", QStringLiteral("С&пециалист"), [this] { Специалист_Click(); });
-    другой_ = пункт("Другой", QStringLiteral("&Другой"), [this] { Другой_Click(); });
+    новичок_ = пункт("Новичок", QCoreApplication::translate("Form1", "Н&овичок"),
+                     [this] { Новичок_Click(); });
+    любитель_ = пункт("Любитель", QCoreApplication::translate("Form1", "&Любитель"),
+                      [this] { Любитель_Click(); });
+    специалист_ = пункт("Специалист", QCoreApplication::translate("Form1", "С&пециалист"),
+                        [this] { Специалист_Click(); });
+    другой_ = пункт("Другой", QCoreApplication::translate("Form1", "&Другой"),
+                    [this] { Другой_Click(); });
     for (auto* a : {новичок_, любитель_, специалист_, другой_})
         a->setCheckable(true);
     игра->addSeparator()->setObjectName(QStringLiteral("noname"));
-    пункт("Звук", QStringLiteral("Звук"), [this] { Звук_Click(); });
+    пункт("Звук", QCoreApplication::translate("Form1", "Звук"), [this] { Звук_Click(); });
+    менюПараметров_ = игра->addMenu(QCoreApplication::translate("Form1", "Пара&метры"));
+    менюПараметров_->setObjectName(QStringLiteral("Параметры"));
+    auto параметр = [&](const char* имя, const QString& подпись,
+                        bool ФайлПараметров::Параметры::*поле) {
+        auto* a = менюПараметров_->addAction(подпись);
+        a->setObjectName(QString::fromUtf8(имя));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this,
+                [this, поле](bool включён) { УстановитьПараметр(поле, включён); });
+        return a;
+    };
+    безопасныйПервыйХод_ = параметр("БезопасныйПервыйХод",
+                                    QCoreApplication::translate("Form1", "&Безопасный первый ход"),
+                                    &ФайлПараметров::Параметры::БезопасныйПервыйХод);
+    открытиеВокругЧисла_ = параметр("ОткрытиеВокругЧисла",
+                                    QCoreApplication::translate("Form1", "&Открытие вокруг числа"),
+                                    &ФайлПараметров::Параметры::ОткрытиеВокругЧисла);
     игра->addSeparator()->setObjectName(QStringLiteral("fsd"));
-    auto* выход = пункт("Выход", QStringLiteral("&Выход"), [this] { Выход_Click(); });
+    auto* выход =
+        пункт("Выход", QCoreApplication::translate("Form1", "&Выход"), [this] { Выход_Click(); });
     выход->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    auto* справка = menuBar()->addMenu(QStringLiteral("&Справка"));
-    auto* о = справка->addAction(QStringLiteral("&О программе"));
+    auto* справка = menuBar()->addMenu(QCoreApplication::translate("Form1", "&Справка"));
+    auto* о = справка->addAction(QCoreApplication::translate("Form1", "&О программе"));
     о->setObjectName(QStringLiteral("ОПрограмме"));
     connect(о, &QAction::triggered, this, [this] { ОПрограмме_Click(); });
     // Shortcuts must work while the menus are closed.
-    addActions({новая, выход});
+    addActions({новая, пунктПаузы_, выход});
 }
 
 QAction* Form1::Пункт(const QString& имя) const {
@@ -169,13 +233,35 @@ void Form1::ОбозначениеУровня() {
     }
 }
 
+void Form1::ОтметитьПараметры() {
+    безопасныйПервыйХод_->setChecked(параметры_.БезопасныйПервыйХод);
+    открытиеВокругЧисла_->setChecked(параметры_.ОткрытиеВокругЧисла);
+}
+
+void Form1::УстановитьПараметр(bool ФайлПараметров::Параметры::*поле, bool включён) {
+    const bool изменён = параметры_.*поле != включён;
+    параметры_.*поле = включён;
+    ОтметитьПараметры();
+    if (изменён && настройки_.сохранитьПараметры) настройки_.сохранитьПараметры(параметры_);
+}
+
+Логический::Варианты Form1::ВариантыИгры() const {
+    return {параметры_.БезопасныйПервыйХод, параметры_.ОткрытиеВокругЧисла};
+}
+
 void Form1::Form_Load() {
     if (настройки_.загрузить) настройки_.загрузить(игра_);
+    if (настройки_.загрузитьПараметры) параметры_ = настройки_.загрузитьПараметры();
+    ОтметитьПараметры();
     ОбозначениеУровня();
     НоваяИграИлиОбычная();
 }
 
 void Form1::НоваяИграИлиОбычная() {
+    // A new game ends a pause; the clock stays stopped, as a new game leaves it.
+    пауза_.Отменить();
+    пунктПаузы_->setChecked(false);
+    область_->ПоказатьПанель({}, {});
     try {
         Логический::НоваяИгра(игра_);
     } catch (const std::invalid_argument& ошибка) {
@@ -187,6 +273,8 @@ void Form1::НоваяИграИлиОбычная() {
         игра_.ЧислоМин = 10;
         Логический::НоваяИгра(игра_);
     }
+    курсор_ = Логический::НаДоске(игра_, курсор_);
+    ПоказатьКурсор();
 }
 
 void Form1::Newgame_Click() {
@@ -214,6 +302,7 @@ void Form1::Другой_Click() {
     игра_.Уровень = 4;
     ОбозначениеУровня();
     Модально(окна_.размерПоля);
+    if (сохранено_) return; // the game ended while the dialog was open
     НоваяИграИлиОбычная();
 }
 
@@ -229,6 +318,7 @@ void Form1::Модально(const std::function<void(QWidget*)>& показат
     ++модальных_;
     показать(this);
     --модальных_;
+    if (сохранено_) return; // ended from outside meanwhile: no handler runs any more
     // The keyboard comes back to the board even where no window manager hands it back.
     activateWindow();
     Нарисовать(); // the window is active again
@@ -236,20 +326,116 @@ void Form1::Модально(const std::function<void(QWidget*)>& показат
 
 void Form1::Form_MouseDown(std::int16_t кнопка, std::int16_t shift, float X, float Y) {
     if (модальных_) return;
-    Логический::НажатиеМыши(игра_, кнопка, shift, X, Y);
+    курсор_.виден = false;
+    ПоказатьКурсор();
+    if (пауза_.Идёт()) {
+        // The board is covered: a press on the panel resumes, any other does nothing.
+        if (ПанельПаузы().contains(ВПиксели(X), ВПиксели(Y))) Продолжить();
+        return;
+    }
+    Логический::НажатиеСВариантами(игра_, ВариантыИгры(), кнопка, shift, X, Y);
 }
 
 void Form1::Form_KeyPress(std::int16_t код) {
-    if (модальных_) return;
+    if (модальных_ || пауза_.Идёт()) return;
     Логический::НажатиеКлавиши(игра_, код);
 }
 
+void Form1::Курсор_KeyDown(Логический::ХодКурсора ход) {
+    if (модальных_ || пауза_.Идёт()) return;
+    курсор_ = Логический::Сдвинуть(игра_, курсор_, ход);
+    ПоказатьКурсор();
+}
+
+void Form1::Enter_KeyDown() {
+    if (модальных_ || пауза_.Идёт()) return;
+    Логический::ОткрытьПодКурсором(игра_, ВариантыИгры(), курсор_);
+}
+
+void Form1::Флаг_KeyDown() {
+    if (модальных_ || пауза_.Идёт()) return;
+    Логический::ФлагПодКурсором(игра_, ВариантыИгры(), курсор_);
+}
+
+void Form1::ПоказатьКурсор() {
+    if (!курсор_.виден) {
+        область_->ПоказатьКурсор({});
+        return;
+    }
+    const QPoint угол(ВПиксели(static_cast<float>(курсор_.x * игра_.РазмерКлетки)),
+                      ВПиксели(static_cast<float>(курсор_.y * игра_.РазмерКлетки + 300)));
+    const int край = ВПиксели(static_cast<float>(игра_.РазмерКлетки));
+    область_->ПоказатьКурсор(QRect(угол, QSize(край, край)));
+}
+
+QRect Form1::ПанельПаузы() const {
+    // The board and its frame, 50 twips around it.
+    const int s = игра_.РазмерКлетки;
+    const QPoint от(ВПиксели(static_cast<float>(s - 50)), ВПиксели(static_cast<float>(s + 250)));
+    const QPoint до(ВПиксели(static_cast<float>((игра_.Ширина + 1) * s + 50)),
+                    ВПиксели(static_cast<float>((игра_.Высота + 1) * s + 350)));
+    return QRect(от, до);
+}
+
+void Form1::Пауза_Click() {
+    if (пауза_.Идёт())
+        Продолжить();
+    else
+        Приостановить();
+    пунктПаузы_->setChecked(пауза_.Идёт());
+}
+
+void Form1::Приостановить() {
+    if (!пауза_.Начать(игра_, таймер_.isActive(), Сейчас())) return;
+    пунктПаузы_->setChecked(true);
+    область_->ПоказатьПанель(ПанельПаузы(), QCoreApplication::translate("Form1", "Пауза"));
+}
+
+void Form1::Продолжить() {
+    if (!пауза_.Идёт()) return;
+    if (const auto остаток = пауза_.Закончить()) таймер_.start(static_cast<int>(*остаток));
+    пунктПаузы_->setChecked(false);
+    область_->ПоказатьПанель({}, {});
+}
+
 void Form1::Timer1_Timer() {
-    if (модальных_) return;
+    if (модальных_ || пауза_.Идёт()) return;
     Логический::ТикЧасов(игра_);
 }
 
 void Form1::keyPressEvent(QKeyEvent* e) {
+    using Логический::ХодКурсора;
+    // Shift and the keypad do not change what a key means here; Ctrl and Alt keep theirs.
+    const bool простая = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (простая) {
+        switch (e->key()) {
+        case Qt::Key_Left:
+            return Курсор_KeyDown(ХодКурсора::Влево);
+        case Qt::Key_Right:
+            return Курсор_KeyDown(ХодКурсора::Вправо);
+        case Qt::Key_Up:
+            return Курсор_KeyDown(ХодКурсора::Вверх);
+        case Qt::Key_Down:
+            return Курсор_KeyDown(ХодКурсора::Вниз);
+        case Qt::Key_Home:
+            return Курсор_KeyDown(ХодКурсора::ПерваяКолонка);
+        case Qt::Key_End:
+            return Курсор_KeyDown(ХодКурсора::ПоследняяКолонка);
+        case Qt::Key_PageUp:
+            return Курсор_KeyDown(ХодКурсора::ПервыйРяд);
+        case Qt::Key_PageDown:
+            return Курсор_KeyDown(ХодКурсора::ПоследнийРяд);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return Enter_KeyDown();
+        default:
+            break;
+        }
+        // X11 key codes of the F and P keys (evdev).
+        if (КлавишаНаМесте(e, Qt::Key_F, u'а', 41)) return Флаг_KeyDown();
+        // The P of a layout without Latin letters, where the menu's shortcut did not catch it.
+        if (КлавишаНаМесте(e, Qt::Key_P, u'з', 33)) return Пауза_Click();
+    }
     const QString текст = e->text();
     if (текст.size() == 1 && текст[0].unicode() < 0x8000)
         Form_KeyPress(static_cast<std::int16_t>(текст[0].unicode()));
@@ -306,6 +492,9 @@ bool Form1::event(QEvent* e) {
 }
 
 void Form1::changeEvent(QEvent* e) {
+    // Minimised: a game in progress pauses (the window is back with the panel up).
+    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        Приостановить();
     // Restored from the task bar: the board is painted afresh.
     if (e->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized))
         Нарисовать();
@@ -318,10 +507,12 @@ void Form1::Подпись(int индекс, std::string_view текст) {
 
 void Form1::Часы(bool включены) {
     if (включены == таймер_.isActive()) return; // enabling a running clock keeps its phase
-    if (включены)
-        таймер_.start();
-    else
+    if (включены) {
+        таймер_.start(1000);
+        пауза_.ЧасыПошли(Сейчас());
+    } else {
         таймер_.stop();
+    }
 }
 
 void Form1::ПоказатьПобеду() {

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "platform/options.h"
+#include "rules/play_options.h"
+#include "rules/pause.h"
 #include "windows/qt_surface.h"
 
 #include <QLabel>
@@ -11,6 +14,7 @@
 #include <memory>
 
 class QAction;
+class QMenu;
 
 // The modal windows that Form1 opens, wired by the program (and by tests with stand-ins).
 struct МодальныеОкна {
@@ -20,10 +24,12 @@ struct МодальныеОкна {
     std::function<void(QWidget*)> оПрограмме; // about
 };
 
-// Reading and writing game.ini, wired by the program.
+// Reading and writing game.ini, and options.ini beside it, wired by the program.
 struct ХранилищеНастроек {
     std::function<void(Игра&)> загрузить; // sets the five values, writing the defaults if new
     std::function<void(const Игра&)> сохранить;
+    std::function<ФайлПараметров::Параметры()> загрузитьПараметры; // at the start
+    std::function<void(const ФайлПараметров::Параметры&)> сохранитьПараметры; // at each change
 };
 
 class ОбластьРисования;
@@ -50,6 +56,12 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void Звук_Click();
     void Выход_Click();
     void ОПрограмме_Click();
+    // Пауза, P or the Pause key: pauses a game in progress, or resumes it.
+    void Пауза_Click();
+    // The keyboard's play: the cursor keys, Enter and the flag key F.
+    void Курсор_KeyDown(Логический::ХодКурсора ход);
+    void Enter_KeyDown();
+    void Флаг_KeyDown();
 
     // The window port of the rules.
     void Подпись(int индекс, std::string_view текст) override;
@@ -64,6 +76,13 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QWidget* Область() const;
     QAction* Пункт(const QString& имя) const;
     const ПоверхностьQt& Поверхность() const { return *поверхность_; }
+    const Логический::Курсор& Курсор() const { return курсор_; }
+    bool НаПаузе() const { return пауза_.Идёт(); }
+    // The submenu Параметры of the Игра menu, and the options it shows.
+    QMenu* МенюПараметров() const { return менюПараметров_; }
+    const ФайлПараметров::Параметры& Параметры() const { return параметры_; }
+    // Sets one option, its check mark and options.ini (written only when the value changes).
+    void УстановитьПараметр(bool ФайлПараметров::Параметры::*поле, bool включён);
 
   protected:
     bool event(QEvent* e) override;
@@ -79,6 +98,12 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     // Runs a modal window; no handler of this window runs meanwhile (the clock stands).
     void Модально(const std::function<void(QWidget*)>& показать);
     void ОбновитьПлотность();
+    void ОтметитьПараметры();
+    Логический::Варианты ВариантыИгры() const;
+    void Приостановить();
+    void Продолжить();
+    void ПоказатьКурсор();
+    QRect ПанельПаузы() const;
 
     Игра& игра_;
     МодальныеОкна окна_;
@@ -93,6 +118,13 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QAction* любитель_ = nullptr;
     QAction* специалист_ = nullptr;
     QAction* другой_ = nullptr;
+    QMenu* менюПараметров_ = nullptr;
+    QAction* безопасныйПервыйХод_ = nullptr;
+    QAction* открытиеВокругЧисла_ = nullptr;
+    ФайлПараметров::Параметры параметры_;
+    QAction* пунктПаузы_ = nullptr;
+    Логический::Пауза пауза_;
+    Логический::Курсор курсор_;
     QRect изменено_; // the drawing changed since the last update, in logical pixels
     int модальных_ = 0;
     bool сохранено_ = false;

@@ -2,6 +2,7 @@
 
 #include "drawing/chart_painter.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -63,7 +64,7 @@ class Холст final : public QWidget {
     : QDialog(родитель, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                             Qt::WindowCloseButtonHint),
       игра_(игра) {
-    setWindowTitle(QStringLiteral("Примите поздравления !!!"));
+    setWindowTitle(QCoreApplication::translate("КонецИгры", "Примите поздравления !!!"));
     setGeometry(Место(2760, 3750, 6030, 3180));
     setFixedSize(size());
 
@@ -77,8 +78,8 @@ class Холст final : public QWidget {
     холст_->setGeometry(Picture1->contentsRect());
     картинка_->приИзменении = [this](const QRect& r) { холст_->update(r); };
 
-    auto ярлык = [this](const char* текст, QRect место, qreal пункты) {
-        auto* л = new QLabel(QString::fromUtf8(текст), холст_);
+    auto ярлык = [this](const QString& текст, QRect место, qreal пункты) {
+        auto* л = new QLabel(текст, холст_);
         л->setGeometry(место);
         л->setFont(Шрифт(пункты));
         л->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -89,17 +90,30 @@ class Холст final : public QWidget {
         л->setPalette(п);
         return л;
     };
-    Label1_0 = ярлык("История", Место(1845, 0, 975, 375), 9.75);
-    Label2[1] = ярлык("Все", Место(0, 240, 375, 255), 8.25);
-    Label2[4] = ярлык("М", Место(120, 720, 255, 255), 8.25);
-    Label2[13] = ярлык("и", Место(120, 960, 135, 255), 8.25);
-    Label2[14] = ярлык("н", Место(120, 1320, 135, 255), 8.25);
-    Label2[15] = ярлык("ы", Место(120, 1680, 135, 255), 8.25);
-    Label2[2] = ярлык("0", Место(240, 2280, 135, 255), 8.25);
-    Label2[0] = ярлык("Время", Место(2040, 2400, 585, 195), 8.25);
-    Label2[3] = ярлык("Время", Место(4080, 2400, 585, 195), 8.25);
+    Label1_0 =
+        ярлык(QCoreApplication::translate("КонецИгры", "История"), Место(1845, 0, 975, 375), 9.75);
+    Label2[1] = ярлык(
+        QCoreApplication::translate("КонецИгры", "Все", "the top of the mines axis: all the mines"),
+        Место(0, 240, 375, 255), 8.25);
+    Label2[4] = ярлык(QCoreApplication::translate(
+                          "КонецИгры", "М", "1st of the 4 letters of the mines axis, top down"),
+                      Место(120, 720, 255, 255), 8.25);
+    Label2[13] = ярлык(
+        QCoreApplication::translate("КонецИгры", "и", "2nd of the 4 letters of the mines axis"),
+        Место(120, 960, 135, 255), 8.25);
+    Label2[14] = ярлык(
+        QCoreApplication::translate("КонецИгры", "н", "3rd of the 4 letters of the mines axis"),
+        Место(120, 1320, 135, 255), 8.25);
+    Label2[15] = ярлык(
+        QCoreApplication::translate("КонецИгры", "ы", "4th of the 4 letters of the mines axis"),
+        Место(120, 1680, 135, 255), 8.25);
+    Label2[2] = ярлык(QStringLiteral("0"), Место(240, 2280, 135, 255), 8.25);
+    Label2[0] =
+        ярлык(QCoreApplication::translate("КонецИгры", "Время", "the name of the time axis"),
+              Место(2040, 2400, 585, 195), 8.25);
+    Label2[3] = ярлык(Label2[0]->text(), Место(4080, 2400, 585, 195), 8.25);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(QCoreApplication::translate("КонецИгры", "OK"), this);
     OKButton->setGeometry(Место(5160, 240, 735, 495));
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
 }
@@ -117,7 +131,11 @@ void КонецИгры::showEvent(QShowEvent* событие) {
 }
 
 void КонецИгры::Form_Activate() {
-    Label2[3]->setText(QString::fromStdString(Графический::ПодписьВремени(игра_.Секунды)));
+    // The unit after the seconds: a Latin "c" in the source, for "секунды".
+    const QString единица =
+        QCoreApplication::translate("КонецИгры", "c", "the unit after the game's time in seconds");
+    Label2[3]->setText(
+        QString::fromStdString(Графический::ПодписьВремени(игра_.Секунды, единица.toStdString())));
     картинка_->Размер(холст_->size(), холст_->devicePixelRatioF());
     Графический::НарисоватьИсторию(игра_, *картинка_);
     холст_->update();

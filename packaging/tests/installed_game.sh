@@ -6,6 +6,9 @@
 # SDL_AUDIODRIVER=disk and SDL_DISKAUDIOFILE set. Usage: installed_game.sh XCLOSE_PY
 # Set SKIP_SOUND=1 or SKIP_SETTINGS=1 to leave out checks of pieces not in this build.
 set -euo pipefail
+# The Russian texts looked for below, whatever the language of whoever runs this.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 xclose=$1
 fail() { echo "FAIL: $*" >&2; [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null; exit 1; }
 

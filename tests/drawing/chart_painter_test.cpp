@@ -86,7 +86,11 @@ TEST_P(ГеометрияГрафика, BarsFillTheTimeAxisAndRiseByHistory) {
 
 INSTANTIATE_TEST_SUITE_P(Секунды, ГеометрияГрафика,
                          ::testing::Values(Геометрия{0, 10}, Геометрия{57, 40}, Геометрия{999, 99},
-                                           Геометрия{5, 0}));
+                                           Геометрия{5, 0}),
+                         [](const auto& п) {
+                             return std::to_string(п.param.секунды) + "s" +
+                                    std::to_string(п.param.мины) + "mines";
+                         });
 
 TEST(ГрафикИстории, AllMinesFlaggedStopsJustBelowTheTopOfTheAxis) {
     ТестоваяИгра т;

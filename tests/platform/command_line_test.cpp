@@ -22,6 +22,38 @@ TEST(КоманднаяСтрока, НеверныеПараметрыНазы�
     }
 }
 
+TEST(КоманднаяСтрока, ЧужоеСловоИлиОпцияОшибкаСИменем) {
+    struct Случай {
+        std::vector<std::string> аргументы;
+        const char* вОшибке;
+    };
+    for (const auto& с : {
+             Случай{{"-seed", "5"}, "'-seed' (did you mean '--seed'?)"},
+             Случай{{"-v"}, "'-v'"},
+             Случай{{"extra"}, "'extra'"},
+             Случай{{"--seed", "5", "extra"}, "'extra'"},
+             Случай{{"-platform"}, "'-platform' needs a value"},
+             Случай{{"-stylish"}, "'-stylish'"},
+         }) {
+        const auto п = РазобратьКоманднуюСтроку(с.аргументы);
+        EXPECT_NE(п.ошибка.find(с.вОшибке), std::string::npos)
+            << с.аргументы[0] << ": " << п.ошибка;
+    }
+}
+
+TEST(КоманднаяСтрока, ПараметрыQtСИхЗначениямиИдутQt) {
+    const auto п =
+        РазобратьКоманднуюСтроку({"-style", "fusion", "--platform", "offscreen", "-reverse",
+                                  "-stylesheet=a.qss", "--seed", "3", "-display", ":1"});
+    EXPECT_TRUE(п.ошибка.empty()) << п.ошибка;
+    EXPECT_EQ(п.семя, 3u);
+    EXPECT_EQ(п.прочие,
+              (std::vector<std::string>{"-style", "fusion", "--platform", "offscreen", "-reverse",
+                                        "-stylesheet=a.qss", "-display", ":1"}));
+    // A value that looks like a word is the option's value, not a stray argument.
+    EXPECT_TRUE(РазобратьКоманднуюСтроку({"-name", "extra"}).ошибка.empty());
+}
+
 TEST(КоманднаяСтрока, СправкаВерсияИПараметрыQt) {
     const auto п = РазобратьКоманднуюСтроку({"--help", "--version", "-platform", "offscreen"});
     EXPECT_TRUE(п.справка);

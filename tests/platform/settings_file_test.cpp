@@ -2,6 +2,7 @@
 // file.
 #include "platform/settings_text.h"
 #include "tests/support/environment.h"
+#include "tests/support/unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -176,17 +177,21 @@ TEST_F(ФайлНаДиске, ANumberCutByTheReadLimitIsNotReadAsASmallerOne) {
 }
 
 TEST_F(ФайлНаДиске, AnUnreadableFileGivesTheDefaultsAndSaysWhy) {
-    if (!Тест::ПраваДоступаДействуют())
-        GTEST_SKIP() << "root, or Windows, reads a file of mode 000";
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps no mode bits: its read-only attribute does not guard this";
+#endif
     Положить("game.ini", Эксперт);
-    fs::permissions(Ини(), fs::perms::none);
-    const auto загрузка = ФайлНастроек::Прочитать(папка);
-    EXPECT_TRUE(загрузка.найден);
-    EXPECT_EQ(загрузка.значения, Значения{});
-    EXPECT_EQ(загрузка.сообщения,
-              std::vector<std::string>{Файлы::ВТекст(Ини()) +
-                                       ": не удалось прочитать (Permission denied); взяты "
-                                       "значения по умолчанию 1, 1, 8, 8, 10"});
+    // Root reads a file of mode 000: the check runs as an unprivileged user.
+    БезПривилегий(папка, [&] {
+        fs::permissions(Ини(), fs::perms::none);
+        const auto загрузка = ФайлНастроек::Прочитать(папка);
+        EXPECT_TRUE(загрузка.найден);
+        EXPECT_EQ(загрузка.значения, Значения{});
+        EXPECT_EQ(загрузка.сообщения,
+                  std::vector<std::string>{Файлы::ВТекст(Ини()) +
+                                           ": не удалось прочитать (Permission denied); взяты "
+                                           "значения по умолчанию 1, 1, 8, 8, 10"});
+    });
 }
 
 // ---- A write that fails leaves the old file whole and no temporary behind -------------------
@@ -277,16 +282,20 @@ TEST_F(ФайлНаДиске, AKillDuringTheWriteLeavesTheOldFileWhole) {
 }
 
 TEST_F(ФайлНаДиске, AReadOnlyFolderIsReportedAndTheOldFileKept) {
-    if (!Тест::ПраваДоступаДействуют())
-        GTEST_SKIP() << "root, or Windows, writes into a folder of mode 555";
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps no mode bits: its read-only attribute does not guard this";
+#endif
     Положить("game.ini", Эксперт);
-    fs::permissions(папка, fs::perms::owner_read | fs::perms::owner_exec);
-    const auto ошибка = ФайлНастроек::Записать(папка, {});
-    ASSERT_TRUE(ошибка);
-    EXPECT_EQ(ошибка->путь, Ини());
-    EXPECT_EQ(ошибка->причина, "не удалось создать временный файл в " + Файлы::ВТекст(папка) +
-                                   ": Permission denied");
-    EXPECT_EQ(Байты("game.ini"), Эксперт);
+    // Root writes into a folder of mode 555: the check runs as an unprivileged user.
+    БезПривилегий(папка, [&] {
+        fs::permissions(папка, fs::perms::owner_read | fs::perms::owner_exec);
+        const auto ошибка = ФайлНастроек::Записать(папка, {});
+        ASSERT_TRUE(ошибка);
+        EXPECT_EQ(ошибка->путь, Ини());
+        EXPECT_EQ(ошибка->причина, "не удалось создать временный файл в " + Файлы::ВТекст(папка) +
+                                       ": Permission denied");
+        EXPECT_EQ(Байты("game.ini"), Эксперт);
+    });
 }
 
 TEST_F(ФайлНаДиске, AWriteReplacesTheOldFileWhateverItHeld) {

@@ -2,6 +2,7 @@
 #include "platform/settings_folder.h"
 #include "platform/settings_text.h"
 #include "tests/support/environment.h"
+#include "tests/support/unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,10 @@ TEST_F(ВыборПапки, WritabilityIsTriedByCreatingAFile) {
 
 TEST_F(ВыборПапки, AWritableProgramFolderIsUsed) {
     Окружение переменная(ПапкаНастроек, конфиг);
-    EXPECT_EQ(ФайлНастроек::ВыбратьПапку(программа), программа);
+    const auto места = ФайлНастроек::ВыбратьМеста(программа);
+    EXPECT_EQ(места.чтение, программа);
+    EXPECT_EQ(места.запись, программа);
+    EXPECT_FALSE(места.переезд);
     EXPECT_FALSE(fs::exists(конфиг)) << "the user folder is made only when needed";
 }
 
@@ -110,43 +114,62 @@ TEST_F(ВыборПапки, AnUnwritableProgramFolderFallsBackToTheUserFolderMa
     Окружение переменная(ПапкаНастроек, конфиг);
     Положить(корень / u8"файл", "x");
     const fs::path негде = корень / u8"файл" / u8"программа";
-    const fs::path выбранная = ФайлНастроек::ВыбратьПапку(негде);
-    EXPECT_EQ(выбранная, конфиг / "mirvak");
-    EXPECT_TRUE(fs::is_directory(выбранная));
+    const fs::path папка = ФайлНастроек::ВыбратьМеста(негде).запись;
+    EXPECT_EQ(папка, конфиг / "mirvak");
+    EXPECT_EQ(ФайлНастроек::ВыбратьМеста(негде).чтение, папка);
+    EXPECT_TRUE(fs::is_directory(папка));
 
     // A whole run there: the first start writes the defaults, the next one reads them back.
-    EXPECT_FALSE(ФайлНастроек::Прочитать(выбранная).найден);
-    ASSERT_FALSE(ФайлНастроек::Записать(выбранная, {2, 3, 16, 30, 99}));
-    const auto загрузка = ФайлНастроек::Прочитать(ФайлНастроек::ВыбратьПапку(негде));
+    EXPECT_FALSE(ФайлНастроек::Прочитать(папка).найден);
+    ASSERT_FALSE(ФайлНастроек::Записать(папка, {2, 3, 16, 30, 99}));
+    const auto загрузка = ФайлНастроек::Прочитать(ФайлНастроек::ВыбратьМеста(негде).чтение);
     EXPECT_TRUE(загрузка.найден);
     EXPECT_EQ(загрузка.значения, (Значения{2, 3, 16, 30, 99}));
 }
 
-TEST_F(ВыборПапки, AReadOnlyProgramFolderFallsBackUnlessItHoldsTheFile) {
-    if (!Тест::ПраваДоступаДействуют())
-        GTEST_SKIP() << "root, or Windows, writes into a folder of mode 555";
+TEST_F(ВыборПапки, AReadOnlyProgramFolderIsReadOnceThenThePlayersOwnFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps no mode bits: its read-only attribute does not guard this";
+#endif
     Окружение переменная(ПапкаНастроек, конфиг);
     const auto толькоЧтение = fs::perms::owner_read | fs::perms::owner_exec;
+    // Root writes into a folder of mode 555: the check runs as an unprivileged user.
+    БезПривилегий(корень, [&] {
+        // No game.ini there: the per-user folder is used for both.
+        fs::permissions(программа, толькоЧтение);
+        auto места = ФайлНастроек::ВыбратьМеста(программа);
+        EXPECT_EQ(места.чтение, конфиг / "mirvak");
+        EXPECT_EQ(места.запись, конфиг / "mirvak");
+        EXPECT_FALSE(места.переезд);
 
-    fs::permissions(программа, толькоЧтение);
-    EXPECT_EQ(ФайлНастроек::ВыбратьПапку(программа), конфиг / "mirvak");
+        // A game.ini shipped in the read-only folder: its values start the game once, and the
+        // exit writes them to the per-user folder.
+        fs::permissions(программа, fs::perms::owner_all);
+        Положить(программа / "game.ini", "2\r\n3\r\n16\r\n30\r\n99\r\n");
+        fs::permissions(программа, толькоЧтение);
+        места = ФайлНастроек::ВыбратьМеста(программа);
+        EXPECT_EQ(места.чтение, программа);
+        EXPECT_EQ(места.запись, конфиг / "mirvak");
+        EXPECT_TRUE(места.переезд);
+        EXPECT_EQ(ФайлНастроек::Прочитать(места.чтение).значения, (Значения{2, 3, 16, 30, 99}));
+        ASSERT_FALSE(ФайлНастроек::Записать(места.запись, {0, 2, 16, 16, 40}));
 
-    fs::permissions(программа, fs::perms::owner_all);
-    Положить(программа / "game.ini", "2\r\n3\r\n16\r\n30\r\n99\r\n");
-    fs::permissions(программа, толькоЧтение);
-    EXPECT_EQ(ФайлНастроек::ВыбратьПапку(программа), программа);
-    // Read there; the exit's write fails and says where and why, for the caller's message box.
-    const auto ошибка = ФайлНастроек::Записать(программа, {});
-    ASSERT_TRUE(ошибка);
-    EXPECT_EQ(ошибка->путь, программа / "game.ini");
+        // The next start reads the per-user file, now the newer one.
+        места = ФайлНастроек::ВыбратьМеста(программа);
+        EXPECT_EQ(места.чтение, конфиг / "mirvak");
+        EXPECT_FALSE(места.переезд);
+        EXPECT_EQ(ФайлНастроек::Прочитать(места.чтение).значения, (Значения{0, 2, 16, 16, 40}));
+        EXPECT_EQ(ФайлНастроек::Прочитать(программа).значения, (Значения{2, 3, 16, 30, 99}))
+            << "the program's own file is left as it was";
+    });
 }
 
 // No place at all: the folder is still named, and the write says why it failed.
 TEST_F(ВыборПапки, AUserFolderThatCannotBeMadeIsNamedByTheFailedWrite) {
     Положить(корень / u8"файл", "x");
-    Окружение переменная(ПапкаНастроек, (корень / u8"файл"));
+    Окружение переменная(ПапкаНастроек, корень / u8"файл");
     const fs::path негде = корень / u8"файл" / u8"программа";
-    const fs::path папка = ФайлНастроек::ВыбратьПапку(негде);
+    const fs::path папка = ФайлНастроек::ВыбратьМеста(негде).запись;
     EXPECT_EQ(папка, корень / u8"файл" / "mirvak");
     EXPECT_FALSE(ФайлНастроек::Прочитать(папка).найден);
     const auto ошибка = ФайлНастроек::Записать(папка, {});
@@ -163,7 +186,7 @@ TEST_F(ВыборПапки, AUserFolderThatCannotBeMadeIsNamedByTheFailedWrite)
 
 TEST_F(ВыборПапки, WithNoUserFolderTheProgramFolderIsKept) {
     Окружение xdg("XDG_CONFIG_HOME", nullptr), home("HOME", nullptr), appdata("APPDATA", nullptr);
-    EXPECT_EQ(ФайлНастроек::ВыбратьПапку(корень / u8"нет"), корень / u8"нет");
+    EXPECT_EQ(ФайлНастроек::ВыбратьМеста(корень / u8"нет").запись, корень / u8"нет");
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 # Shared steps for the tests of the real program under Xvfb.
 # Each test copies the program and its wav folder into a fresh folder, so the tree stays clean.
 
+# The Russian texts the tests look for, whatever the language of whoever runs them.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
+
 # make_program_dir BUILD_DIR: prints a new folder holding mirvak and wav/.
 make_program_dir() {
   local dir

@@ -606,6 +606,7 @@ TEST_P(СлучайнаяИгра, ИнвариантыДержатсяПосл�
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Шарды, СлучайнаяИгра, testing::Range(0, Шардов));
+INSTANTIATE_TEST_SUITE_P(Шарды, СлучайнаяИгра, testing::Range(0, Шардов),
+                         [](const auto& п) { return "shard" + std::to_string(п.param); });
 
 } // namespace

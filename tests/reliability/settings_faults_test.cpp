@@ -7,10 +7,12 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <string_view>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -96,8 +98,17 @@ TEST(ЗаписьПодСбоями, ПапкаБезПраваЗаписиСо�
         << "nothing but game.ini";
 }
 
+// Whether this run may change the machine (mount a file system): in CI, or when asked.
+bool СистемныеПроверки() {
+    const char* ci = std::getenv("CI");
+    const char* явно = std::getenv("MIRVAK_SYSTEM_TESTS");
+    return (ci && *ci) || (явно && std::string_view(явно) == "1");
+}
+
 // A small tmpfs filled to the last byte; mounting one needs root, else the test is skipped.
 TEST(ЗаписьПодСбоями, ПолныйДискСообщаетИОставляетСтарыйФайл) {
+    if (!СистемныеПроверки())
+        GTEST_SKIP() << "left out: it mounts a tmpfs (set MIRVAK_SYSTEM_TESTS=1; CI does)";
     ВременнаяПапка папка;
     if (::mount("tmpfs", папка.путь.c_str(), "tmpfs", 0, "size=64k,nr_inodes=64") != 0)
         GTEST_SKIP() << "cannot mount a small tmpfs here: " << std::strerror(errno);

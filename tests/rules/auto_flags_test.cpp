@@ -49,6 +49,36 @@ TEST(АвтоФлаги, НеПомечаетПриЗакрытойПустой�
     }
 }
 
+TEST(АвтоФлаги, ФлагНаМинеНеСчитаетсяЗакрытойМинойИНеПомечаетсяСнова) {
+    struct Случай {
+        const char* что;
+        std::vector<std::string> до, после;
+        int флагов; // ЧислоФлагов after Space
+    };
+    for (const auto& с : {
+             // A closed cell without a mine beside the flagged one: M + O = 1 + 7, not 9.
+             Случай{"a closed cell keeps the block from qualifying",
+                    {"o F o", "o o .", "x o o", "o o o"},
+                    {"o F o", "o o .", "x o o", "o o o"},
+                    1},
+             // Every other cell open: M + O = 1 + 8; the closed mine gets the one new flag
+             // and the flagged mine keeps its code.
+             Случай{"a qualifying block flags only the closed mine",
+                    {"o F o", "o o o", "x o o", "o o o"},
+                    {"o F o", "o o o", "F o o", "o o o"},
+                    2},
+         }) {
+        ТестоваяИгра т(с.до);
+        т.игра.ЧислоМин = 10;
+        Пробел(т);
+        EXPECT_EQ(т.Картинка(), с.после) << с.что;
+        EXPECT_EQ(т.игра.Поле(2, 1), Код::ФлагНаМине) << с.что;
+        EXPECT_EQ(т.игра.ЧислоФлагов, с.флагов) << с.что;
+        EXPECT_EQ(т.поверхность.Только("fill").size(), static_cast<std::size_t>(с.флагов - 1))
+            << с.что;
+    }
+}
+
 TEST(АвтоФлаги, КраевыеКлеткиНеПомечают) {
     // Every open cell here touches the border; the closed cells beside them are all mines.
     ТестоваяИгра т({

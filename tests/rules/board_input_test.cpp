@@ -1,6 +1,7 @@
 #include "rules/rules.h"
 #include "tests/support/fixtures.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,6 +131,36 @@ TEST(Мышь, ЛожныйФлагРядомСПустойОстаётся) {
     EXPECT_EQ(т.Картинка(), (std::vector<std::string>{"o o o", "o o f", "o o o", "x x x"}));
     EXPECT_EQ(т.игра.ЧислоФлагов, 1);
     EXPECT_EQ(т.форма.подписи[0], "002");
+}
+
+TEST(Мышь, ЛожныйФлагВБлокеНажатойПустойКлеткиОстаётсяКрасным) {
+    // The flag sits in the pressed cell's own block, which is opened before any sweep runs.
+    ТестоваяИгра т({". f . .", ". . . .", ". . . x"});
+    т.игра.ЧислоМин = 2;
+    Левой(т, 1, 1);
+    EXPECT_EQ(т.Картинка(), (std::vector<std::string>{"o f o o", "o o o o", "o o o x"}));
+    EXPECT_EQ(т.игра.ЧислоФлагов, 1);
+    EXPECT_EQ(т.форма.подписи[0], "001") << "the wrong flag still uses up one of the two";
+    // Nothing is drawn on the flagged cell's square (600..900, 600..900): it stays red.
+    for (const auto& вызов : т.поверхность.вызовы)
+        EXPECT_EQ(вызов.find(" 600 600 900 900 "), std::string::npos) << вызов;
+    EXPECT_EQ(std::count(т.поверхность.вызовы.begin(), т.поверхность.вызовы.end(),
+                         "fill 600 600 900 900 C0C0C0"),
+              0);
+}
+
+TEST(Мышь, ТихоеОткрытиеТолькоПриВосьмиОткрытыхСоседях) {
+    // Seven open neighbours and a closed one: the cell opens as any other, with its sound.
+    ТестоваяИгра т({"o o o .", "o . o .", "o o . .", ". . . x"});
+    Левой(т, 2, 2);
+    EXPECT_EQ(т.игра.Поле(2, 2), Код::Открыта);
+    EXPECT_EQ(т.звуки.звуки, (std::vector<std::string>{"ход"}));
+    // The ordinary open: the cell's outline is drawn, and its block (count 0) opens with it.
+    const auto рамки = т.поверхность.Только("box");
+    ASSERT_FALSE(рамки.empty());
+    EXPECT_EQ(рамки.front(), "box 600 900 900 1200 000000");
+    EXPECT_EQ(т.игра.Поле(3, 3), Код::Открыта);
+    EXPECT_EQ(т.форма.подписи[0], "001");
 }
 
 TEST(Мышь, ТихоеОткрытиеБезЗвукаНоСПроверкойПобеды) {

@@ -78,7 +78,16 @@ INSTANTIATE_TEST_SUITE_P(
                       СлучайOK{{8, 8, 10}, "24", "30", "99", {30, 24, 99}},
                       СлучайOK{{30, 16, 99}, " 16", " 30", " 99", {30, 16, 99}},
                       СлучайOK{{8, 8, 10}, "\t12  ", "  20", "30 ", {20, 12, 30}},
-                      СлучайOK{{8, 8, 10}, "1", "1", "0", {1, 1, 0}}));
+                      СлучайOK{{8, 8, 10}, "1", "1", "0", {1, 1, 0}}),
+    // The entries may hold blanks and tabs: the name tells the board before and after.
+    [](const auto& п) {
+        const auto доска = [](const Доска& д) {
+            return std::to_string(д.ширина) + "x" + std::to_string(д.высота) + "m" +
+                   std::to_string(д.мины);
+        };
+        return std::to_string(п.index) + "_" + доска(п.param.было) + "_to_" +
+               доска(п.param.стало);
+    });
 
 TEST(ОтказДиалога, RefusedEntryNamesItsBoxKeepsTheDialogOpenAndChangesNothing) {
     const char* плохие[] = {"", "abc", "1.5", "-3", "32768", "99999999999"};

@@ -1,6 +1,10 @@
+#include "rules/rules.h"
+#include "tests/support/fixtures.h"
 #include "windows/qt_surface.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +46,63 @@ TEST(ПоверхностьQt, ЧислоПечатаетсяВЦветеТек�
         EXPECT_EQ(Похожих(к, QRect(0, 0, 20 * s, 40 * s), Qt::white), 20 * s * 40 * s) << dpr;
         EXPECT_EQ(Похожих(к, QRect(0, 0, 100 * s, 10 * s), Qt::white), 100 * s * 10 * s) << dpr;
     }
+}
+
+// The leftmost column of the rectangle that holds a pixel unlike the background; -1 if none.
+int ЛевыйКрайЧернил(const QImage& картинка, const QRect& где, QColor фон) {
+    for (int x = где.left(); x <= где.right(); ++x)
+        for (int y = где.top(); y <= где.bottom(); ++y)
+            if (картинка.pixelColor(x, y) != фон) return x;
+    return -1;
+}
+
+TEST(ПоверхностьQt, ПередЦифрамиСтоитПробел) {
+    QFont шрифт;
+    шрифт.setPixelSize(11);
+    шрифт.setBold(true);
+    ПоверхностьQt п([] { return QColor(255, 255, 255); }, шрифт);
+    п.Размер(QSize(100, 40), 1.0);
+    п.Точка(300, 150, 0xFFFFFF); // the text position: pixel (20, 10)
+    п.ЦветТекста(0x000000);
+    п.Печать(8);
+    const int напечатано = ЛевыйКрайЧернил(п.Картинка(), QRect(0, 0, 100, 40), Qt::white);
+
+    // The same digit drawn alone at x = 0: where its own ink begins.
+    QImage образец(40, 40, QImage::Format_RGB32);
+    образец.fill(Qt::white);
+    {
+        QPainter p(&образец);
+        p.setFont(шрифт);
+        p.setPen(Qt::black);
+        p.drawText(образец.rect(), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("8"));
+    }
+    const int своё = ЛевыйКрайЧернил(образец, образец.rect(), Qt::white);
+    const int пробел = QFontMetrics(шрифт).horizontalAdvance(QLatin1Char(' '));
+    ASSERT_GT(пробел, 1);
+    EXPECT_NEAR(напечатано, 20 + пробел + своё, 1)
+        << "the digit stands one blank right of the point";
+}
+
+TEST(ПоверхностьQt, ОткрытаяКлеткаОбведенаСоВсехЧетырёхСторон) {
+    // A freshly opened cell with no mine around: its outline alone, drawn on the real surface.
+    ПоверхностьQt п([] { return QColor(192, 192, 192); }, QFont());
+    п.Размер(QSize(80, 100), 1.0);
+    Игра игра;
+    РазложитьДоску(игра, {". .", ". .", ". ."});
+    игра.РазмерКлетки = 300;
+    игра.окно = &п;
+    ASSERT_EQ(Логический::ОткрытьКлетку(игра, 1, 2), 0);
+    // Cell (1, 2) covers twips 300..600 across and 900..1200 down: pixels 20..40 and 60..80.
+    const auto& к = п.Картинка();
+    const QColor чёрный(0, 0, 0), фон(192, 192, 192);
+    for (int i = 0; i <= 20; ++i) {
+        EXPECT_EQ(к.pixelColor(20 + i, 60), чёрный) << "top edge at " << i;
+        EXPECT_EQ(к.pixelColor(20 + i, 80), чёрный) << "bottom edge at " << i;
+        EXPECT_EQ(к.pixelColor(20, 60 + i), чёрный) << "left edge at " << i;
+        EXPECT_EQ(к.pixelColor(40, 60 + i), чёрный) << "right edge at " << i;
+    }
+    EXPECT_EQ(к.pixelColor(30, 70), фон) << "inside, the window's colour";
+    EXPECT_EQ(к.pixelColor(30, 81), фон) << "nothing below the cell";
 }
 
 TEST(ПоверхностьQt, ОтступКлеткиОставляетСеткуВидной) {

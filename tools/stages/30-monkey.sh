@@ -3,6 +3,9 @@
 # must never die or hang, must quit on Ctrl+Q and leave a valid game.ini. The seed is printed;
 # MIRVAK_MONKEY_SEED repeats a run.
 set -euo pipefail
+# The Russian texts looked for below, whatever the language of whoever runs this.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 cd "$(dirname "$0")/../.."
 seconds="${MIRVAK_MONKEY_SECONDS:-60}"
 seed="${MIRVAK_MONKEY_SEED:-$(( $(date +%s) % 100000 + 1 ))}"

@@ -6,6 +6,9 @@
 # pulled in, is removed again at the end. Needs root or sudo for the real install.
 # Usage: 40-package.sh [BUILD_DIR]   (default build, as tools/test.sh leaves it)
 set -euo pipefail
+# The Russian texts looked for below, whatever the language of whoever runs this.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 cd "$(dirname "$0")/../.."
 build=${1:-build}
 id=io.github.mirvak.Mirvak

@@ -1,0 +1,127 @@
+// options.ini: parsing its lines, writing it whole.
+#include "platform/options.h"
+
+namespace fs = std::filesystem;
+
+namespace ФайлПараметров {
+namespace {
+
+bool Пробел(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view БезПробелов(std::string_view т) {
+    while (!т.empty() && Пробел(т.front()))
+        т.remove_prefix(1);
+    while (!т.empty() && Пробел(т.back()))
+        т.remove_suffix(1);
+    return т;
+}
+
+// A line as the player wrote it, control bytes escaped and cut short at a character's edge, so
+// a damaged or binary file still gives a short, readable message.
+std::string Цитата(std::string_view текст) {
+    constexpr std::size_t Предел = 40;
+    static constexpr char Цифры[] = "0123456789abcdef";
+    std::size_t длина = текст.size();
+    if (длина > Предел) {
+        длина = Предел;
+        while (длина > 0 && (static_cast<unsigned char>(текст[длина]) & 0xC0) == 0x80)
+            --длина;
+    }
+    std::string итог = "«";
+    for (std::size_t i = 0; i < длина; ++i) {
+        const auto c = static_cast<unsigned char>(текст[i]);
+        if (c < 0x20 || c == 0x7f) {
+            итог += "\\x";
+            итог += Цифры[c >> 4];
+            итог += Цифры[c & 15];
+        } else {
+            итог += static_cast<char>(c);
+        }
+    }
+    if (длина < текст.size()) итог += "…";
+    return итог + "»";
+}
+
+fs::path Имя() {
+    return fs::path(std::u8string(u8"options.ini"));
+}
+
+} // namespace
+
+Разбор Разобрать(std::string_view текст, std::string_view имя) {
+    Разбор итог;
+    constexpr std::string_view МеткаПорядка = "\xEF\xBB\xBF";
+    if (текст.substr(0, МеткаПорядка.size()) == МеткаПорядка)
+        текст.remove_prefix(МеткаПорядка.size());
+
+    std::size_t позиция = 0;
+    for (int номер = 1; позиция < текст.size(); ++номер) {
+        std::size_t конец = текст.find('\n', позиция);
+        if (конец == std::string_view::npos) конец = текст.size();
+        std::string_view строка = текст.substr(позиция, конец - позиция);
+        позиция = конец + 1;
+        if (!строка.empty() && строка.back() == '\r') строка.remove_suffix(1);
+        if (БезПробелов(строка).empty()) continue;
+
+        auto плохая = [&](std::string_view почему) {
+            итог.сообщения.push_back(std::string(имя) + ": строка " + std::to_string(номер) +
+                                     " " + Цитата(строка) + " — " + std::string(почему) +
+                                     "; пропущена");
+        };
+        const std::size_t равно = строка.find('=');
+        if (равно == std::string_view::npos) {
+            плохая("не «имя = значение»");
+            continue;
+        }
+        const std::string_view название = БезПробелов(строка.substr(0, равно));
+        const std::string_view значение = БезПробелов(строка.substr(равно + 1));
+        const Известное* известное = nullptr;
+        for (const auto& и : Имена)
+            if (и.имя == название) известное = &и;
+        if (!известное) {
+            плохая("неизвестное имя");
+            continue;
+        }
+        if (значение != "0" && значение != "1") {
+            плохая("значение не 0 и не 1");
+            continue;
+        }
+        итог.параметры.*(известное->поле) = значение == "1";
+    }
+    return итог;
+}
+
+std::string Текст(const Параметры& параметры) {
+    std::string текст;
+    for (const auto& и : Имена)
+        текст += std::string(и.имя) + " = " + (параметры.*(и.поле) ? "1" : "0") + "\r\n";
+    return текст;
+}
+
+Разбор Прочитать(const fs::path& папка) {
+    if (!Файлы::ЕстьФайл(папка, Имя())) return {};
+    const std::string путь = Файлы::ВТекст(папка / Имя());
+    Файлы::Прочитанное прочитанное = Файлы::ПрочитатьНачало(папка / Имя(), НаибольшийРазмер);
+    if (прочитанное.код != 0) {
+        Разбор итог;
+        итог.сообщения.push_back(путь + ": не удалось прочитать (" +
+                                 Файлы::ОписаниеОшибки(прочитанное.код) +
+                                 "); все параметры выключены");
+        return итог;
+    }
+    std::string& текст = прочитанное.байты;
+    // Longer than any real options.ini: only its whole lines count.
+    if (текст.size() > НаибольшийРазмер) {
+        const std::size_t конец = текст.rfind('\n', НаибольшийРазмер - 1);
+        текст.resize(конец == std::string::npos ? 0 : конец + 1);
+    }
+    return Разобрать(текст, путь);
+}
+
+std::optional<Файлы::Ошибка> Записать(const fs::path& папка, const Параметры& параметры) {
+    return Файлы::ЗаписатьАтомарно(папка, Имя(), Текст(параметры));
+}
+
+} // namespace ФайлПараметров

@@ -1,0 +1,63 @@
+// options.ini: the play options, kept beside game.ini. Plain C++, no Qt, so tests link it.
+#pragma once
+
+#include "platform/atomic_file.h"
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ФайлПараметров {
+
+inline constexpr std::string_view ИмяФайла = "options.ini";
+
+// Bytes read at most: a handful of short lines is all the file needs.
+inline constexpr std::size_t НаибольшийРазмер = 64 * 1024;
+
+// Every option starts off: a missing file or line means 0.
+struct Параметры {
+    bool БезопасныйПервыйХод = false; // safe_first_press
+    bool ОткрытиеВокругЧисла = false; // open_around_number
+    bool СовременныйВид = false;      // modern_look
+    friend bool operator==(const Параметры&, const Параметры&) = default;
+};
+
+struct Известное {
+    std::string_view имя;
+    bool Параметры::*поле;
+};
+// The names the file knows, in the order they are written.
+inline constexpr std::array<Известное, 3> Имена{{
+    {"safe_first_press", &Параметры::БезопасныйПервыйХод},
+    {"open_around_number", &Параметры::ОткрытиеВокругЧисла},
+    {"modern_look", &Параметры::СовременныйВид},
+}};
+
+struct Разбор {
+    Параметры параметры;
+    // One line each (no line end), meant for standard error.
+    std::vector<std::string> сообщения;
+};
+
+// One `name = value` a line, the value 0 or 1, blanks around the name, the sign and the value
+// allowed; lines end at LF or CR LF; empty lines and a UTF-8 byte order mark at the start are
+// skipped. A line of another shape, an unknown name or another value is named in one message
+// and left out; of a name given twice the last line counts. Never throws; имя labels messages.
+Разбор Разобрать(std::string_view текст, std::string_view имя = ИмяФайла);
+
+// The exact bytes written: every known name, each as "name = 0" or "name = 1" and CR LF.
+std::string Текст(const Параметры& параметры);
+
+// The options kept in папка: all off, without a message, when it holds no ordinary file stored
+// exactly as "options.ini"; a file that cannot be read gives all off and says why.
+Разбор Прочитать(const std::filesystem::path& папка);
+
+// Writes папка/options.ini whole, atomically, with every known name; nothing is thrown.
+[[nodiscard]] std::optional<Файлы::Ошибка> Записать(const std::filesystem::path& папка,
+                                                    const Параметры& параметры);
+
+} // namespace ФайлПараметров

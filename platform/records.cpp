@@ -1,0 +1,384 @@
+// records.ini: ranking, the text of the file and its reading, line by line.
+#include "platform/records.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace Рекорды {
+namespace {
+
+// ---- UTF-8 ---------------------------------------------------------------------------------
+
+constexpr char32_t Замена = 0xFFFD;
+
+// Decodes one code point at текст[i], moving i past it; a malformed sequence (overlong, a
+// surrogate, beyond U+10FFFF, cut short) gives nothing and moves i by one byte.
+std::optional<char32_t> Следующий(std::string_view текст, std::size_t& i) {
+    const auto c0 = static_cast<unsigned char>(текст[i]);
+    if (c0 < 0x80) {
+        ++i;
+        return c0;
+    }
+    int длина = 0;
+    char32_t код = 0;
+    if ((c0 & 0xE0) == 0xC0) {
+        длина = 2;
+        код = c0 & 0x1F;
+    } else if ((c0 & 0xF0) == 0xE0) {
+        длина = 3;
+        код = c0 & 0x0F;
+    } else if ((c0 & 0xF8) == 0xF0) {
+        длина = 4;
+        код = c0 & 0x07;
+    } else {
+        ++i;
+        return std::nullopt;
+    }
+    if (i + длина > текст.size()) {
+        ++i;
+        return std::nullopt;
+    }
+    for (int k = 1; k < длина; ++k) {
+        const auto c = static_cast<unsigned char>(текст[i + k]);
+        if ((c & 0xC0) != 0x80) {
+            ++i;
+            return std::nullopt;
+        }
+        код = (код << 6) | (c & 0x3F);
+    }
+    constexpr char32_t Наименьший[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (код < Наименьший[длина] || код > 0x10FFFF || (код >= 0xD800 && код <= 0xDFFF)) {
+        ++i;
+        return std::nullopt;
+    }
+    i += длина;
+    return код;
+}
+
+void Добавить(std::string& куда, char32_t код) {
+    if (код < 0x80) {
+        куда += static_cast<char>(код);
+    } else if (код < 0x800) {
+        куда += static_cast<char>(0xC0 | (код >> 6));
+        куда += static_cast<char>(0x80 | (код & 0x3F));
+    } else if (код < 0x10000) {
+        куда += static_cast<char>(0xE0 | (код >> 12));
+        куда += static_cast<char>(0x80 | ((код >> 6) & 0x3F));
+        куда += static_cast<char>(0x80 | (код & 0x3F));
+    } else {
+        куда += static_cast<char>(0xF0 | (код >> 18));
+        куда += static_cast<char>(0x80 | ((код >> 12) & 0x3F));
+        куда += static_cast<char>(0x80 | ((код >> 6) & 0x3F));
+        куда += static_cast<char>(0x80 | (код & 0x3F));
+    }
+}
+
+bool ВерныйUtf8(std::string_view текст) {
+    for (std::size_t i = 0; i < текст.size();)
+        if (!Следующий(текст, i)) return false;
+    return true;
+}
+
+bool Управляющий(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+bool Пробел(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Обрезать(std::string_view s) {
+    while (!s.empty() && Пробел(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && Пробел(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// A line shown in a message: at most 40 characters, so a long line gives a short message.
+std::string Цитата(std::string_view строка) {
+    std::string итог = "«";
+    std::size_t знаков = 0;
+    for (std::size_t i = 0; i < строка.size();) {
+        if (знаков == 40) {
+            итог += "…";
+            break;
+        }
+        const char32_t c = Следующий(строка, i).value_or(Замена);
+        Добавить(итог, Управляющий(c) ? U' ' : c);
+        ++знаков;
+    }
+    return итог + "»";
+}
+
+// ---- Numbers -------------------------------------------------------------------------------
+
+// A whole number of 1..наибольшаяДлина decimal digits, nothing else.
+template <typename Т> std::optional<Т> Число(std::string_view s, std::size_t наибольшаяДлина) {
+    if (s.empty() || s.size() > наибольшаяДлина) return std::nullopt;
+    for (char c : s)
+        if (c < '0' || c > '9') return std::nullopt;
+    Т значение{};
+    const auto [конец, ошибка] = std::from_chars(s.data(), s.data() + s.size(), значение);
+    if (ошибка != std::errc{} || конец != s.data() + s.size()) return std::nullopt;
+    return значение;
+}
+
+std::string Два(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+bool ГодитсяДата(const Дата& д) {
+    static constexpr int Дней[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (д.год < 1970 || д.год > 9999 || д.месяц < 1 || д.месяц > 12 || д.день < 1) return false;
+    if (д.день > Дней[д.месяц - 1]) return false;
+    const bool високосный = (д.год % 4 == 0 && д.год % 100 != 0) || д.год % 400 == 0;
+    return !(д.месяц == 2 && д.день == 29 && !високосный);
+}
+
+// "2026-12-22"
+std::optional<Дата> РазобратьДату(std::string_view s) {
+    if (s.size() != 10 || s[4] != '-' || s[7] != '-') return std::nullopt;
+    const auto год = Число<int>(s.substr(0, 4), 4);
+    const auto месяц = Число<int>(s.substr(5, 2), 2);
+    const auto день = Число<int>(s.substr(8, 2), 2);
+    if (!год || !месяц || !день) return std::nullopt;
+    const Дата д{*год, *месяц, *день};
+    if (!ГодитсяДата(д)) return std::nullopt;
+    return д;
+}
+
+std::string ТекстДатыФайла(const Дата& д) {
+    return std::to_string(д.год) + "-" + Два(д.месяц) + "-" + Два(д.день);
+}
+
+// "[8 x 8, 10]": width, height, mines; "×" or "X" may stand for the "x".
+std::optional<Доска> РазобратьЗаголовок(std::string_view s) {
+    if (s.size() < 2 || s.front() != '[' || s.back() != ']') return std::nullopt;
+    s = Обрезать(s.substr(1, s.size() - 2));
+    auto число = [&](std::string_view& из) -> std::optional<int> {
+        std::size_t n = 0;
+        while (n < из.size() && из[n] >= '0' && из[n] <= '9')
+            ++n;
+        const auto v = Число<int>(из.substr(0, n), 5);
+        из = Обрезать(из.substr(n));
+        return v;
+    };
+    const auto ширина = число(s);
+    if (s.starts_with("×"))
+        s.remove_prefix(std::string_view("×").size());
+    else if (s.starts_with("x") || s.starts_with("X"))
+        s.remove_prefix(1);
+    else
+        return std::nullopt;
+    s = Обрезать(s);
+    const auto высота = число(s);
+    if (!s.starts_with(",")) return std::nullopt;
+    s = Обрезать(s.substr(1));
+    const auto мины = число(s);
+    if (!ширина || !высота || !мины || !s.empty()) return std::nullopt;
+    return Доска{*ширина, *высота, *мины};
+}
+
+// "12345 2026-12-22 Анна Каренина": milliseconds, date, and the name to the end of the line.
+std::optional<Запись> РазобратьЗапись(std::string_view s) {
+    const std::size_t конецВремени = s.find_first_of(" \t");
+    if (конецВремени == std::string_view::npos) return std::nullopt;
+    const auto мс = Число<std::int64_t>(s.substr(0, конецВремени), 12);
+    if (!мс || *мс > НаибольшееВремя) return std::nullopt;
+    s = Обрезать(s.substr(конецВремени));
+    const std::size_t конецДаты = std::min(s.find_first_of(" \t"), s.size());
+    const auto дата = РазобратьДату(s.substr(0, конецДаты));
+    if (!дата) return std::nullopt;
+    return Запись{*мс, *дата, ОчиститьИмя(s.substr(конецДаты))};
+}
+
+const std::vector<Запись> Пусто;
+
+} // namespace
+
+bool Годится(const Доска& д) {
+    // As the settings file allows: beyond it a new game cannot lay the board out.
+    return д.ширина >= 1 && д.ширина <= 106 && д.высота >= 1 && д.высота <= 103 && д.мины >= 0 &&
+           д.мины <= д.ширина * д.высота;
+}
+
+std::string_view ИмяУровня(const Доска& д) {
+    if (д == Доска{8, 8, 10}) return MIRVAK_TR_NOOP("ОкноРекордов", "Новичок");
+    if (д == Доска{16, 16, 40}) return MIRVAK_TR_NOOP("ОкноРекордов", "Любитель");
+    if (д == Доска{30, 16, 99}) return MIRVAK_TR_NOOP("ОкноРекордов", "Специалист");
+    return {};
+}
+
+std::string ОчиститьИмя(std::string_view имя) {
+    std::string итог;
+    std::size_t знаков = 0;
+    for (std::size_t i = 0; i < имя.size() && знаков < НаибольшаяДлинаИмени;) {
+        char32_t c = Следующий(имя, i).value_or(Замена);
+        if (Управляющий(c)) c = U' ';
+        // Leading blanks are not counted against the limit: they go.
+        if (c == U' ' && итог.empty()) continue;
+        Добавить(итог, c);
+        ++знаков;
+    }
+    while (!итог.empty() && итог.back() == ' ')
+        итог.pop_back();
+    return итог;
+}
+
+std::string ТекстВремени(std::int64_t мс, std::string_view шаблон) {
+    if (мс < 0) мс = 0;
+    return Подставить(шаблон, {std::to_string(мс / 1000), std::to_string(мс % 1000 / 100)});
+}
+
+std::string ТекстДаты(const Дата& д, std::string_view шаблон) {
+    return Подставить(шаблон, {Два(д.день), Два(д.месяц), std::to_string(д.год)});
+}
+
+std::optional<std::size_t> Таблица::Место(const Доска& доска, std::int64_t мс) const {
+    if (!Годится(доска)) return std::nullopt;
+    const auto& записи = Записи(доска);
+    const auto место = std::upper_bound(записи.begin(), записи.end(), мс,
+                                        [](std::int64_t t, const Запись& з) { return t < з.мс; }) -
+                       записи.begin();
+    if (static_cast<std::size_t>(место) >= МестВТаблице) return std::nullopt;
+    return static_cast<std::size_t>(место);
+}
+
+std::optional<std::size_t> Таблица::Добавить(const Доска& доска, Запись запись) {
+    // Whatever the caller hands in, the file written from it must read back the same.
+    запись.мс = std::clamp<std::int64_t>(запись.мс, 0, НаибольшееВремя);
+    запись.имя = ОчиститьИмя(запись.имя);
+    if (!ГодитсяДата(запись.дата)) запись.дата = Дата{1970, 1, 1};
+    const auto место = Место(доска, запись.мс);
+    if (!место) return std::nullopt;
+    auto& записи = доски_[доска];
+    записи.insert(записи.begin() + static_cast<std::ptrdiff_t>(*место), std::move(запись));
+    if (записи.size() > МестВТаблице) записи.resize(МестВТаблице);
+    return место;
+}
+
+void Таблица::Сбросить(const Доска& доска) {
+    доски_.erase(доска);
+}
+
+const std::vector<Запись>& Таблица::Записи(const Доска& доска) const {
+    const auto it = доски_.find(доска);
+    return it == доски_.end() ? Пусто : it->second;
+}
+
+std::vector<Доска> Таблица::Доски() const {
+    std::vector<Доска> итог;
+    for (const auto& [доска, записи] : доски_)
+        if (!записи.empty()) итог.push_back(доска);
+    return итог;
+}
+
+Разбор Разобрать(std::string_view текст, std::string_view имя) {
+    Разбор итог;
+    const std::string начало = std::string(имя) + ": ";
+    if (текст.starts_with("\xEF\xBB\xBF")) текст.remove_prefix(3);
+    if (текст.find('\0') != std::string_view::npos) {
+        итог.повреждён = "в файле есть нулевой байт";
+        return итог;
+    }
+    if (!ВерныйUtf8(текст)) {
+        итог.повреждён = "файл не в UTF-8";
+        return итог;
+    }
+
+    std::map<Доска, std::vector<Запись>> прочитано;
+    std::optional<Доска> доска;
+    bool вСекции = false; // also true inside a section of a board that cannot be played
+    int хороших = 0, плохих = 0;
+    std::size_t позиция = 0;
+    for (int номер = 1; позиция < текст.size(); ++номер) {
+        std::size_t конец = текст.find('\n', позиция);
+        if (конец == std::string_view::npos) конец = текст.size();
+        std::string_view строка = текст.substr(позиция, конец - позиция);
+        позиция = конец + 1;
+        if (!строка.empty() && строка.back() == '\r') строка.remove_suffix(1);
+        const std::string_view суть = Обрезать(строка);
+        if (суть.empty() || суть.front() == '#' || суть.front() == ';') continue;
+        const std::string где = "строка " + std::to_string(номер) + " " + Цитата(суть);
+
+        if (суть.front() == '[') {
+            const auto заголовок = РазобратьЗаголовок(суть);
+            if (!заголовок) {
+                итог.повреждён = где + " — не заголовок поля";
+                return итог;
+            }
+            вСекции = true;
+            if (Годится(*заголовок)) {
+                доска = заголовок;
+                ++хороших;
+            } else {
+                доска.reset();
+                ++плохих;
+                итог.сообщения.push_back(начало + где +
+                                         " — такого поля нет в игре; его рекорды пропущены");
+            }
+            continue;
+        }
+        if (!вСекции) {
+            const std::size_t равно = суть.find('=');
+            if (равно != std::string_view::npos && Обрезать(суть.substr(0, равно)) == "имя") {
+                итог.таблица.последнееИмя = ОчиститьИмя(суть.substr(равно + 1));
+                ++хороших;
+            } else {
+                ++плохих;
+                итог.сообщения.push_back(начало + где + " — не прочитана; пропущена");
+            }
+            continue;
+        }
+        if (!доска) continue; // a record of a board that was dropped with its header
+        if (auto запись = РазобратьЗапись(суть)) {
+            прочитано[*доска].push_back(std::move(*запись));
+            ++хороших;
+        } else {
+            ++плохих;
+            итог.сообщения.push_back(начало + где + " — не рекорд; пропущена");
+        }
+    }
+    if (хороших == 0 && плохих > 0) {
+        итог.повреждён = "ни одна строка не прочитана";
+        итог.сообщения.clear();
+        return итог;
+    }
+
+    for (auto& [д, записи] : прочитано) {
+        // The file lists each board fastest first; stable, so ties keep the file's order.
+        std::stable_sort(записи.begin(), записи.end(),
+                         [](const Запись& a, const Запись& b) { return a.мс < b.мс; });
+        if (записи.size() > МестВТаблице) {
+            итог.сообщения.push_back(начало + "поле " + std::to_string(д.ширина) + " x " +
+                                     std::to_string(д.высота) + ", " + std::to_string(д.мины) +
+                                     ": " + std::to_string(записи.size() - МестВТаблице) +
+                                     " рекордов сверх десяти лучших пропущены");
+            записи.resize(МестВТаблице);
+        }
+        for (auto& з : записи)
+            итог.таблица.Добавить(д, std::move(з));
+    }
+    return итог;
+}
+
+std::string Текст(const Таблица& таблица) {
+    std::string текст = "# Мирвак: десять лучших побед каждого поля, быстрейшая первой.\n"
+                        "# [ширина x высота, мины], затем по строке на победу:"
+                        " миллисекунды, дата (год-месяц-день), имя.\n";
+    if (const std::string имя = ОчиститьИмя(таблица.последнееИмя); !имя.empty())
+        текст += "имя = " + имя + "\n";
+    for (const Доска& д : таблица.Доски()) {
+        текст += "\n[" + std::to_string(д.ширина) + " x " + std::to_string(д.высота) + ", " +
+                 std::to_string(д.мины) + "]\n";
+        for (const Запись& з : таблица.Записи(д)) {
+            текст += std::to_string(з.мс) + " " + ТекстДатыФайла(з.дата);
+            if (!з.имя.empty()) текст += " " + з.имя;
+            текст += "\n";
+        }
+    }
+    return текст;
+}
+
+} // namespace Рекорды

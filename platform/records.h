@@ -1,0 +1,117 @@
+// records.ini: the ten fastest wins of every board, as a table and as text. No Qt.
+#pragma once
+
+#include "platform/texts.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Рекорды {
+
+inline constexpr std::string_view ИмяФайла = "records.ini";
+
+// Wins kept per board.
+inline constexpr std::size_t МестВТаблице = 10;
+
+// Names are cut to this many characters (Unicode code points), so a pasted essay neither
+// bloats the file nor breaks the window's columns.
+inline constexpr std::size_t НаибольшаяДлинаИмени = 32;
+
+// Bytes read from records.ini at most: a file beyond it is taken for damaged.
+inline constexpr std::size_t НаибольшийРазмер = 1024 * 1024;
+
+// Times of a win are kept below this many milliseconds (about eleven and a half days).
+inline constexpr std::int64_t НаибольшееВремя = 999'999'999;
+
+// A board as the records know it: its size and mine count, nothing of its level.
+struct Доска {
+    int ширина = 0;
+    int высота = 0;
+    int мины = 0;
+    friend auto operator<=>(const Доска&, const Доска&) = default;
+};
+
+// True for a board a game can be played on (as the settings file allows it).
+bool Годится(const Доска& доска);
+
+// The preset's name ("Новичок", "Любитель", "Специалист") of a board, or empty.
+std::string_view ИмяУровня(const Доска& доска);
+
+struct Дата {
+    int год = 0;
+    int месяц = 0;
+    int день = 0;
+    friend bool operator==(const Дата&, const Дата&) = default;
+};
+
+struct Запись {
+    std::int64_t мс = 0; // the time of the win in milliseconds
+    Дата дата;
+    std::string имя; // UTF-8, already through ОчиститьИмя; may be empty
+    friend bool operator==(const Запись&, const Запись&) = default;
+};
+
+// A name as it is kept: control characters become blanks, blanks at either end go, invalid
+// UTF-8 becomes U+FFFD, and it is cut to НаибольшаяДлинаИмени characters.
+std::string ОчиститьИмя(std::string_view имя);
+
+// The window of the records translates these (context "ОкноРекордов").
+inline constexpr const char* ШаблонВремени = MIRVAK_TR_NOOP("ОкноРекордов", "%1,%2 с");
+inline constexpr const char* ШаблонДаты = MIRVAK_TR_NOOP("ОкноРекордов", "%1.%2.%3");
+
+// "12,3 с": whole tenths of a second, cut rather than rounded, as the seconds counter counts
+// whole seconds. шаблон: %1 the seconds, %2 the tenths (a translation gives its own).
+std::string ТекстВремени(std::int64_t мс, std::string_view шаблон = ШаблонВремени);
+
+// "22.12.2026". шаблон: %1 the day, %2 the month, %3 the year, the first two of two digits.
+std::string ТекстДаты(const Дата& дата, std::string_view шаблон = ШаблонДаты);
+
+class Таблица {
+  public:
+    // Where a win of мс would stand among the board's records (0 the first), or nothing when it
+    // would not be among the ten. A tie goes after the records it ties with.
+    std::optional<std::size_t> Место(const Доска& доска, std::int64_t мс) const;
+
+    // Adds the win where Место puts it and drops the eleventh; returns that place.
+    std::optional<std::size_t> Добавить(const Доска& доска, Запись запись);
+
+    // Forgets every record of the board.
+    void Сбросить(const Доска& доска);
+
+    // The board's records, fastest first; empty for a board without any.
+    const std::vector<Запись>& Записи(const Доска& доска) const;
+
+    // Every board with at least one record, in ascending order of (width, height, mines).
+    std::vector<Доска> Доски() const;
+
+    // The name entered last in the name window, offered the next time.
+    std::string последнееИмя;
+
+    friend bool operator==(const Таблица&, const Таблица&) = default;
+
+  private:
+    std::map<Доска, std::vector<Запись>> доски_;
+};
+
+struct Разбор {
+    Таблица таблица;
+    // One line each (no line end), for standard error: the lines that were dropped.
+    std::vector<std::string> сообщения;
+    // Set when the text is not a records file at all, or not one that can be trusted: not
+    // UTF-8, a NUL byte, a section header that cannot be read, or no line that could be read.
+    // The caller keeps such a file aside rather than writing over it.
+    std::optional<std::string> повреждён;
+};
+
+// Reads the text of records.ini; never throws. имя only labels the messages.
+Разбор Разобрать(std::string_view текст, std::string_view имя = ИмяФайла);
+
+// The text written: a comment line, the last name, then one section per board with a record.
+std::string Текст(const Таблица& таблица);
+
+} // namespace Рекорды

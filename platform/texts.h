@@ -1,0 +1,24 @@
+// Texts for the player from the Qt-free code: a template in the source language (Russian) with
+// %1..%9 for its parts. The Qt side translates the template (Переводы, windows/language.h) and
+// fills in the same parts; lupdate finds the templates by the marker below.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Marks a translatable template in code that cannot include Qt; it is the text itself.
+#define MIRVAK_TR_NOOP(context, text) text
+
+struct Сообщение {
+    const char* контекст = "";
+    const char* шаблон = "";        // a literal marked by MIRVAK_TR_NOOP(контекст, ...)
+    std::vector<std::string> части; // numbers, paths, the system's words: never translated
+
+    // The text in the source language.
+    std::string Текст() const;
+};
+
+// шаблон with %1..%9 replaced by части[0..8] in one pass (a part's own "%2" stays as it is);
+// a number without its part and "%%" stay as written.
+std::string Подставить(std::string_view шаблон, const std::vector<std::string>& части);

@@ -1,0 +1,44 @@
+// The two play options, off by default: the safe first press and opening around a number. With
+// both off the board's mouse handler is exactly НажатиеМыши.
+#pragma once
+
+#include "core/game_state.h"
+#include "rules/cursor.h"
+
+#include <cstdint>
+
+namespace Логический {
+
+struct Варианты {
+    bool безопасныйПервыйХод = false;
+    bool открытиеВокругЧисла = false;
+};
+
+// (x, y) on the board. Moves the mines of its block to cells without a mine outside the block,
+// drawn from the game's random source as a new game lays mines; when the board has too few such
+// cells, only the mine of (x, y) itself moves, to any cell without a mine. A flagged mine leaves
+// its flag behind (4 becomes 3, and a flag it lands on becomes 4), so the mine and flag counts
+// stay as they were. Paints nothing: closed cells look alike with or without a mine.
+void ОсвободитьБлок(Игра& игра, int x, int y);
+
+// (x, y) on the board. When it is open and the flags of its block match its mine count, presses
+// every closed, unflagged cell of the block with the left button, in block order, through
+// НажатиеМыши. Returns whether the flags matched.
+bool ОткрытьВокругЧисла(Игра& игра, int x, int y);
+
+// The board's mouse handler with the options. The safe first press acts on a left press on a
+// closed, unflagged cell while no cell of the board is open yet; opening around a number on a
+// middle press (the window also sends one for the left and right buttons pressed together),
+// after the press has done what НажатиеМыши does with it.
+void НажатиеСВариантами(Игра& игра, const Варианты& варианты, std::int16_t кнопка,
+                        std::int16_t shift, float X, float Y);
+
+// Enter: the left press at the centre of the cursor's cell; with opening around a number, on an
+// open cell the middle press, which the keyboard has no other way to give. Nothing while the
+// cursor is hidden.
+void ОткрытьПодКурсором(Игра& игра, const Варианты& варианты, const Курсор& курсор);
+
+// The flag key: the right press at the centre of the cursor's cell.
+void ФлагПодКурсором(Игра& игра, const Варианты& варианты, const Курсор& курсор);
+
+} // namespace Логический

@@ -1,0 +1,128 @@
+// options.ini: its lines, its exact bytes, and the file beside game.ini.
+#include "platform/options.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using ФайлПараметров::Параметры;
+
+namespace {
+
+TEST(ПараметрыТекст, СтрокиФайла) {
+    struct Случай {
+        const char* имя;
+        std::string текст;
+        Параметры параметры;
+        std::vector<std::string> сообщения;
+    };
+    const Случай случаи[] = {
+        {"empty", "", {}, {}},
+        {"all_on", "safe_first_press = 1\r\nopen_around_number = 1\r\nmodern_look = 1\r\n",
+         {true, true, true}, {}},
+        {"one_line_rest_missing", "open_around_number=1", {false, true, false}, {}},
+        {"blanks_tabs_lf_and_empty_lines", "\n \t\n\tsafe_first_press\t=  1 \n\r\n",
+         {true, false, false}, {}},
+        {"byte_order_mark", "\xEF\xBB\xBFmodern_look = 1\n", {false, false, true}, {}},
+        {"last_line_counts", "safe_first_press = 1\nsafe_first_press = 0\n", {}, {}},
+        {"unknown_name",
+         "sound = 1\nopen_around_number = 1\n",
+         {false, true, false},
+         {"options.ini: строка 1 «sound = 1» — неизвестное имя; пропущена"}},
+        {"names_are_case_sensitive", "Safe_First_Press = 1\n", {},
+         {"options.ini: строка 1 «Safe_First_Press = 1» — неизвестное имя; пропущена"}},
+        {"bad_values",
+         "safe_first_press = 2\nopen_around_number = yes\nmodern_look =\nmodern_look = 01\n",
+         {},
+         {"options.ini: строка 1 «safe_first_press = 2» — значение не 0 и не 1; пропущена",
+          "options.ini: строка 2 «open_around_number = yes» — значение не 0 и не 1; пропущена",
+          "options.ini: строка 3 «modern_look =» — значение не 0 и не 1; пропущена",
+          "options.ini: строка 4 «modern_look = 01» — значение не 0 и не 1; пропущена"}},
+        {"no_equals_sign_and_a_bad_line_keeps_the_good_ones",
+         "safe_first_press 1\nmodern_look = 1\n",
+         {false, false, true},
+         {"options.ini: строка 1 «safe_first_press 1» — не «имя = значение»; пропущена"}},
+        {"control_bytes_escaped_and_long_lines_cut",
+         std::string("\x01\x02 = 1\n") + std::string(100, 'a') + "\n",
+         {},
+         {"options.ini: строка 1 «\\x01\\x02 = 1» — неизвестное имя; пропущена",
+          "options.ini: строка 2 «" + std::string(40, 'a') +
+              "…» — не «имя = значение»; пропущена"}},
+        {"cyrillic_kept_whole", "параметр = 1\n", {},
+         {"options.ini: строка 1 «параметр = 1» — неизвестное имя; пропущена"}},
+    };
+    for (const auto& с : случаи) {
+        const auto разбор = ФайлПараметров::Разобрать(с.текст);
+        EXPECT_EQ(разбор.параметры, с.параметры) << с.имя;
+        EXPECT_EQ(разбор.сообщения, с.сообщения) << с.имя;
+    }
+}
+
+TEST(ПараметрыТекст, ЗаписьВсехИменИОбратно) {
+    EXPECT_EQ(ФайлПараметров::Текст({}),
+              "safe_first_press = 0\r\nopen_around_number = 0\r\nmodern_look = 0\r\n");
+    for (int биты = 0; биты < 8; ++биты) {
+        const Параметры п{(биты & 1) != 0, (биты & 2) != 0, (биты & 4) != 0};
+        const auto разбор = ФайлПараметров::Разобрать(ФайлПараметров::Текст(п));
+        EXPECT_EQ(разбор.параметры, п) << биты;
+        EXPECT_TRUE(разбор.сообщения.empty());
+    }
+}
+
+class ФайлПараметровНаДиске : public testing::Test {
+  protected:
+    void SetUp() override {
+        папка = fs::temp_directory_path() /
+                ("mirvak-options-" + std::to_string(::getpid()) + "-" +
+                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(папка);
+        fs::create_directories(папка);
+    }
+    void TearDown() override { fs::remove_all(папка); }
+    void Положить(const fs::path& имя, const std::string& байты) {
+        std::ofstream(папка / имя, std::ios::binary) << байты;
+    }
+    std::string Байты(const fs::path& имя) const {
+        std::ifstream f(папка / имя, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+    fs::path папка;
+};
+
+TEST_F(ФайлПараметровНаДиске, НетФайлаВсёВыключеноБезСообщений) {
+    Положить("OPTIONS.INI", "safe_first_press = 1\n"); // another file: the name is exact
+    const auto разбор = ФайлПараметров::Прочитать(папка);
+    EXPECT_EQ(разбор.параметры, Параметры{});
+    EXPECT_TRUE(разбор.сообщения.empty());
+}
+
+TEST_F(ФайлПараметровНаДиске, ПереписываетсяЦеликомТолькоИзвестнымиИменами) {
+    Положить("options.ini", "junk\nopen_around_number = 1\nfuture_option = 1\n");
+    auto разбор = ФайлПараметров::Прочитать(папка);
+    EXPECT_EQ(разбор.параметры, (Параметры{false, true, false}));
+    ASSERT_EQ(разбор.сообщения.size(), 2u);
+    EXPECT_EQ(разбор.сообщения[0].rfind((папка / "options.ini").string() + ": строка 1", 0), 0u)
+        << "messages name the file: " << разбор.сообщения[0];
+
+    разбор.параметры.БезопасныйПервыйХод = true;
+    ASSERT_FALSE(ФайлПараметров::Записать(папка, разбор.параметры));
+    EXPECT_EQ(Байты("options.ini"),
+              "safe_first_press = 1\r\nopen_around_number = 1\r\nmodern_look = 0\r\n");
+    EXPECT_EQ(ФайлПараметров::Прочитать(папка).параметры, (Параметры{true, true, false}));
+    std::size_t файлов = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(папка))
+        ++файлов;
+    EXPECT_EQ(файлов, 1u) << "no temporary left behind";
+}
+
+TEST_F(ФайлПараметровНаДиске, НеудачнаяЗаписьНазываетФайл) {
+    const auto ошибка = ФайлПараметров::Записать(папка / "нет такой папки", {});
+    ASSERT_TRUE(ошибка);
+    EXPECT_EQ(ошибка->путь, папка / "нет такой папки" / "options.ini");
+    EXPECT_FALSE(ошибка->причина.empty());
+}
+
+} // namespace

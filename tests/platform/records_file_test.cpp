@@ -1,0 +1,191 @@
+// records.ini on disk: read only when asked, written at once, and never written over when
+// damaged.
+#include "platform/records_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace Рекорды;
+
+namespace {
+
+const Доска Новичок{8, 8, 10};
+const Дата Сегодня{2026, 12, 22};
+
+class ФайлРекордов : public testing::Test {
+  protected:
+    void SetUp() override {
+        папка = fs::temp_directory_path() /
+                ("mirvak-records-" + std::to_string(::getpid()) + "-" +
+                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(папка);
+        fs::create_directories(папка);
+    }
+    void TearDown() override { fs::remove_all(папка); }
+
+    void Положить(const fs::path& имя, const std::string& байты) {
+        std::ofstream(папка / имя, std::ios::binary) << байты;
+    }
+    std::string Байты(const fs::path& имя) const {
+        std::ifstream f(папка / имя, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+    std::set<std::string> Имена() const {
+        std::set<std::string> имена;
+        for (const auto& e : fs::directory_iterator(папка))
+            имена.insert(e.path().filename().string());
+        return имена;
+    }
+    // A book whose messages the test reads.
+    Книга Открыть() {
+        Книга к(папка);
+        к.сообщить = [this](const std::string& s) { сообщения.push_back(s); };
+        return к;
+    }
+
+    fs::path папка;
+    std::vector<std::string> сообщения;
+};
+
+auto Ответ(std::optional<std::string> имя, std::vector<std::string>* предложено = nullptr) {
+    return [имя, предложено](const std::string& предложение, std::size_t) {
+        if (предложено) предложено->push_back(предложение);
+        return имя;
+    };
+}
+
+TEST_F(ФайлРекордов, AWinIsWrittenAtOnceAndTheNextStartReadsIt) {
+    {
+        Книга к = Открыть();
+        EXPECT_TRUE(к.Открыть().Доски().empty());
+        EXPECT_TRUE(Имена().empty()); // reading a missing file creates nothing
+        std::vector<std::string> предложено;
+        EXPECT_EQ(ЗаписатьПобеду(к, Новичок, 4321, Сегодня, "anna", Ответ("Анна", &предложено)),
+                  0u);
+        EXPECT_EQ(предложено, std::vector<std::string>{"anna"}); // the login name at first
+        EXPECT_EQ(Имена(), std::set<std::string>{"records.ini"}); // no temporary left
+    }
+    Книга снова = Открыть();
+    const Таблица& т = снова.Открыть();
+    EXPECT_EQ(т.Записи(Новичок), (std::vector<Запись>{{4321, Сегодня, "Анна"}}));
+    EXPECT_EQ(т.последнееИмя, "Анна");
+    EXPECT_TRUE(сообщения.empty());
+}
+
+TEST_F(ФайлРекордов, TheNameOfferedIsTheLastOneEnteredAndACancelKeepsTheRecordNameless) {
+    Книга к = Открыть();
+    std::vector<std::string> предложено;
+    ЗаписатьПобеду(к, Новичок, 5000, Сегодня, "anna", Ответ("  Боб\n", &предложено));
+    ЗаписатьПобеду(к, Новичок, 4000, Сегодня, "anna", Ответ(std::nullopt, &предложено));
+    ЗаписатьПобеду(к, Новичок, 3000, Сегодня, "anna", Ответ("", &предложено));
+    EXPECT_EQ(предложено, (std::vector<std::string>{"anna", "Боб", "Боб"}));
+    const auto& з = к.Открыть().Записи(Новичок);
+    ASSERT_EQ(з.size(), 3u);
+    EXPECT_EQ(з[0].имя, "");
+    EXPECT_EQ(з[1].имя, "");
+    EXPECT_EQ(з[2].имя, "Боб");
+    EXPECT_EQ(Открыть().Открыть(), к.Открыть()); // what is on disk is what the game holds
+}
+
+TEST_F(ФайлРекордов, ATimeOutsideTheTenAsksNothingAndWritesNothing) {
+    {
+        Книга к = Открыть();
+        for (int i = 1; i <= 10; ++i)
+            ЗаписатьПобеду(к, Новичок, i * 100, Сегодня, "", Ответ("x"));
+    }
+    const std::string было = Байты("records.ini");
+    Книга к = Открыть();
+    bool спрошено = false;
+    EXPECT_EQ(ЗаписатьПобеду(к, Новичок, 1000, Сегодня, "",
+                             [&](const std::string&, std::size_t) {
+                                 спрошено = true;
+                                 return std::optional<std::string>("y");
+                             }),
+              std::nullopt);
+    EXPECT_FALSE(спрошено);
+    EXPECT_EQ(Байты("records.ini"), было);
+}
+
+TEST_F(ФайлРекордов, ADamagedFileIsReadOnlyWhenNeededAndThenKeptAsideNeverWrittenOver) {
+    const std::string порча = "\x89PNG\r\n\x1a\n\0\0garbage";
+    Положить("records.ini", порча);
+    Книга к = Открыть();
+    EXPECT_EQ(Имена(), std::set<std::string>{"records.ini"}); // untouched until asked
+    EXPECT_TRUE(к.Открыть().Доски().empty());
+    EXPECT_EQ(Имена(), std::set<std::string>{"records.ini.bad"});
+    EXPECT_EQ(Байты("records.ini.bad"), порча);
+    ASSERT_EQ(сообщения.size(), 1u);
+    EXPECT_NE(сообщения[0].find((папка / "records.ini").string() + ": повреждён"),
+              std::string::npos)
+        << сообщения[0];
+    EXPECT_NE(сообщения[0].find((папка / "records.ini.bad").string()), std::string::npos);
+
+    ЗаписатьПобеду(к, Новичок, 700, Сегодня, "", Ответ("a"));
+    EXPECT_EQ(Имена(), (std::set<std::string>{"records.ini", "records.ini.bad"}));
+
+    // Damaged again: the first copy kept aside stays, the second goes beside it.
+    Положить("records.ini", "[8 x 8\n");
+    Книга ещё = Открыть();
+    ещё.Открыть();
+    EXPECT_EQ(Имена(), (std::set<std::string>{"records.ini.bad", "records.ini.bad.1"}));
+    EXPECT_EQ(Байты("records.ini.bad"), порча);
+    EXPECT_EQ(Байты("records.ini.bad.1"), "[8 x 8\n");
+}
+
+TEST_F(ФайлРекордов, ABadLineIsDroppedWithAMessageAndTheFileIsNotMoved) {
+    Положить("records.ini", "[8 x 8, 10]\n100 2026-01-01 a\nоops\n200 2026-01-01 b\n");
+    Книга к = Открыть();
+    EXPECT_EQ(к.Открыть().Записи(Новичок).size(), 2u);
+    ASSERT_EQ(сообщения.size(), 1u);
+    EXPECT_NE(сообщения[0].find("строка 3"), std::string::npos) << сообщения[0];
+    EXPECT_EQ(Имена(), std::set<std::string>{"records.ini"});
+}
+
+TEST_F(ФайлРекордов, AFileTooLargeOrNotAFileIsKeptAside) {
+    Положить("records.ini", std::string(НаибольшийРазмер + 1, '#'));
+    Открыть().Открыть();
+    fs::create_directory(папка / "records.ini");
+    Открыть().Открыть();
+    EXPECT_EQ(Имена(), (std::set<std::string>{"records.ini.bad", "records.ini.bad.1"}));
+    EXPECT_TRUE(fs::is_directory(папка / "records.ini.bad.1"));
+    EXPECT_EQ(сообщения.size(), 2u);
+}
+
+TEST_F(ФайлРекордов, WhenADamagedFileCannotBeMovedAsideNothingIsWrittenOverIt) {
+    Положить("records.ini", "garbage\n");
+    Положить("records.ini.bad", "");
+    for (int n = 1; n <= 1000; ++n)
+        Положить("records.ini.bad." + std::to_string(n), "");
+    Книга к = Открыть();
+    // The win still ranks on the empty table of this run, but the file stays as it was.
+    EXPECT_EQ(ЗаписатьПобеду(к, Новичок, 700, Сегодня, "", Ответ("a")), 0u);
+    EXPECT_EQ(Байты("records.ini"), "garbage\n");
+    ASSERT_EQ(сообщения.size(), 2u);
+    EXPECT_NE(сообщения[0].find("не перенесён"), std::string::npos) << сообщения[0];
+    EXPECT_NE(сообщения[1].find("не записан"), std::string::npos) << сообщения[1];
+}
+
+TEST_F(ФайлРекордов, AnUnreadableFileIsKeptAside) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads a file of any mode";
+    Положить("records.ini", "[8 x 8, 10]\n100 2026-01-01 a\n");
+    fs::permissions(папка / "records.ini", fs::perms::none);
+    Открыть().Открыть();
+    EXPECT_EQ(Имена(), std::set<std::string>{"records.ini.bad"});
+}
+
+TEST_F(ФайлРекордов, AFailedWriteIsReported) {
+    Книга к(папка / "missing" / "folder");
+    std::vector<std::string> свои;
+    к.сообщить = [&](const std::string& s) { свои.push_back(s); };
+    к.Открыть().Добавить(Новичок, Запись{1, Сегодня, ""});
+    EXPECT_FALSE(к.Сохранить());
+    ASSERT_EQ(свои.size(), 1u);
+    EXPECT_NE(свои[0].find("records.ini"), std::string::npos) << свои[0];
+}
+
+} // namespace

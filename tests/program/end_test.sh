@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The real program under Xvfb, ended from outside: SIGTERM, SIGHUP and SIGINT write the
+# settings as Выход does and end it with status 0, also with the field size dialog open; when
+# the X server goes away the settings are written before the program ends.
+# Usage: end_test.sh BUILD_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "$1" && pwd)
+. "$here/lib.sh"
+export SDL_AUDIODRIVER=dummy
+
+fail() { echo "FAIL: $*" >&2; kill "$GAME_PID" 2>/dev/null || true; exit 1; }
+
+# Job control gives the game a process group of its own; without it a shell starts background
+# commands with SIGINT ignored, and an ignored signal stays ignored.
+start() { set -m; start_game "$@"; set +m; }
+
+window_width() {
+  eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
+  echo "$WIDTH"
+}
+
+# Chooses Любитель from the menu and waits until the window has the 16 × 16 board's width.
+choose_amateur() {
+  xdotool key alt+Cyrillic_i
+  sleep 0.3
+  xdotool key Cyrillic_el
+  for _ in $(seq 1 50); do
+    [ "$(window_width)" -eq 359 ] && return 0
+    sleep 0.1
+  done
+  fail "Любитель did not give the 16 × 16 window ($(window_width) wide)"
+}
+
+# wait_window TITLE: prints the id of the visible window of that title.
+wait_window() {
+  local id=""
+  for _ in $(seq 1 50); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+dir=$(make_program_dir "$build")
+
+for signal in TERM HUP INT; do
+  rm -f "$dir/game.ini"
+  start "$dir" --seed 5
+  choose_amateur
+  kill -s "$signal" "$GAME_PID"
+  status=0
+  wait_exit 5 || status=$?
+  [ "$status" -eq 0 ] || fail "SIG$signal: exit status $status"
+  expect_ini "$dir/game.ini" '1\r\n2\r\n16\r\n16\r\n40\r\n' || fail "SIG$signal: settings not written"
+done
+
+# The field size dialog open, with entries typed but not confirmed: the game holds level 4
+# (Другой is chosen as the dialog opens) and the 16 × 16 board; the entries are not taken.
+for signal in TERM HUP INT; do
+  rm -f "$dir/game.ini"
+  start "$dir" --seed 5
+  choose_amateur
+  xdotool key alt+Cyrillic_i
+  sleep 0.3
+  xdotool key Cyrillic_de
+  dialog=$(wait_window 'Размер игрового поля') || fail "no field size dialog"
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  xdotool key ctrl+a type 5
+  kill -s "$signal" "$GAME_PID"
+  status=0
+  wait_exit 5 || status=$?
+  [ "$status" -eq 0 ] || fail "SIG$signal with the dialog open: exit status $status"
+  expect_ini "$dir/game.ini" '1\r\n4\r\n16\r\n16\r\n40\r\n' ||
+    fail "SIG$signal with the dialog open: settings"
+done
+
+# The X server goes away under the game: Qt's X11 plugin ends the program (status 1); the
+# settings chosen are written first.
+rm -f "$dir/game.ini"
+outer_display=$DISPLAY
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 1 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
+[ -s "$dir/display" ] || fail "no second X server"
+export DISPLAY=":$(head -n 1 "$dir/display")"
+start "$dir" --seed 5
+choose_amateur
+kill "$xvfb"
+wait "$xvfb" 2>/dev/null || true
+for _ in $(seq 1 50); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$GAME_PID" 2>/dev/null && fail "the game outlived its X server"
+status=0
+wait "$GAME_PID" || status=$?
+[ "$status" -eq 1 ] || fail "after the X server went: exit status $status"
+expect_ini "$dir/game.ini" '1\r\n2\r\n16\r\n16\r\n40\r\n' || fail "settings lost with the X server"
+grep -q 'X11 connection broke' "$dir/stderr.log" || fail "Qt's reason is not on standard error"
+export DISPLAY=$outer_display
+
+rm -rf "$dir"
+echo "end tests passed"

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The real program under Xvfb played with the keyboard alone, as a new player would: a whole
+# beginner's game of a --seed board won with the cursor keys, Enter and F; a pause by P on a
+# Latin and on a Russian layout, the board hidden meanwhile.
+# Usage: keyboard_test.sh BUILD_DIR SEED_BOARD_PROGRAM [SCREENSHOT_DIR]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "$1" && pwd)
+seed_board=$2
+shots=${3:-}
+. "$here/lib.sh"
+export SDL_AUDIODRIVER=dummy
+
+fail() { echo "FAIL: $*" >&2; kill "$GAME_PID" 2>/dev/null || true; setxkbmap us || true; exit 1; }
+
+# The colour of a pixel of the drawing area, as "r,g,b".
+pixel() {
+  import -window "$GAME_WINDOW" -depth 8 "$dir/shot.png"
+  convert "$dir/shot.png" -format "%[fx:int(255*p{$1,$(( $2 + MENU_HEIGHT ))}.r)],%[fx:int(255*p{$1,$(( $2 + MENU_HEIGHT ))}.g)],%[fx:int(255*p{$1,$(( $2 + MENU_HEIGHT ))}.b)]" info:
+}
+
+seed=2024
+dir=$(make_program_dir "$build")
+setxkbmap us
+start_game "$dir" --seed "$seed"
+eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
+MENU_HEIGHT=$(( HEIGHT - 221 ))
+mapfile -t board < <("$seed_board" "$seed" 8 8 10)
+[ "${#board[@]}" -eq 8 ] || fail "no board for seed $seed"
+
+# Cell (x, y) spans pixels x·20 .. x·20 + 19 across and y·20 + 20 .. y·20 + 39 down.
+[ "$(pixel 90 110)" = "0,0,128" ] || fail "the board is not dark blue at the start"
+xdotool key Down
+sleep 0.3
+[ "$(pixel 81 110)" = "255,255,0" ] || fail "no yellow cursor on the centre cell (4, 4)"
+[ -n "$shots" ] && import -window "$GAME_WINDOW" "$shots/keyboard_cursor.png"
+
+# go X Y: the cursor to cell (X, Y) from the top-left corner.
+go() {
+  local keys=(Home Prior) i
+  for ((i = 1; i < $1; i++)); do keys+=(Right); done
+  for ((i = 1; i < $2; i++)); do keys+=(Down); done
+  xdotool key --delay 10 "${keys[@]}"
+}
+won() { xdotool search --onlyvisible --name '^Примите поздравления !!!$' 2>/dev/null | head -n 1; }
+is_mine() { local row=${board[$(($2 - 1))]}; [ "${row:$(($1 - 1)):1}" = x ]; }
+
+# First F on every mine: no win can come before the last safe cell opens.
+for y in $(seq 1 8); do for x in $(seq 1 8); do
+  is_mine "$x" "$y" && { go "$x" "$y"; xdotool key f; }
+done; done
+sleep 0.3
+first=${board[0]%%x*}
+flag=$(( (${#first} + 1) * 20 + 10 )) # the first mine of row 1: red while shown
+[ "$(pixel "$flag" 50)" = "255,0,0" ] || fail "no flag where F was pressed on the first mine"
+
+# P pauses (the board covered), P resumes; then the same on a Russian layout, where the key
+# sends З.
+xdotool key p
+sleep 0.3
+[ "$(pixel "$flag" 50)" != "255,0,0" ] || fail "P did not cover the board"
+[ -n "$shots" ] && import -window "$GAME_WINDOW" "$shots/pause_panel.png"
+xdotool key p
+sleep 0.3
+[ "$(pixel "$flag" 50)" = "255,0,0" ] || fail "P did not resume"
+setxkbmap ru
+xdotool key Cyrillic_ze
+sleep 0.3
+covered=$(pixel "$flag" 50)
+xdotool key Cyrillic_ze
+sleep 0.3
+setxkbmap us
+[ "$covered" != "255,0,0" ] || fail "P on the Russian layout did not pause"
+[ "$(pixel "$flag" 50)" = "255,0,0" ] || fail "P on the Russian layout did not resume"
+
+# Then Enter on every other cell, until the victory window shows (a cascade may open the
+# last ones early; keys typed after the win would go to the victory window).
+for y in $(seq 1 8); do for x in $(seq 1 8); do
+  is_mine "$x" "$y" && continue
+  [ -n "$(won)" ] && break 2
+  go "$x" "$y"
+  xdotool key Return
+  sleep 0.03
+done; done
+
+victory=""
+for _ in $(seq 1 50); do
+  victory=$(won || true)
+  [ -n "$victory" ] && break
+  sleep 0.1
+done
+[ -n "$victory" ] || { import -window root "/tmp/i14_fail.png"; fail "the keyboard alone did not win the game"; }
+xdotool windowfocus --sync "$victory" 2>/dev/null || true
+xdotool key Return
+sleep 0.5
+# Any window that follows a win (a record's name, say) is closed the same way.
+for _ in $(seq 1 5); do
+  other=$(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vx "$GAME_WINDOW" | head -n 1 || true)
+  [ -z "$other" ] && break
+  xdotool windowfocus --sync "$other" 2>/dev/null || true
+  xdotool key Escape
+  sleep 0.4
+done
+xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+xdotool key ctrl+q
+wait_exit 5 || fail "Ctrl+Q after the win"
+rm -rf "$dir"
+echo "keyboard tests passed"

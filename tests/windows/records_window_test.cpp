@@ -1,0 +1,160 @@
+// The records window and the name window, offscreen.
+#include "windows/records_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace Рекорды;
+
+namespace {
+
+const Доска Новичок{8, 8, 10}, Любитель{16, 16, 40}, Специалист{30, 16, 99};
+
+Таблица Пример() {
+    Таблица т;
+    т.Добавить(Новичок, Запись{12345, Дата{2026, 12, 22}, "Анна"});
+    т.Добавить(Новичок, Запись{15000, Дата{2026, 12, 21}, "\"Bob\", the builder"});
+    т.Добавить(Доска{9, 20, 30}, Запись{61000, Дата{2026, 1, 2}, ""});
+    т.Добавить(Доска{5, 5, 1}, Запись{900, Дата{2026, 1, 3}, "Я"});
+    return т;
+}
+
+QStringList Строка(QTreeWidget* список, int i) {
+    QStringList итог;
+    for (int колонка = 0; колонка < 4; ++колонка)
+        итог << список->topLevelItem(i)->text(колонка);
+    return итог;
+}
+
+// Closes whatever modal window is left, so a test that fails half-way cannot hang the run.
+struct Сторож {
+    QTimer таймер;
+    Сторож() {
+        таймер.setSingleShot(true);
+        QObject::connect(&таймер, &QTimer::timeout, [] {
+            while (QWidget* w = QApplication::activeModalWidget())
+                w->close();
+        });
+        таймер.start(10'000);
+    }
+};
+
+TEST(ОкноРекордовТест, PresetsFirstThenOtherBoardsAndTheCurrentOneOpenWithTheNewRowMarked) {
+    Таблица т = Пример();
+    ОкноРекордов окно(т, Доска{12, 7, 3}, std::nullopt, false, {});
+    EXPECT_EQ(окно.windowTitle(), QStringLiteral("Рекорды"));
+    QStringList вкладки;
+    for (int i = 0; i < окно.Вкладки->count(); ++i)
+        вкладки << окно.Вкладки->tabText(i);
+    EXPECT_EQ(вкладки, (QStringList{"Новичок", "Любитель", "Специалист", "5 × 5, 1 мин",
+                                    "9 × 20, 30 мин", "12 × 7, 3 мин"}));
+    EXPECT_EQ(окно.Вкладки->currentIndex(), 5); // the current board, with no record yet
+    EXPECT_EQ(окно.Список(5)->topLevelItem(0)->text(0), QStringLiteral("Побед пока нет"));
+    EXPECT_FALSE(окно.СброситьButton->isEnabled());
+    EXPECT_FALSE(окно.Практика->isVisibleTo(&окно));
+
+    ОкноРекордов снова(т, Новичок, 1, false, {});
+    EXPECT_EQ(снова.Вкладки->count(), 5); // a current board with records gets no second tab
+    EXPECT_EQ(снова.Вкладки->currentIndex(), 0);
+    QTreeWidget* список = снова.Список(0);
+    ASSERT_EQ(список->topLevelItemCount(), 2);
+    EXPECT_EQ(Строка(список, 0), (QStringList{"1", "Анна", "12,3 с", "22.12.2026"}));
+    EXPECT_EQ(Строка(список, 1),
+              (QStringList{"2", "\"Bob\", the builder", "15,0 с", "21.12.2026"}));
+    EXPECT_FALSE(список->topLevelItem(0)->font(1).bold());
+    EXPECT_TRUE(список->topLevelItem(1)->font(1).bold());
+    EXPECT_TRUE(список->topLevelItem(1)->data(0, Qt::UserRole).toBool());
+    EXPECT_TRUE(снова.СброситьButton->isEnabled());
+    снова.Вкладки->setCurrentIndex(1); // Любитель has no record
+    EXPECT_FALSE(снова.СброситьButton->isEnabled());
+}
+
+TEST(ОкноРекордовТест, AResetAsksFirstThenClearsOnlyTheShownBoardAndSaves) {
+    Таблица т = Пример();
+    int сохранений = 0;
+    ОкноРекордов окно(т, Новичок, std::nullopt, false, [&] { ++сохранений; });
+    QString вопрос;
+    bool ответ = false;
+    окно.подтвердить = [&](const QString& в) {
+        вопрос = в;
+        return ответ;
+    };
+    QTest::mouseClick(окно.СброситьButton, Qt::LeftButton);
+    EXPECT_EQ(вопрос, QStringLiteral("Сбросить рекорды поля «Новичок»?"));
+    EXPECT_EQ(т.Записи(Новичок).size(), 2u);
+    EXPECT_EQ(сохранений, 0);
+
+    ответ = true;
+    QTest::mouseClick(окно.СброситьButton, Qt::LeftButton);
+    EXPECT_TRUE(т.Записи(Новичок).empty());
+    EXPECT_EQ(т.Записи(Доска{9, 20, 30}).size(), 1u);
+    EXPECT_EQ(сохранений, 1);
+    EXPECT_EQ(окно.Список(0)->topLevelItem(0)->text(0), QStringLiteral("Побед пока нет"));
+    EXPECT_FALSE(окно.СброситьButton->isEnabled());
+}
+
+TEST(ОкноРекордовТест, ASeedRunSaysItsGamesDoNotCount) {
+    Таблица т;
+    ОкноРекордов окно(т, Новичок, std::nullopt, true, {});
+    EXPECT_TRUE(окно.Практика->isVisibleTo(&окно));
+    EXPECT_EQ(окно.Практика->text(), QStringLiteral("Игры с --seed не входят в рекорды"));
+}
+
+TEST(ОкноРекордовТест, EnterAndEscapeBothCloseTheModalWindow) {
+    Сторож сторож;
+    Таблица т = Пример();
+    for (const auto клавиша : {Qt::Key_Return, Qt::Key_Escape}) {
+        bool был = false;
+        QTimer::singleShot(0, [&] {
+            auto* окно = dynamic_cast<ОкноРекордов*>(QApplication::activeModalWidget());
+            ASSERT_NE(окно, nullptr);
+            был = true;
+            EXPECT_TRUE(окно->OKButton->isDefault());
+            QTest::keyClick(окно, клавиша);
+        });
+        ОкноРекордов::Показать(т, Специалист, std::nullopt, false, {}, nullptr);
+        EXPECT_TRUE(был);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+TEST(ОкноИмениТест, OffersTheNameLimitsItsLengthAndEnterOrEscapeAnswer) {
+    Сторож сторож;
+    struct Случай {
+        Qt::Key клавиша;
+        const char* набрать;
+        std::optional<QString> ответ;
+    };
+    const QString длинное(40, QChar(u'w'));
+    for (const Случай& с :
+         {Случай{Qt::Key_Return, nullptr, QStringLiteral("Анна")},
+          Случай{Qt::Key_Return, "Пётр, \"П\"", QStringLiteral("Пётр, \"П\"")},
+          Случай{Qt::Key_Enter, "long", длинное.left(32)}, Случай{Qt::Key_Escape, "x", {}}}) {
+        QString надпись;
+        QTimer::singleShot(0, [&] {
+            auto* окно = dynamic_cast<ОкноИмени*>(QApplication::activeModalWidget());
+            ASSERT_NE(окно, nullptr);
+            EXPECT_EQ(окно->windowTitle(), QStringLiteral("Новый рекорд"));
+            EXPECT_EQ(окно->Имя->text(), QStringLiteral("Анна"));
+            EXPECT_EQ(окно->Имя->selectedText(), QStringLiteral("Анна")); // typing replaces it
+            надпись = окно->Надпись->text();
+            // QTest types ASCII only; Cyrillic goes in as a paste would.
+            if (с.набрать && std::string_view(с.набрать) == "long")
+                QTest::keyClicks(окно->Имя, длинное);
+            else if (с.набрать)
+                окно->Имя->insert(QString::fromUtf8(с.набрать));
+            QTest::keyClick(окно->Имя, с.клавиша);
+        });
+        EXPECT_EQ(ОкноИмени::Спросить(QStringLiteral("Анна"), 12345, 0, nullptr), с.ответ);
+        EXPECT_EQ(надпись, QStringLiteral("Время 12,3 с, место 1 из 10.\nВаше имя:"));
+    }
+}
+
+} // namespace

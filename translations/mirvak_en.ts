@@ -1,0 +1,414 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Размер игрового поля</source>
+        <translation>Board size</translation>
+    </message>
+    <message>
+        <source>&amp;Высота</source>
+        <translation>&amp;Height</translation>
+    </message>
+    <message>
+        <source>&amp;Ширина</source>
+        <translation>&amp;Width</translation>
+    </message>
+    <message>
+        <source>&amp;Число мин</source>
+        <translation>&amp;Mines</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>«Высота»: нужно целое число от 0 до 32767 (0 — поле 8 × 8).</source>
+        <translation>“Height”: a whole number from 0 to 32767 is needed (0 gives the 8 × 8 board).</translation>
+    </message>
+    <message>
+        <source>«Ширина»: нужно целое число от 0 до 32767 (0 — поле 8 × 8).</source>
+        <translation>“Width”: a whole number from 0 to 32767 is needed (0 gives the 8 × 8 board).</translation>
+    </message>
+    <message>
+        <source>«Число мин»: нужно целое число от 0 до 32767.</source>
+        <translation>“Mines”: a whole number from 0 to 32767 is needed.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Мирвак</source>
+        <translation>Mirvak</translation>
+    </message>
+    <message>
+        <source>Настройки не сохранены в %1:
+%2</source>
+        <translation>The settings were not saved in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>&amp;Игра      </source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>Новая игра</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Н&amp;овичок</source>
+        <translation>&amp;Beginner</translation>
+    </message>
+    <message>
+        <source>&amp;Любитель</source>
+        <translation>&amp;Intermediate</translation>
+    </message>
+    <message>
+        <source>С&amp;пециалист</source>
+        <translation>&amp;Expert</translation>
+    </message>
+    <message>
+        <source>&amp;Другой</source>
+        <translation>&amp;Custom</translation>
+    </message>
+    <message>
+        <source>Звук</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;О программе</source>
+        <translation>&amp;About Mirvak</translation>
+    </message>
+    <message>
+        <source>Пара&amp;метры</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Безопасный первый ход</source>
+        <translation>&amp;Safe first press</translation>
+    </message>
+    <message>
+        <source>&amp;Открытие вокруг числа</source>
+        <translation>&amp;Open around a number</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>about</name>
+    <message>
+        <source>Мирвак</source>
+        <translation>Mirvak</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>System Information Is Unavailable At This Time</translation>
+    </message>
+    <message>
+        <source>О программе &apos;Мирвак&apos;</source>
+        <translation>About &apos;Mirvak&apos;</translation>
+    </message>
+    <message>
+        <source>Quillmoor 2001</source>
+        <translation>Quillmoor 2001</translation>
+    </message>
+    <message>
+        <source>Автор: Команда Мирвак</source>
+        <translation>Author: the Mirvak team</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;System Info</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>КоманднаяСтрока</name>
+    <message>
+        <source>--seed needs a number</source>
+        <translation>--seed needs a number</translation>
+    </message>
+    <message>
+        <source>--seed needs a whole number from 0 to 18446744073709551615, not &apos;%1&apos;</source>
+        <translation>--seed needs a whole number from 0 to 18446744073709551615, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Try &apos;mirvak --help&apos;.</source>
+        <translation>Try &apos;mirvak --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Мирвак %1</source>
+        <translation>Mirvak %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs a value</source>
+        <translation>&apos;%1&apos; needs a value</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (did you mean &apos;-%1&apos;?)</source>
+        <translation>unknown option &apos;%1&apos; (did you mean &apos;-%1&apos;?)</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: mirvak [--seed N] [--help] [--version] [Qt options: -platform NAME, -style NAME, ...]</source>
+        <translation>Usage: mirvak [--seed N] [--help] [--version] [Qt options: -platform NAME, -style NAME, ...]</translation>
+    </message>
+    <message>
+        <source>Мирвак, a mine-clearing game.
+
+  --seed N    lay the mines of every new game from seed N instead of the time of
+              day: the same board every game, to practise or share a board
+  --help      show this help and exit
+  --version   show the version and exit
+
+Left button opens a cell, right button sets or takes off a flag, Space flags the
+mines around every fully resolved cell, F2 starts a new game, Ctrl+Q quits.
+
+Keyboard: the arrow keys move a cursor over the board (the first press shows it on
+the centre cell); Home, End, Page Up and Page Down go to the first and last column
+and row; Enter opens the cell under the cursor, F flags it or takes the flag off.
+P or Pause pauses the game and resumes it.
+</source>
+        <translation>Mirvak, a mine-clearing game.
+
+  --seed N    lay the mines of every new game from seed N instead of the time of
+              day: the same board every game, to practise or share a board
+  --help      show this help and exit
+  --version   show the version and exit
+
+Left button opens a cell, right button sets or takes off a flag, Space flags the
+mines around every fully resolved cell, F2 starts a new game, Ctrl+Q quits.
+
+Keyboard: the arrow keys move a cursor over the board (the first press shows it on
+the centre cell); Home, End, Page Up and Page Down go to the first and last column
+and row; Enter opens the cell under the cursor, F flags it or takes the flag off.
+P or Pause pauses the game and resumes it.
+</translation>
+    </message>
+</context>
+<context>
+    <name>КонецИгры</name>
+    <message>
+        <source>Примите поздравления !!!</source>
+        <translation>Congratulations !!!</translation>
+    </message>
+    <message>
+        <source>История</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Все</source>
+        <comment>the top of the mines axis: all the mines</comment>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>М</source>
+        <comment>1st of the 4 letters of the mines axis, top down</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>и</source>
+        <comment>2nd of the 4 letters of the mines axis</comment>
+        <translation>i</translation>
+    </message>
+    <message>
+        <source>н</source>
+        <comment>3rd of the 4 letters of the mines axis</comment>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>ы</source>
+        <comment>4th of the 4 letters of the mines axis</comment>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <comment>the name of the time axis</comment>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <comment>the unit after the game&apos;s time in seconds</comment>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>НастройкаЗвука</name>
+    <message>
+        <source>Настройка Звуа</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Схемы озвучивания</source>
+        <translation>Sound schemes</translation>
+    </message>
+    <message>
+        <source>Первая схема</source>
+        <translation>First scheme</translation>
+    </message>
+    <message>
+        <source>Вторая схема</source>
+        <translation>Second scheme</translation>
+    </message>
+    <message>
+        <source>Нет звука</source>
+        <translation>No sound</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ОкноИмени</name>
+    <message>
+        <source>Новый рекорд</source>
+        <translation>New record</translation>
+    </message>
+    <message>
+        <source>Время %1, место %2 из 10.
+Ваше имя:</source>
+        <translation>Time %1, place %2 of 10.
+Your name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ОкноРекордов</name>
+    <message>
+        <source>Новичок</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Intermediate</translation>
+    </message>
+    <message>
+        <source>Специалист</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>%1,%2 с</source>
+        <translation>%1.%2 s</translation>
+    </message>
+    <message>
+        <source>%1.%2.%3</source>
+        <translation>%3-%2-%1</translation>
+    </message>
+    <message>
+        <source>%1 × %2, %3 мин</source>
+        <translation>%1 × %2, %3 mines</translation>
+    </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Игры с --seed не входят в рекорды</source>
+        <translation>Games played with --seed are not records</translation>
+    </message>
+    <message>
+        <source>Место</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Сбросить</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Побед пока нет</source>
+        <translation>No wins yet</translation>
+    </message>
+    <message>
+        <source>Сбросить рекорды поля «%1»?</source>
+        <translation>Reset the records of the board “%1”?</translation>
+    </message>
+</context>
+<context>
+    <name>Файлы</name>
+    <message>
+        <source>не удалось создать временный файл в %1: %2</source>
+        <translation>could not create a temporary file in %1: %2</translation>
+    </message>
+    <message>
+        <source>не удалось записать %1: %2</source>
+        <translation>could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>не удалось сбросить на диск %1: %2</source>
+        <translation>could not flush %1 to disk: %2</translation>
+    </message>
+    <message>
+        <source>не удалось закрыть %1: %2</source>
+        <translation>could not close %1: %2</translation>
+    </message>
+    <message>
+        <source>не удалось переименовать %1: %2</source>
+        <translation>could not rename %1: %2</translation>
+    </message>
+</context>
+</TS>

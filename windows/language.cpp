@@ -1,0 +1,82 @@
+#include "windows/language.h"
+
+#include "platform/language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+
+namespace {
+
+const QString Ресурсы = QStringLiteral(":/i18n");
+
+} // namespace
+
+Переводы::Переводы(Переводы&&) noexcept = default;
+Переводы& Переводы::operator=(Переводы&&) noexcept = default;
+Переводы::~Переводы() = default;
+
+QStringList Переводы::Доступные() {
+    QStringList языки;
+    for (const QString& имя : QDir(Ресурсы).entryList({QStringLiteral("mirvak_*.qm")}, QDir::Files))
+        языки << имя.mid(7, имя.size() - 10);
+    return языки;
+}
+
+Переводы Переводы::ДляСистемы() {
+    std::vector<std::string> языки, переводы;
+    for (const QString& тег : QLocale::system().uiLanguages())
+        языки.push_back(тег.toStdString());
+    for (const QString& язык : Доступные())
+        переводы.push_back(язык.toStdString());
+    const auto выбор = Язык::Выбрать(языки, переводы);
+    return ДляЯзыка(QString::fromStdString(выбор.язык), выбор.изЛокали);
+}
+
+Переводы Переводы::ДляЯзыка(const QString& язык, bool изЛокали) {
+    Переводы п;
+    п.язык_ = язык;
+    п.изЛокали_ = изЛокали;
+    // Russian is the source: nothing to load, nothing to spend at start-up.
+    if (язык == QLatin1String(Язык::Исходный.data(), Язык::Исходный.size())) return п;
+    auto переводчик = std::make_unique<QTranslator>();
+    if (переводчик->load(QStringLiteral("mirvak_") + язык, Ресурсы))
+        п.игры_ = std::move(переводчик);
+    return п;
+}
+
+void Переводы::Установить() {
+    // Qt's own texts (the standard buttons) speak the game's language, where that language
+    // came from the desktop and Qt's translation of it is installed: Debian's, or the one
+    // deployed beside the program on Windows.
+    if (изЛокали_ && !qt_) {
+        auto qt = std::make_unique<QTranslator>();
+        const QString имя = QStringLiteral("qtbase_") + язык_;
+        if (qt->load(имя,
+                     QCoreApplication::applicationDirPath() + QStringLiteral("/translations")) ||
+            qt->load(имя, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            qt_ = std::move(qt);
+    }
+    if (qt_) QCoreApplication::installTranslator(qt_.get());
+    if (игры_) QCoreApplication::installTranslator(игры_.get());
+}
+
+QString Переводы::Перевести(const Сообщение& сообщение) const {
+    return QString::fromStdString(
+        Подставить(Перевести(сообщение.контекст, сообщение.шаблон).toStdString(), сообщение.части));
+}
+
+QString Перевести(const Сообщение& сообщение) {
+    return QString::fromStdString(
+        Подставить(QCoreApplication::translate(сообщение.контекст, сообщение.шаблон).toStdString(),
+                   сообщение.части));
+}
+
+QString Переводы::Перевести(const char* контекст, const char* текст) const {
+    if (игры_) {
+        const QString перевод = игры_->translate(контекст, текст);
+        if (!перевод.isEmpty()) return перевод;
+    }
+    return QString::fromUtf8(текст);
+}

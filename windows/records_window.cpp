@@ -1,0 +1,215 @@
+#include "windows/records_window.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFont>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+QString ИзUtf8(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The time of a win as the records show it, in the language of the translation.
+QString Время(std::int64_t мс) {
+    return ИзUtf8(Рекорды::ТекстВремени(
+        мс, QCoreApplication::translate("ОкноРекордов", Рекорды::ШаблонВремени).toStdString()));
+}
+
+const Рекорды::Доска Уровни[] = {{8, 8, 10}, {16, 16, 40}, {30, 16, 99}};
+
+} // namespace
+
+QString ОкноРекордов::Название(const Рекорды::Доска& д) {
+    const auto уровень = Рекорды::ИмяУровня(д);
+    if (!уровень.empty())
+        return QCoreApplication::translate("ОкноРекордов", std::string(уровень).c_str());
+    return QCoreApplication::translate("ОкноРекордов", "%1 × %2, %3 мин")
+        .arg(д.ширина)
+        .arg(д.высота)
+        .arg(д.мины);
+}
+
+ОкноРекордов::ОкноРекордов(Рекорды::Таблица& таблица, const Рекорды::Доска& текущая,
+                           std::optional<std::size_t> отмечено, bool практика,
+                           std::function<void()> сохранить, QWidget* родитель)
+    : QDialog(родитель, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      таблица_(таблица), сохранить_(std::move(сохранить)) {
+    setWindowTitle(QCoreApplication::translate("ОкноРекордов", "Рекорды"));
+    auto* раскладка = new QVBoxLayout(this);
+    Практика = new QLabel(
+        QCoreApplication::translate("ОкноРекордов", "Игры с --seed не входят в рекорды"), this);
+    Практика->setVisible(практика);
+    раскладка->addWidget(Практика);
+
+    доски_.assign(std::begin(Уровни), std::end(Уровни));
+    for (const auto& д : таблица_.Доски())
+        if (std::find(доски_.begin(), доски_.end(), д) == доски_.end()) доски_.push_back(д);
+    if (std::find(доски_.begin(), доски_.end(), текущая) == доски_.end() &&
+        Рекорды::Годится(текущая))
+        доски_.push_back(текущая);
+
+    Вкладки = new QTabWidget(this);
+    Вкладки->setUsesScrollButtons(true);
+    for (std::size_t i = 0; i < доски_.size(); ++i) {
+        auto* список = new QTreeWidget(Вкладки);
+        список->setRootIsDecorated(false);
+        список->setItemsExpandable(false);
+        список->setSelectionMode(QAbstractItemView::NoSelection);
+        список->setFocusPolicy(Qt::NoFocus);
+        список->setHeaderLabels({QCoreApplication::translate("ОкноРекордов", "Место"),
+                                 QCoreApplication::translate("ОкноРекордов", "Имя"),
+                                 QCoreApplication::translate("ОкноРекордов", "Время"),
+                                 QCoreApplication::translate("ОкноРекордов", "Дата")});
+        список->header()->setStretchLastSection(false);
+        список->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        список->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+        Вкладки->addTab(список, Название(доски_[i]));
+    }
+    раскладка->addWidget(Вкладки);
+
+    auto* кнопки = new QDialogButtonBox(this);
+    СброситьButton = кнопки->addButton(QCoreApplication::translate("ОкноРекордов", "Сбросить"),
+                                       QDialogButtonBox::ResetRole);
+    OKButton = кнопки->addButton(QCoreApplication::translate("ОкноРекордов", "OK"),
+                                 QDialogButtonBox::AcceptRole);
+    СброситьButton->setAutoDefault(false);
+    OKButton->setDefault(true);
+    раскладка->addWidget(кнопки);
+    connect(OKButton, &QPushButton::clicked, this, [this] { accept(); });
+    connect(СброситьButton, &QPushButton::clicked, this, [this] { СброситьButton_Click(); });
+
+    const int начальная =
+        static_cast<int>(std::find(доски_.begin(), доски_.end(), текущая) - доски_.begin());
+    for (int i = 0; i < static_cast<int>(доски_.size()); ++i)
+        Заполнить(i, i == начальная ? отмечено : std::nullopt);
+    if (начальная < static_cast<int>(доски_.size())) Вкладки->setCurrentIndex(начальная);
+    connect(Вкладки, &QTabWidget::currentChanged, this, [this] { ОбновитьКнопку(); });
+    ОбновитьКнопку();
+
+    подтвердить = [this](const QString& вопрос) {
+        QMessageBox окно(QMessageBox::Question, windowTitle(), вопрос, QMessageBox::NoButton, this);
+        auto* да = окно.addButton(QCoreApplication::translate("ОкноРекордов", "Сбросить"),
+                                  QMessageBox::AcceptRole);
+        окно.setDefaultButton(окно.addButton(QCoreApplication::translate("ОкноРекордов", "Отмена"),
+                                             QMessageBox::RejectRole));
+        окно.exec();
+        return окно.clickedButton() == да;
+    };
+    resize(std::max(sizeHint().width(), 460), std::max(sizeHint().height(), 330));
+    OKButton->setFocus(Qt::OtherFocusReason);
+}
+
+QTreeWidget* ОкноРекордов::Список(int индекс) const {
+    return static_cast<QTreeWidget*>(Вкладки->widget(индекс));
+}
+
+void ОкноРекордов::Заполнить(int индекс, std::optional<std::size_t> отмечено) {
+    QTreeWidget* список = Список(индекс);
+    список->clear();
+    const auto& записи = таблица_.Записи(доски_.at(индекс));
+    if (записи.empty()) {
+        auto* пусто = new QTreeWidgetItem(
+            список, {QCoreApplication::translate("ОкноРекордов", "Побед пока нет")});
+        пусто->setFirstColumnSpanned(true);
+        пусто->setFlags(Qt::NoItemFlags);
+        return;
+    }
+    for (std::size_t i = 0; i < записи.size(); ++i) {
+        const auto& з = записи[i];
+        auto* строка = new QTreeWidgetItem(
+            список,
+            {QString::number(i + 1), ИзUtf8(з.имя), Время(з.мс),
+             ИзUtf8(Рекорды::ТекстДаты(
+                 з.дата,
+                 QCoreApplication::translate("ОкноРекордов", Рекорды::ШаблонДаты).toStdString()))});
+        строка->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+        строка->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        строка->setFlags(Qt::ItemIsEnabled);
+        if (отмечено == i) {
+            QFont жирный = список->font();
+            жирный.setBold(true);
+            const QBrush фон = список->palette().highlight();
+            const QBrush текст = список->palette().highlightedText();
+            for (int колонка = 0; колонка < 4; ++колонка) {
+                строка->setFont(колонка, жирный);
+                строка->setBackground(колонка, фон);
+                строка->setForeground(колонка, текст);
+            }
+            строка->setData(0, Qt::UserRole, true);
+        }
+    }
+}
+
+void ОкноРекордов::ОбновитьКнопку() {
+    const int индекс = Вкладки->currentIndex();
+    СброситьButton->setEnabled(индекс >= 0 && !таблица_.Записи(доски_.at(индекс)).empty());
+}
+
+void ОкноРекордов::СброситьButton_Click() {
+    const int индекс = Вкладки->currentIndex();
+    if (индекс < 0) return;
+    const auto& доска = доски_.at(индекс);
+    if (таблица_.Записи(доска).empty()) return;
+    if (!подтвердить(QCoreApplication::translate("ОкноРекордов", "Сбросить рекорды поля «%1»?")
+                         .arg(Название(доска))))
+        return;
+    таблица_.Сбросить(доска);
+    if (сохранить_) сохранить_();
+    Заполнить(индекс, std::nullopt);
+    ОбновитьКнопку();
+    OKButton->setFocus(Qt::OtherFocusReason);
+}
+
+void ОкноРекордов::Показать(Рекорды::Таблица& таблица, const Рекорды::Доска& текущая,
+                            std::optional<std::size_t> отмечено, bool практика,
+                            std::function<void()> сохранить, QWidget* родитель) {
+    ОкноРекордов окно(таблица, текущая, отмечено, практика, std::move(сохранить), родитель);
+    окно.exec();
+}
+
+ОкноИмени::ОкноИмени(const QString& предложение, std::int64_t мс, std::size_t место,
+                     QWidget* родитель)
+    : QDialog(родитель, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(QCoreApplication::translate("ОкноИмени", "Новый рекорд"));
+    auto* раскладка = new QVBoxLayout(this);
+    Надпись =
+        new QLabel(QCoreApplication::translate("ОкноИмени", "Время %1, место %2 из 10.\nВаше имя:")
+                       .arg(Время(мс))
+                       .arg(место + 1),
+                   this);
+    раскладка->addWidget(Надпись);
+    Имя = new QLineEdit(предложение, this);
+    Имя->setMaxLength(static_cast<int>(Рекорды::НаибольшаяДлинаИмени));
+    Имя->selectAll();
+    Надпись->setBuddy(Имя);
+    раскладка->addWidget(Имя);
+    auto* кнопки = new QDialogButtonBox(this);
+    OKButton = кнопки->addButton(QCoreApplication::translate("ОкноИмени", "OK"),
+                                 QDialogButtonBox::AcceptRole);
+    CancelButton = кнопки->addButton(QCoreApplication::translate("ОкноИмени", "Отмена"),
+                                     QDialogButtonBox::RejectRole);
+    OKButton->setDefault(true);
+    раскладка->addWidget(кнопки);
+    connect(OKButton, &QPushButton::clicked, this, [this] { accept(); });
+    connect(CancelButton, &QPushButton::clicked, this, [this] { reject(); });
+    setMinimumWidth(300);
+    Имя->setFocus(Qt::OtherFocusReason);
+}
+
+std::optional<QString> ОкноИмени::Спросить(const QString& предложение, std::int64_t мс,
+                                           std::size_t место, QWidget* родитель) {
+    ОкноИмени окно(предложение, мс, место, родитель);
+    if (окно.exec() != QDialog::Accepted) return std::nullopt;
+    return окно.Имя->text();
+}

@@ -1,0 +1,66 @@
+// Рекорды, the table of best times, and Новый рекорд, the window that asks for a name.
+#pragma once
+
+#include "platform/records.h"
+
+#include <QDialog>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+
+class ОкноРекордов final : public QDialog {
+  public:
+    // One tab for each preset, then each other board with a record, and the current board
+    // when it has none; the window opens on the current board's tab with отмечено marked.
+    // сохранить runs after a reset.
+    ОкноРекордов(Рекорды::Таблица& таблица, const Рекорды::Доска& текущая,
+                 std::optional<std::size_t> отмечено, bool практика,
+                 std::function<void()> сохранить, QWidget* родитель = nullptr);
+
+    static void Показать(Рекорды::Таблица& таблица, const Рекорды::Доска& текущая,
+                         std::optional<std::size_t> отмечено, bool практика,
+                         std::function<void()> сохранить, QWidget* родитель);
+
+    // The tab's title: the preset's name, or "9 × 9, 10 мин".
+    static QString Название(const Рекорды::Доска& доска);
+
+    // Asks before a reset; a message box unless a test puts its own in.
+    std::function<bool(const QString& вопрос)> подтвердить;
+
+    QTabWidget* Вкладки;
+    QLabel* Практика; // "Игры с --seed не входят в рекорды", shown in a --seed run only
+    QPushButton* СброситьButton;
+    QPushButton* OKButton;
+
+    const Рекорды::Доска& ДоскаВкладки(int индекс) const { return доски_.at(индекс); }
+    QTreeWidget* Список(int индекс) const;
+
+  private:
+    void Заполнить(int индекс, std::optional<std::size_t> отмечено);
+    void СброситьButton_Click();
+    void ОбновитьКнопку();
+
+    Рекорды::Таблица& таблица_;
+    std::function<void()> сохранить_;
+    std::vector<Рекорды::Доска> доски_;
+};
+
+class ОкноИмени final : public QDialog {
+  public:
+    ОкноИмени(const QString& предложение, std::int64_t мс, std::size_t место,
+              QWidget* родитель = nullptr);
+
+    // The name typed, or nothing when the player cancelled (the record is kept without one).
+    static std::optional<QString> Спросить(const QString& предложение, std::int64_t мс,
+                                           std::size_t место, QWidget* родитель);
+
+    QLabel* Надпись;
+    QLineEdit* Имя;
+    QPushButton* OKButton;
+    QPushButton* CancelButton;
+};
