@@ -199,7 +199,9 @@ wine_down() { wineserver -k 2>/dev/null || true; }
 step_test() {
   wine_up
   trap wine_down EXIT
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300
+  # A log of its own: a test that lists the tests runs ctest again, over LastTest.log.
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 \
+    --output-junit "$PWD/$build/windows-tests.xml" --test-output-size-passed 10000000
   wine_down
   trap - EXIT
   # What ran inside the programs, as GoogleTest counted it.
@@ -207,7 +209,7 @@ step_test() {
        /^\[  SKIPPED \] [0-9]+ test/ { skipped += $4 }
        /^\[==========\] [0-9]+ tests? from/ { programs++ }
        END { printf "-- windows: %d test cases passed and %d skipped in %d programs under wine\n", passed, skipped, programs }' \
-    "$build/Testing/Temporary/LastTest.log" >&2
+    "$build/windows-tests.xml" >&2
 }
 
 # ---------------------------------------------------------------- zip

@@ -1,13 +1,13 @@
 // records.ini on disk: read only when asked, written at once, and never written over when
 // damaged.
 #include "platform/records_file.h"
+#include "tests/support/environment.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace Рекорды;
@@ -21,7 +21,7 @@ class ФайлРекордов : public testing::Test {
   protected:
     void SetUp() override {
         папка = fs::temp_directory_path() /
-                ("mirvak-records-" + std::to_string(::getpid()) + "-" +
+                ("mirvak-records-" + std::to_string(Тест::НомерПроцесса()) + "-" +
                  testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(папка);
         fs::create_directories(папка);
@@ -171,7 +171,8 @@ TEST_F(ФайлРекордов, WhenADamagedFileCannotBeMovedAsideNothingIsWrit
 }
 
 TEST_F(ФайлРекордов, AnUnreadableFileIsKeptAside) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads a file of any mode";
+    if (!Тест::ПраваДоступаДействуют())
+        GTEST_SKIP() << "root, or Windows, reads a file of any mode";
     Положить("records.ini", "[8 x 8, 10]\n100 2026-01-01 a\n");
     fs::permissions(папка / "records.ini", fs::perms::none);
     Открыть().Открыть();
