@@ -187,6 +187,13 @@ step_build() {
   cmake --build "$build" -j "$jobs"
 }
 
+# One run at a time uses the prefix: the server of one would be stopped under the other.
+wine_lock() {
+  mkdir -p "$cache"
+  exec 8>"$cache/.wine-lock"
+  flock 8
+}
+
 wine_up() {
   # The prefix and its server exist before the tests start: a server that the first test
   # starts keeps ctest's pipes open, and the run waits for it.
@@ -197,6 +204,7 @@ wine_up() {
 wine_down() { wineserver -k 2>/dev/null || true; }
 
 step_test() {
+  wine_lock
   wine_up
   trap wine_down EXIT
   # A log of its own: a test that lists the tests runs ctest again, over LastTest.log.
@@ -210,6 +218,7 @@ step_test() {
        /^\[==========\] [0-9]+ tests? from/ { programs++ }
        END { printf "-- windows: %d test cases passed and %d skipped in %d programs under wine\n", passed, skipped, programs }' \
     "$build/windows-tests.xml" >&2
+  flock -u 8
 }
 
 # ---------------------------------------------------------------- zip
@@ -258,7 +267,9 @@ step_zip() {
   exe=$build/mirvak.exe
   [ -f "$exe" ] || fail "no $exe: build first"
   plugin=$qt/plugins/platforms/qwindows.dll
+  wine_lock
   [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
+  flock -u 8
   rm -rf "$build/zip" "$build/mirvak-win64.zip"
   mkdir -p "$stage/platforms"
   "$triple-strip" -o "$stage/mirvak.exe" "$exe"
@@ -270,7 +281,7 @@ step_zip() {
   done < <(sort -u <<<"$dlls")
   cp -r "$build/wav" "$stage/wav"
   cp packaging/windows/README.txt "$stage/README.txt"
-  (cd "$build/zip" && cmake -E tar cf ../mirvak-win64.zip --format=zip mirvak)
+  (cd "$build/zip" && LC_ALL=C.UTF-8 cmake -E tar cf ../mirvak-win64.zip --format=zip mirvak)
   say "$(cd "$stage" && find . -type f | sort | tr '\n' ' ')"
   say "made $build/mirvak-win64.zip"
 }
@@ -278,8 +289,10 @@ step_zip() {
 # The zip as a player meets it, under wine and Xvfb. MIRVAK_WINDOWS_SHOT names a PNG to keep.
 step_try() {
   [ -f "$build/mirvak-win64.zip" ] || fail "no $build/mirvak-win64.zip: run the zip step first"
+  wine_lock
   timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" \
     bash tests/program/windows_zip_test.sh "$build/mirvak-win64.zip" "${MIRVAK_WINDOWS_SHOT:-}"
+  flock -u 8
 }
 
 steps=("$@")

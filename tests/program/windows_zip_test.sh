@@ -28,7 +28,8 @@ trap cleanup EXIT
 wineserver -k 2>/dev/null || true
 wineboot -i >/dev/null 2>&1 || true
 
-(cd "$dir" && cmake -E tar xf "$zip")
+# The names are UTF-8 whatever the locale of the caller.
+(cd "$dir" && LC_ALL=C.UTF-8 cmake -E tar xf "$zip")
 app=$dir/mirvak
 [ -f "$app/mirvak.exe" ] || fail "no mirvak/mirvak.exe in the zip"
 [ ! -e "$app/game.ini" ] || fail "the zip holds a game.ini"
@@ -39,7 +40,8 @@ export SDL_DISKAUDIOFILE="Z:$(tr / '\\' <<<"$dir/audio.raw")"
 game_pid=$!
 window=""
 for _ in $(seq 1 300); do
-  window=$(xdotool search --onlyvisible --name '^Мирвак$' 2>/dev/null | head -n 1 || true)
+  # In Russian, or in English where Windows speaks English (as wine does in the C locale).
+  window=$(xdotool search --onlyvisible --name '^(Мирвак|Mirvak)$' 2>/dev/null | head -n 1 || true)
   [ -n "$window" ] && break
   kill -0 "$game_pid" 2>/dev/null || { cat "$dir/stderr.log" >&2; fail "mirvak.exe ended at start"; }
   sleep 0.1
