@@ -2,6 +2,7 @@
 // kept here only as the yardstick it is measured against.
 #pragma once
 
+#include "core/geometry.h"
 #include "core/random.h"
 #include "rules/rules.h"
 
@@ -49,10 +50,10 @@ inline void ВсёОткрыто(Игра& игра) {
 
 // The twips of the centre of cell (x, y) as the mouse handler receives them.
 inline float X(int x) {
-    return static_cast<float>(x * 300 + 150);
+    return Геометрия::Центр(x, 1).x;
 }
 inline float Y(int y) {
-    return static_cast<float>(y * 300 + 450);
+    return Геометрия::Центр(1, y).y;
 }
 
 } // namespace Доски

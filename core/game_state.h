@@ -14,17 +14,20 @@
 namespace Код {
 constexpr std::int16_t Закрыта = 0;
 constexpr std::int16_t Мина = 1;
+// A flag adds 3 to the code and taking it off subtracts 3: the rules do arithmetic on codes.
 constexpr std::int16_t Флаг = 3;       // flagged, no mine
 constexpr std::int16_t ФлагНаМине = 4; // flagged mine
 constexpr std::int16_t Открыта = -1;
 constexpr std::int16_t Разобрана = 5; // the mark of Пометки: neighbours already opened
 } // namespace Код
 
-// Boards the rules can lay out: the window arithmetic of a new game stays within 16 bits.
+// Boards the rules can lay out: the window arithmetic of a new game stays within 16 bits. The
+// field size dialog keeps its own, smaller cap of 30 × 24 on purpose.
 constexpr int НаибольшаяШирина = 106;
 constexpr int НаибольшаяВысота = 103;
 
-// A 241 × 241 grid indexed (column, row); an index outside 0..240 is a bug and throws.
+// A 241 × 241 grid indexed (column, row); an index outside 0..240 is a bug and throws. Far
+// larger than any board, as the game always declared it; kept so its bounds never move.
 class Сетка {
   public:
     static constexpr int Край = 241;
@@ -63,6 +66,11 @@ struct Игра {
     Сетка Пометки;
     std::array<std::int16_t, 1001> История{};
     std::string ЗвукВПамяти;
+
+    // Beyond the game's own variables, read only by the modern look of the board: the mine
+    // whose opening lost the game, (0, 0) until one is opened.
+    std::int16_t ПодорванаX = 0;
+    std::int16_t ПодорванаY = 0;
 
     // Reads История(k) with the index tested against 0..1000.
     std::int16_t ИсторияВ(int k) const {

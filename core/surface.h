@@ -5,7 +5,7 @@
 
 namespace Графический {
 
-// &H00BBGGRR: red in the low byte.
+// &H00BBGGRR: red in the low byte, as the game's colours have always been written.
 using Цвет = std::uint32_t;
 
 constexpr int Обрезать(int v) {
@@ -25,9 +25,18 @@ constexpr Цвет Оливковый = RGB(128, 128, 0);
 // the colour are given, 16 asks for an outline, 32 for a filled box.
 enum class Вид : std::uint16_t { Линия = 6, Рамка = 22, Заливка = 38 };
 
+// The look the painters give the board on a surface. The classic one is the game's own; the
+// modern one is the player's choice.
+enum class Оформление : std::uint8_t { Классическое, Современное };
+
+// The pictures of the modern look. Крест is drawn over a flag that stood on no mine.
+enum class Рисунок : std::uint8_t { Флаг, Мина, Крест };
+
 class Поверхность {
   public:
     virtual ~Поверхность() = default;
+    Оформление оформление = Оформление::Классическое;
+
     // Line, box outline or filled box (edges included), one pixel wide and solid.
     virtual void Линия(float x1, float y1, float x2, float y2, Цвет цвет, Вид вид) = 0;
     // Paints one point and moves the text position there.
@@ -38,6 +47,9 @@ class Поверхность {
     virtual Цвет ЦветФона() = 0;
     // Fills the whole area with the background colour.
     virtual void Очистить() = 0;
+    // Draws a picture scaled into the box (x1, y1)–(x2, y2). Only the modern look asks for
+    // one; a surface that never shows it may leave it out.
+    virtual void Картинка(Рисунок, float, float, float, float) {}
 };
 
 } // namespace Графический

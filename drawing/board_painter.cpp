@@ -1,14 +1,16 @@
+#include "core/geometry.h"
 #include "drawing/painters.h"
 
 namespace Графический {
 
 void НарисоватьПоле(Игра& игра) {
     auto& окно = игра.Окно();
+    if (окно.оформление == Оформление::Современное) return Современный::НарисоватьПоле(игра);
     const int s = игра.РазмерКлетки, W = игра.Ширина, H = игра.Высота;
     const auto L = static_cast<float>(s);
-    const auto T = static_cast<float>(В16(s + 300));
+    const auto T = static_cast<float>(В16(s + Геометрия::Полоса));
     const auto R = static_cast<float>(В16(static_cast<long long>(W + 1) * s));
-    const auto B = static_cast<float>(В16(static_cast<long long>(H + 1) * s + 300));
+    const auto B = static_cast<float>(В16(static_cast<long long>(H + 1) * s + Геометрия::Полоса));
 
     окно.Линия(L, T, R, B, ТёмноСиний, Вид::Заливка);
     for (int i = 1; i <= W; ++i) {
@@ -16,7 +18,7 @@ void НарисоватьПоле(Игра& игра) {
         окно.Линия(x, T, x, B, Чёрный, Вид::Линия);
     }
     for (int j = 1; j <= H; ++j) {
-        const auto y = static_cast<float>(j * s + 300);
+        const auto y = Геометрия::Угол(0, j, s).y;
         окно.Линия(L, y, R, y, Чёрный, Вид::Линия);
     }
     for (int x = 1; x <= W; ++x)

@@ -19,4 +19,5 @@ class НулеваяПоверхность final : public Графический
     void Печать(std::int16_t) override { ++вызовов; }
     Графический::Цвет ЦветФона() override { return 0xC0C0C0; }
     void Очистить() override { ++вызовов; }
+    void Картинка(Графический::Рисунок, float, float, float, float) override { ++вызовов; }
 };

@@ -18,4 +18,16 @@ void НарисоватьЧисло(Игра& игра, std::int16_t число)
 
 void НарисоватьПоле(Игра& игра);
 
+// The cell (x, y) that ОткрытьКлетку has just opened, with its mine count число.
+void НарисоватьОткрытую(Игра& игра, int x, int y, std::int16_t число);
+
+// The same calls in the modern look; the ones above hand over to these when the surface asks
+// for it.
+namespace Современный {
+void НарисоватьКлетку(Игра& игра, int x, int y, Цвет цвет);
+void НарисоватьЧисло(Игра& игра, std::int16_t число);
+void НарисоватьПоле(Игра& игра);
+void НарисоватьОткрытую(Игра& игра, int x, int y, std::int16_t число);
+} // namespace Современный
+
 } // namespace Графический

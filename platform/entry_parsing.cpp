@@ -61,6 +61,8 @@ std::variant<РазмерИзВвода, ОтказВвода>
     РазмерИзВвода р{числа[1], числа[0], числа[2]};
     // The 0 rule comes before the caps: a width of 100 beside a height of 0 gives 8, not 30.
     if (р.высота == 0 || р.ширина == 0) р.высота = р.ширина = 8;
+    // The dialog's own cap of 30 × 24, kept as players know it; a settings file may hold boards
+    // up to 106 × 103, the most a new game can lay out.
     if (р.ширина > 30) р.ширина = 30;
     if (р.высота > 24) р.высота = 24;
     if (р.мины < 10) р.мины = 10;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/records.h"
+#include "platform/texts.h"
 
 #include <filesystem>
 #include <functional>
@@ -28,6 +29,10 @@ class Книга {
 
     std::filesystem::path Путь() const;
 
+    // Why the last Сохранить failed (a text to translate for a message box), or nothing when
+    // it wrote the file.
+    const std::optional<Сообщение>& ОшибкаЗаписи() const { return ошибкаЗаписи_; }
+
     // Where the messages go, one line each without a line end: standard error unless a test
     // puts its own in.
     std::function<void(const std::string&)> сообщить;
@@ -39,6 +44,7 @@ class Книга {
     std::filesystem::path папка_;
     std::optional<Таблица> таблица_;
     bool можноПисать_ = true;
+    std::optional<Сообщение> ошибкаЗаписи_;
 };
 
 // After a win of мс on доска: when it ranks among the ten, asks спросить(offered name, place)
@@ -47,8 +53,7 @@ class Книга {
 // nothing when the time does not rank and nothing was asked. The name offered is the last one
 // entered, or else имяВхода (the login name).
 std::optional<std::size_t> ЗаписатьПобеду(
-    Книга& книга, const Доска& доска, std::int64_t мс, const Дата& дата,
-    std::string_view имяВхода,
+    Книга& книга, const Доска& доска, std::int64_t мс, const Дата& дата, std::string_view имяВхода,
     const std::function<std::optional<std::string>(const std::string&, std::size_t)>& спросить);
 
 } // namespace Рекорды

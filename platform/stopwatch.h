@@ -12,7 +12,8 @@ class Секундомер {
 
     explicit Секундомер(Часы часы = {});
 
-    // Back to zero and stopped, every pause forgotten: a new game.
+    // Back to zero and not started: a new game. Pauses still open stay open, as whoever made
+    // them will end them.
     void Сброс();
     // Starts counting, once per game: a second call, or a call after Стоп, changes nothing.
     void Пуск();

@@ -1,5 +1,7 @@
 #include "rules/cursor.h"
 
+#include "core/geometry.h"
+
 #include <algorithm>
 
 namespace Логический {
@@ -58,8 +60,8 @@ namespace {
 }
 
 ТочкаНажатия ЦентрКлетки(const Игра& игра, int x, int y) {
-    const int s = игра.РазмерКлетки;
-    return {static_cast<float>(x * s + s / 2), static_cast<float>(y * s + 300 + s / 2)};
+    const auto центр = Геометрия::Центр(x, y, игра.РазмерКлетки);
+    return {центр.x, центр.y};
 }
 
 } // namespace Логический

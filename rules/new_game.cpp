@@ -1,3 +1,4 @@
+#include "core/geometry.h"
 #include "drawing/painters.h"
 #include "rules/rules.h"
 
@@ -67,11 +68,15 @@ void НоваяИгра(Игра& игра) {
     игра.Секунды = 0;
     игра.форма->Часы(false);
     игра.ИдётИгра = -1;
-    игра.РазмерКлетки = 300;
+    игра.РазмерКлетки = Геометрия::Клетка;
     игра.ЧислоФлагов = 0;
+    игра.ПодорванаX = 0;
+    игра.ПодорванаY = 0;
     игра.форма->Подпись(1, "000");
     игра.форма->Разместить(РаскладкаОкна(игра));
     ОбновитьСчётчикМин(игра);
+    // История is not cleared: each second overwrites its own entry, and the chart reads only
+    // the seconds of this game. Kept as the game always did.
     for (int x = 1; x <= игра.Ширина; ++x)
         for (int y = 1; y <= игра.Высота; ++y) {
             игра.Поле(x, y) = 0;

@@ -54,8 +54,9 @@ class ЗвукиИгры final : public Звуки {
     Проигрыватель& проигрыватель_;
 };
 
-// The real player over SDL2. Returns at once: the audio device opens on a thread of the
-// player's own. Without a working device the game stays silent; this never fails.
+// The real player over SDL2 (a silent one in a build without SDL2). Returns at once: the audio
+// device opens on a thread of the player's own. Without a working device the game stays
+// silent; this never fails.
 std::unique_ptr<Проигрыватель> СоздатьПроигрыватель();
 
 } // namespace Звуковой

@@ -1,5 +1,8 @@
-// The sound scheme dialog, laid out in twips as designed (15 twips a pixel).
+// The sound scheme dialog, laid out in twips as designed.
 #include "sound/sound_dialog.h"
+
+#include "core/twips.h"
+#include "windows/fonts.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -11,7 +14,7 @@
 namespace {
 
 int Пикс(int твипы) {
-    return твипы / 15;
+    return ВПиксели(твипы);
 }
 
 QRect Место(int лево, int верх, int ширина, int высота) {
@@ -21,24 +24,17 @@ QRect Место(int лево, int верх, int ширина, int высота)
 } // namespace
 
 НастройкаЗвука::НастройкаЗвука(Игра& игра, QWidget* родитель)
-    : QDialog(родитель, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : КлассическийДиалог(родитель, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowCloseButtonHint |
+                                       Qt::MSWindowsFixedSizeDialogHint),
       игра_(игра) {
+    // "Звуа", one letter short: the caption players have always seen, kept as it is.
     setWindowTitle(QCoreApplication::translate("НастройкаЗвука", "Настройка Звуа"));
-    setModal(true);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setSizeGripEnabled(false);
     setGeometry(Место(2760, 3750, 6030, 3195));
     setFixedSize(Пикс(6030), Пикс(3195));
 
     Label1 = new QLabel(QCoreApplication::translate("НастройкаЗвука", "Схемы озвучивания"), this);
-    QFont заголовок;
-    // The heading's own face is rare; a narrow serif that fits the label stands in.
-    заголовок.setFamilies({"StylusImperialCyr", "DejaVu Serif Condensed", "DejaVu Serif"});
-    заголовок.setStyleHint(QFont::Serif);
-    заголовок.setPointSizeF(14.25);
-    заголовок.setBold(true);
-    Label1->setFont(заголовок);
+    Label1->setFont(Шрифты::ЗаголовкаЗвука());
     Label1->setGeometry(Место(360, 240, 3375, 375));
 
     Frame1 = new QGroupBox(this);
@@ -57,10 +53,7 @@ QRect Место(int лево, int верх, int ширина, int высота)
     OKButton->setGeometry(Место(4680, 120, 1215, 375));
     CancelButton = new QPushButton(QCoreApplication::translate("НастройкаЗвука", "Cancel"), this);
     CancelButton->setGeometry(Место(4680, 600, 1215, 375));
-    for (QPushButton* кнопка : {OKButton, CancelButton}) {
-        кнопка->setAutoDefault(false);
-        кнопка->setDefault(false);
-    }
+    БезУмолчания({OKButton, CancelButton});
 
     setTabOrder(OKButton, CancelButton);
     setTabOrder(CancelButton, Option1);
@@ -81,41 +74,15 @@ void НастройкаЗвука::ОдинТабВГруппе() {
 }
 
 void НастройкаЗвука::Показать(Игра& игра, QWidget* родитель) {
-    // WA_DeleteOnClose: exec() destroys the dialog as it returns.
-    (new НастройкаЗвука(игра, родитель))->exec();
+    ПоказатьМодально<НастройкаЗвука>(игра, родитель);
 }
 
-void НастройкаЗвука::showEvent(QShowEvent* событие) {
-    QDialog::showEvent(событие);
-    // Modal, the dialog becomes the active window as it opens and stays so until it closes.
-    if (!активирована_) {
-        активирована_ = true;
-        Form_Activate();
-        OKButton->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-void НастройкаЗвука::keyPressEvent(QKeyEvent* событие) {
-    // No default or cancel button: Escape and Enter do nothing of the dialog's own. Enter
-    // still presses the button that has the focus, as buttons do.
-    switch (событие->key()) {
-    case Qt::Key_Escape:
-        событие->accept();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (auto* кнопка = qobject_cast<QPushButton*>(focusWidget())) кнопка->click();
-        событие->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(событие);
-    }
-}
-
+// Modal, the dialog becomes the active window as it opens and stays so until it closes.
 void НастройкаЗвука::Form_Activate() {
     if (игра_.СхемаЗвука == 0) Option3->setChecked(true);
     if (игра_.СхемаЗвука == 1) Option1->setChecked(true);
     if (игра_.СхемаЗвука == 2) Option2->setChecked(true);
+    OKButton->setFocus(Qt::OtherFocusReason);
 }
 
 void НастройкаЗвука::OKButton_Click() {

@@ -2,15 +2,15 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "windows/classic_dialog.h"
 
-#include <QDialog>
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 
-class НастройкаЗвука final : public QDialog {
+class НастройкаЗвука final : public КлассическийДиалог {
   public:
     НастройкаЗвука(Игра& игра, QWidget* родитель = nullptr);
 
@@ -25,16 +25,11 @@ class НастройкаЗвука final : public QDialog {
     QPushButton* OKButton;
     QPushButton* CancelButton;
 
-  protected:
-    void showEvent(QShowEvent* событие) override;
-    void keyPressEvent(QKeyEvent* событие) override;
-
   private:
-    void Form_Activate();
+    void Form_Activate() override;
     void OKButton_Click();
     void CancelButton_Click();
     void ОдинТабВГруппе();
 
     Игра& игра_;
-    bool активирована_ = false;
 };

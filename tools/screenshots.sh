@@ -32,7 +32,7 @@ xdotool key alt+Cyrillic_es; sleep 0.4; xdotool key Cyrillic_o
 shot "О программе" about_box.png
 xdotool key Escape; sleep 0.4
 # The sound scheme dialog (Игра, Звук), closed by its Cancel.
-xdotool key alt+Cyrillic_i; sleep 0.4; xdotool key Down Down Down Down Down Return
+xdotool key alt+Cyrillic_i; sleep 0.4; xdotool key Down Down Down Down Down Down Down Return
 shot "Настройка Звуа" sound_dialog.png
 xdotool key Tab Return; sleep 0.4
 # The field size dialog (Игра, Другой), cancelled.
@@ -59,6 +59,28 @@ for x in $(seq 1 8); do for y in $(seq 1 8); do
 done; done
 shot "^Примите поздравления" victory_window.png
 xdotool key Return; sleep 0.4
+xdotool key ctrl+q
+wait_exit 5
+rm -rf "$dir"
+# The records window (Игра, Рекорды…) over a table of the beginner's board.
+dir=$(make_program_dir build)
+cat >"$dir/records.ini" <<'RECORDS'
+имя = Анна
+[8 x 8, 10]
+9412 2026-12-20 Анна
+11873 2026-12-18 Пётр Ильич
+12305 2026-12-21 Bob "the builder"
+15050 2026-12-19 Анна
+21960 2026-12-14
+34518 2026-12-02 Мария, 2-й класс
+[9 x 20, 30]
+88100 2026-12-10 Анна
+RECORDS
+start_game "$dir" --seed 7
+xdotool key alt+Cyrillic_i; sleep 0.4; xdotool key Cyrillic_er
+shot "^Рекорды$" records_window.png
+xdotool key Escape; sleep 0.4
+xdotool windowfocus --sync "$GAME_WINDOW" || true
 xdotool key ctrl+q
 wait_exit 5
 rm -rf "$dir"

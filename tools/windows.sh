@@ -24,6 +24,9 @@ build=${MIRVAK_WINDOWS_BUILD:-build-windows}
 jobs=${MIRVAK_WINDOWS_JOBS:-$(nproc)}
 toolchain=$root/cmake/mingw-w64.cmake
 triple=x86_64-w64-mingw32
+# Wine converts the arguments (a test filter names a case in Cyrillic) and the environment by
+# the locale's character set: UTF-8, whatever the caller's locale.
+export LC_ALL=C.UTF-8
 export WINEPREFIX=$cache/wine
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
@@ -281,7 +284,7 @@ step_zip() {
   done < <(sort -u <<<"$dlls")
   cp -r "$build/wav" "$stage/wav"
   cp packaging/windows/README.txt "$stage/README.txt"
-  (cd "$build/zip" && LC_ALL=C.UTF-8 cmake -E tar cf ../mirvak-win64.zip --format=zip mirvak)
+  (cd "$build/zip" && cmake -E tar cf ../mirvak-win64.zip --format=zip mirvak)
   say "$(cd "$stage" && find . -type f | sort | tr '\n' ' ')"
   say "made $build/mirvak-win64.zip"
 }

@@ -105,8 +105,16 @@
         <translation>&amp;Open around a number</translation>
     </message>
     <message>
+        <source>&amp;Рекорды…</source>
+        <translation>&amp;Records…</translation>
+    </message>
+    <message>
         <source>Пауза</source>
         <translation>Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Современный вид</source>
+        <translation>&amp;Modern look</translation>
     </message>
 </context>
 <context>
@@ -386,6 +394,16 @@ Your name:</translation>
     <message>
         <source>Сбросить рекорды поля «%1»?</source>
         <translation>Reset the records of the board “%1”?</translation>
+    </message>
+    <message>
+        <source>%1 не записан, чтобы не затереть повреждённый файл, который не удалось убрать</source>
+        <translation>%1 was not written, so as not to overwrite a damaged file that could not be moved aside</translation>
+    </message>
+    <message>
+        <source>Рекорды не записаны:
+%1</source>
+        <translation>The records were not saved:
+%1</translation>
     </message>
 </context>
 <context>

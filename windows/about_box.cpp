@@ -1,6 +1,9 @@
 // The about box: title, author and version lines, and a way to the system information tool.
 #include "windows/about_box.h"
 
+#include "windows/classic_dialog.h"
+
+#include "core/twips.h"
 #include "version.h"
 #include "windows/pictures.h"
 
@@ -19,7 +22,7 @@
 namespace {
 
 int Пикс(int твипы) {
-    return static_cast<int>(std::lround(твипы / 15.0));
+    return ВПиксели(твипы);
 }
 
 QRect Твипы(int x, int y, int ширина, int высота) {
@@ -83,10 +86,11 @@ void about::Построить() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     const QRect клиент = Твипы(2340, 1935, 5730, 3555);
-    setFixedSize(клиент.size());
     const QScreen* экран =
         parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    move((экран ? экран->geometry().topLeft() : QPoint()) + клиент.topLeft());
+    // The client area's corner, as the other windows place theirs; move() would place the frame.
+    setGeometry(клиент.translated(экран ? экран->geometry().topLeft() : QPoint()));
+    setFixedSize(клиент.size());
 
     // A picture box with the 3D border of its kind: 2 pixels round the 32 × 32 icon.
     picIcon = new QLabel(this);
@@ -157,7 +161,5 @@ void about::paintEvent(QPaintEvent* event) {
 }
 
 void about::Показать(QWidget* родитель) {
-    auto* окно = new about(родитель);
-    окно->setAttribute(Qt::WA_DeleteOnClose);
-    окно->exec();
+    ПоказатьМодально<about>(родитель);
 }

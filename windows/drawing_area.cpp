@@ -1,5 +1,7 @@
 #include "windows/drawing_area.h"
 
+#include "core/twips.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -23,6 +25,11 @@ void ОбластьРисования::paintEvent(QPaintEvent* e) {
     // Device pixels one to one: the logical rectangle maps onto the image unscaled.
     const QRectF источник(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr);
     p.drawImage(QRectF(r), картинка, источник);
+    // Beyond the board's image (a window widened for its menu bar): the window's background.
+    const QRect доска(QPoint(0, 0), поверхность_.ЛогическийРазмер());
+    const QRegion вне = QRegion(r) - QRegion(доска);
+    for (const QRect& часть : вне)
+        p.fillRect(часть, palette().color(QPalette::Window));
     if (!панель_.isEmpty() && r.intersects(панель_)) {
         p.fillRect(панель_, palette().color(QPalette::Window));
         QFont шрифт = font();
@@ -83,8 +90,11 @@ void ОбластьРисования::mousePressEvent(QMouseEvent* e) {
     if (e->modifiers() & Qt::AltModifier) shift |= 4;
     const QPointF p = e->position();
     const bool обе = (e->buttons() & Qt::LeftButton) && (e->buttons() & Qt::RightButton);
-    нажатие_(кнопка, shift, static_cast<float>(p.x() * 15.0), static_cast<float>(p.y() * 15.0),
-             обе);
+    нажатие_(кнопка, shift, ВТвипы(p.x()), ВТвипы(p.y()), обе);
+}
+
+void ОбластьРисования::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->buttons() == Qt::NoButton && приОтпускании) приОтпускании();
 }
 
 КнопкаКартинка::КнопкаКартинка(QWidget* родитель, std::function<void()> щелчок)

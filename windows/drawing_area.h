@@ -15,6 +15,8 @@ class ОбластьРисования final : public QWidget {
     // обе when a left or right press comes while the other of the two is held down.
     using Нажатие = std::function<void(std::int16_t, std::int16_t, float, float, bool)>;
     ОбластьРисования(QWidget* родитель, const ПоверхностьQt& поверхность, Нажатие нажатие);
+    // Called when the last mouse button held down on the area is let go.
+    std::function<void()> приОтпускании;
 
     // Drawn over the retained picture, never into it, so the board's own drawing stays as the
     // rules made it. An empty rectangle takes each away. In logical pixels.
@@ -26,6 +28,7 @@ class ОбластьРисования final : public QWidget {
   protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
   private:
     const ПоверхностьQt& поверхность_;

@@ -1,5 +1,6 @@
 #include "windows/field_size_dialog.h"
 
+#include "core/twips.h"
 #include "platform/entry_parsing.h"
 #include "rules/rules.h"
 
@@ -11,11 +12,8 @@
 #include <QPushButton>
 
 namespace {
-constexpr int ТвиповНаПиксель = 15;
-
 QRect Место(int лево, int верх, int ширина, int высота) {
-    return QRect(лево / ТвиповНаПиксель, верх / ТвиповНаПиксель, ширина / ТвиповНаПиксель,
-                 высота / ТвиповНаПиксель);
+    return QRect(ВПиксели(лево), ВПиксели(верх), ВПиксели(ширина), ВПиксели(высота));
 }
 
 QString Число(std::int16_t значение) {
@@ -24,13 +22,12 @@ QString Число(std::int16_t значение) {
 } // namespace
 
 Dialog::Dialog(Игра& игра, QWidget* родитель)
-    : QDialog(родитель, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint),
+    : КлассическийДиалог(родитель, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                       Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       игра_(игра) {
     setWindowTitle(QCoreApplication::translate("Dialog", "Размер игрового поля"));
     setGeometry(Место(2760, 3750, 3810, 1305));
     setFixedSize(size());
-    setSizeGripEnabled(false);
 
     auto ярлык = [this](const QString& текст, QRect место) {
         auto* л = new QLabel(текст, this);
@@ -45,9 +42,7 @@ Dialog::Dialog(Игра& игра, QWidget* родитель)
     auto кнопка = [this](const QString& текст, QRect место) {
         auto* к = new QPushButton(текст, this);
         к->setGeometry(место);
-        // Neither button answers Enter for the whole dialog.
-        к->setAutoDefault(false);
-        к->setDefault(false);
+        БезУмолчания({к});
         return к;
     };
     Label1 = ярлык(QCoreApplication::translate("Dialog", "&Высота"), Место(120, 240, 1095, 255));
@@ -74,8 +69,7 @@ Dialog::Dialog(Игра& игра, QWidget* родитель)
 }
 
 void Dialog::Показать(Игра& игра, QWidget* родитель) {
-    Dialog окно(игра, родитель);
-    окно.exec();
+    ПоказатьМодально<Dialog>(игра, родитель);
 }
 
 void Dialog::ПоказатьПараметры() {
@@ -84,29 +78,9 @@ void Dialog::ПоказатьПараметры() {
     Text3->setText(Число(игра_.ЧислоМин));
 }
 
-void Dialog::showEvent(QShowEvent* событие) {
-    QDialog::showEvent(событие);
-    // Once per opening: a refusal's message box must not overwrite what the player typed.
-    if (показан_) return;
-    показан_ = true;
+void Dialog::Form_Activate() {
     ПоказатьПараметры();
     OKButton->setFocus(Qt::OtherFocusReason);
-}
-
-void Dialog::keyPressEvent(QKeyEvent* событие) {
-    switch (событие->key()) {
-    case Qt::Key_Escape:
-        return; // no cancel button: Escape closes nothing
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // No default button either; a focused button still takes Enter, as on its home desktop.
-        if (auto* к = qobject_cast<QPushButton*>(focusWidget());
-            к && (к == OKButton || к == CancelButton))
-            к->click();
-        return;
-    default:
-        QDialog::keyPressEvent(событие);
-    }
 }
 
 void Dialog::OKButton_Click() {

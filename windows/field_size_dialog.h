@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "windows/classic_dialog.h"
 
-#include <QDialog>
 #include <QString>
 #include <functional>
 
@@ -11,7 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class Dialog final : public QDialog {
+class Dialog final : public КлассическийДиалог {
   public:
     Dialog(Игра& игра, QWidget* родитель = nullptr);
 
@@ -33,14 +33,11 @@ class Dialog final : public QDialog {
     QPushButton* OKButton;
     QPushButton* CancelButton;
 
-  protected:
-    void showEvent(QShowEvent* событие) override;
-    void keyPressEvent(QKeyEvent* событие) override;
-
   private:
+    // Once per opening: a refusal's message box must not overwrite what the player typed.
+    void Form_Activate() override;
     void OKButton_Click();
     void CancelButton_Click();
 
     Игра& игра_;
-    bool показан_ = false;
 };

@@ -10,6 +10,7 @@
 #include "windows/language.h"
 #include "windows/main_window.h"
 #include "windows/pictures.h"
+#include "windows/records_window.h"
 #include "windows/victory_window.h"
 
 #include "platform/options.h"
@@ -242,6 +243,14 @@ int main(int argc, char** argv) {
     окна.оПрограмме = [](QWidget* родитель) { about::Показать(родитель); };
     const auto места = ФайлНастроек::ВыбратьМеста(папкаПрограммы);
     const auto папкаНастроек = места.запись;
+    // records.ini beside the game.ini that is written; nothing of it is read before a win or
+    // the menu asks.
+    Рекорды::Книга книга(папкаНастроек);
+    РекордыЗапуска рекорды{книга, параметры.семя.has_value(), {}};
+    окна.рекорды = [&](QWidget* родитель) { ПоказатьРекорды(рекорды, игра, родитель); };
+    окна.рекорд = [&](QWidget* родитель, std::int64_t мс) {
+        ЗаписатьРекорд(рекорды, игра, мс, родитель);
+    };
     const auto настройки = Настройки(места);
     Form1 форма(игра, окна, настройки, КартинкаНовойИгры());
     форма.Form_Load();

@@ -1,25 +1,29 @@
 #include "windows/main_window.h"
 
+#include "core/geometry.h"
 #include "drawing/painters.h"
 #include "rules/play_options.h"
 #include "rules/rules.h"
 #include "windows/drawing_area.h"
+#include "windows/fonts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleOption>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <utility>
-
-int ВПиксели(float твипы) {
-    return static_cast<int>(std::lround(твипы / 15.0f));
-}
 
 namespace {
 
@@ -45,37 +49,39 @@ bool КлавишаНаМесте(const QKeyEvent* e, Qt::Key латинская
 #endif
 }
 
-// The outer size of a new game counts a classic frame: 4-pixel borders, a title bar and a menu
-// bar of 19 pixels each. Taking them off leaves the drawing area below our own menu bar.
-constexpr float РамкаПоШирине = 2 * 60;
-constexpr float РамкаПоВысоте = 2 * 60 + 285 + 285;
-
-QFont ШрифтСчётчиков() {
-    QFont шрифт;
-    шрифт.setFamilies({QStringLiteral("Tempus Sans ITC"), QStringLiteral("URW Chancery L"),
-                       QStringLiteral("DejaVu Sans")});
-    шрифт.setStyleHint(QFont::Decorative);
-    шрифт.setPixelSize(21); // 15.75 points at 96 dots an inch
-    шрифт.setBold(true);
-    return шрифт;
-}
-
-QFont ШрифтОкна() {
-    QFont шрифт;
-    шрифт.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
-                       QStringLiteral("Liberation Sans")});
-    шрифт.setStyleHint(QFont::SansSerif);
-    шрифт.setPixelSize(11); // 8.25 points
-    шрифт.setBold(true);
-    return шрифт;
-}
+// The menus' style: a checkable item shows a check mark when checked and nothing otherwise,
+// where some styles (Fusion) draw an empty box.
+class СтильМеню final : public QProxyStyle {
+  public:
+    void drawPrimitive(PrimitiveElement элемент, const QStyleOption* о, QPainter* p,
+                       const QWidget* w) const override {
+        if (элемент != PE_IndicatorCheckBox || !qobject_cast<const QMenu*>(w)) {
+            QProxyStyle::drawPrimitive(элемент, о, p, w);
+            return;
+        }
+        if (!(о->state & State_On)) return;
+        const QRectF r = QRectF(о->rect).adjusted(1.5, 1.5, -1.5, -1.5);
+        QPainterPath галочка;
+        галочка.moveTo(r.left() + r.width() * 0.12, r.top() + r.height() * 0.52);
+        галочка.lineTo(r.left() + r.width() * 0.4, r.top() + r.height() * 0.8);
+        галочка.lineTo(r.left() + r.width() * 0.88, r.top() + r.height() * 0.2);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        const auto роль = (о->state & State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+        p->setPen(QPen(о->palette.color(роль), std::max(1.5, r.height() / 7.0), Qt::SolidLine,
+                       Qt::RoundCap, Qt::RoundJoin));
+        p->setBrush(Qt::NoBrush);
+        p->drawPath(галочка);
+        p->restore();
+    }
+};
 
 QLabel* Счётчик(QWidget* родитель) {
     auto* метка = new QLabel(QStringLiteral("000"), родитель);
     метка->setStyleSheet(QStringLiteral(
         "QLabel { background-color: #000000; color: #FF0000; border: 1px solid #808080; }"));
     метка->setAlignment(Qt::AlignCenter);
-    метка->setFont(ШрифтСчётчиков());
+    метка->setFont(Шрифты::Счётчиков());
     метка->resize(ВПиксели(795), ВПиксели(525));
     // Presses on the counters reach the drawing area, as presses on the strip do.
     метка->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -90,9 +96,8 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
                                Qt::MSWindowsFixedSizeDialogHint),
       игра_(игра), окна_(std::move(окна)), настройки_(std::move(настройки)) {
     setWindowTitle(QCoreApplication::translate("Form1", "Мирвак"));
-    setFont(ШрифтОкна());
     поверхность_ = std::make_unique<ПоверхностьQt>(
-        [this] { return palette().color(QPalette::Window); }, ШрифтОкна());
+        [this] { return palette().color(QPalette::Window); }, Шрифты::Окна());
     область_ = new ОбластьРисования(
         this, *поверхность_,
         [this](std::int16_t кнопка, std::int16_t shift, float X, float Y, bool обе) {
@@ -101,6 +106,8 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
             Form_MouseDown(кнопка, shift, X, Y);
         });
     setCentralWidget(область_);
+    // The bold window font is the drawing area's; the menu bar keeps the desktop's menu font.
+    область_->setFont(Шрифты::Окна());
     // One update of the changed box per turn of the event loop: a cascade changes thousands of
     // small rectangles, and a dirty region made of them costs far more than the box.
     поверхность_->приИзменении = [this](const QRect& r) {
@@ -114,8 +121,13 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
     счётчикМин_ = Счётчик(область_);
     секунды_ = Счётчик(область_);
     секунды_->move(ВПиксели(3960), 0);
+    область_->приОтпускании = [this] {
+        зажата_ = false;
+        ОбновитьЛицо();
+    };
     картинка_ = new КнопкаКартинка(область_, [this] { Image1_Click(); });
-    картинка_->setPixmap(QPixmap::fromImage(std::move(картинка)));
+    классическоеЛицо_ = QPixmap::fromImage(std::move(картинка));
+    картинка_->setPixmap(классическоеЛицо_);
     картинка_->setGeometry(ВПиксели(2280), ВПиксели(50), ВПиксели(480), ВПиксели(450));
 
     таймер_.setInterval(1000);
@@ -174,6 +186,8 @@ void Form1::СоздатьМеню() {
                         [this] { Специалист_Click(); });
     другой_ = пункт("Другой", QCoreApplication::translate("Form1", "&Другой"),
                     [this] { Другой_Click(); });
+    пункт("Рекорды", QCoreApplication::translate("Form1", "&Рекорды…"),
+          [this] { Рекорды_Click(); });
     for (auto* a : {новичок_, любитель_, специалист_, другой_})
         a->setCheckable(true);
     игра->addSeparator()->setObjectName(QStringLiteral("noname"));
@@ -195,6 +209,9 @@ void Form1::СоздатьМеню() {
     открытиеВокругЧисла_ = параметр("ОткрытиеВокругЧисла",
                                     QCoreApplication::translate("Form1", "&Открытие вокруг числа"),
                                     &ФайлПараметров::Параметры::ОткрытиеВокругЧисла);
+    современныйВид_ =
+        параметр("СовременныйВид", QCoreApplication::translate("Form1", "&Современный вид"),
+                 &ФайлПараметров::Параметры::СовременныйВид);
     игра->addSeparator()->setObjectName(QStringLiteral("fsd"));
     auto* выход =
         пункт("Выход", QCoreApplication::translate("Form1", "&Выход"), [this] { Выход_Click(); });
@@ -206,6 +223,53 @@ void Form1::СоздатьМеню() {
     connect(о, &QAction::triggered, this, [this] { ОПрограмме_Click(); });
     // Shortcuts must work while the menus are closed.
     addActions({новая, пунктПаузы_, выход});
+
+    стильМеню_ = new СтильМеню;
+    стильМеню_->setParent(this);
+    for (auto* меню : menuBar()->findChildren<QMenu*>())
+        меню->setStyle(стильМеню_);
+    // Whatever changes a title (a translation, an item added) may change the width it needs.
+    menuBar()->installEventFilter(this);
+}
+
+bool Form1::eventFilter(QObject* объект, QEvent* e) {
+    if (объект == menuBar()) switch (e->type()) {
+        case QEvent::ActionAdded:
+        case QEvent::ActionChanged:
+        case QEvent::ActionRemoved:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+            if (!подгоняем_)
+                QMetaObject::invokeMethod(
+                    this, [this] { ПодогнатьШирину(); }, Qt::QueuedConnection);
+            подгоняем_ = true;
+            break;
+        default:
+            break;
+        }
+    return QMainWindow::eventFilter(объект, e);
+}
+
+int Form1::ШиринаМеню() const {
+    QMenuBar* бар = menuBar();
+    int право = 0;
+    for (QAction* a : бар->actions())
+        if (a->isVisible() && !a->isSeparator())
+            право = std::max(право, бар->actionGeometry(a).right() + 1);
+    if (право == 0) return 0;
+    const QStyle* стиль = бар->style();
+    return право + стиль->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, бар) +
+           стиль->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, бар);
+}
+
+void Form1::ПодогнатьШирину() {
+    подгоняем_ = false;
+    if (размерДоски_.isEmpty()) return;
+    // A board narrower than its menu bar: the window grows to the right, the board keeps its
+    // place at the left and the rest is the window's background.
+    const QSize область(std::max(размерДоски_.width(), ШиринаМеню()), размерДоски_.height());
+    область_->setFixedSize(область);
+    setFixedSize(область.width(), область.height() + menuBar()->sizeHint().height());
 }
 
 QAction* Form1::Пункт(const QString& имя) const {
@@ -236,6 +300,7 @@ void Form1::ОбозначениеУровня() {
 void Form1::ОтметитьПараметры() {
     безопасныйПервыйХод_->setChecked(параметры_.БезопасныйПервыйХод);
     открытиеВокругЧисла_->setChecked(параметры_.ОткрытиеВокругЧисла);
+    современныйВид_->setChecked(параметры_.СовременныйВид);
 }
 
 void Form1::УстановитьПараметр(bool ФайлПараметров::Параметры::*поле, bool включён) {
@@ -243,6 +308,48 @@ void Form1::УстановитьПараметр(bool ФайлПараметро
     параметры_.*поле = включён;
     ОтметитьПараметры();
     if (изменён && настройки_.сохранитьПараметры) настройки_.сохранитьПараметры(параметры_);
+    if (изменён && поле == &ФайлПараметров::Параметры::СовременныйВид) {
+        // At once, over the game in progress: only the painting changes.
+        ПрименитьВид();
+        Нарисовать();
+    }
+}
+
+void Form1::ПрименитьВид() {
+    поверхность_->оформление = параметры_.СовременныйВид ? Графический::Оформление::Современное
+                                                         : Графический::Оформление::Классическое;
+    ОбновитьЛицо();
+}
+
+Лицо Form1::ТекущееЛицо() const {
+    if (игра_.ИдётИгра == -1) return зажата_ ? Лицо::Напряжение : Лицо::Улыбка;
+    // A game ends by a win or by the mine it remembers.
+    return игра_.ПодорванаX != 0 ? Лицо::Проигрыш : Лицо::Победа;
+}
+
+void Form1::ОбновитьЛицо() {
+    if (!параметры_.СовременныйВид) {
+        if (показаноЛицо_) {
+            показаноЛицо_.reset();
+            картинка_->setPixmap(классическоеЛицо_);
+        }
+        return;
+    }
+    const std::pair лицо(ТекущееЛицо(), devicePixelRatioF());
+    if (показаноЛицо_ == лицо) return;
+    const bool проиграна =
+        лицо.first == Лицо::Проигрыш && (!показаноЛицо_ || показаноЛицо_->first != Лицо::Проигрыш);
+    показаноЛицо_ = лицо;
+    if (лицаПлотность_ != лицо.second) {
+        лица_ = {};
+        лицаПлотность_ = лицо.second;
+    }
+    QPixmap& картинка = лица_[static_cast<std::size_t>(лицо.first)];
+    if (картинка.isNull())
+        картинка = QPixmap::fromImage(КартинкаЛица(лицо.first, картинка_->size(), лицо.second));
+    картинка_->setPixmap(картинка);
+    // The loss paints its mines; the wrong flags this look crosses out need the whole board.
+    if (проиграна) Нарисовать();
 }
 
 Логический::Варианты Form1::ВариантыИгры() const {
@@ -253,13 +360,16 @@ void Form1::Form_Load() {
     if (настройки_.загрузить) настройки_.загрузить(игра_);
     if (настройки_.загрузитьПараметры) параметры_ = настройки_.загрузитьПараметры();
     ОтметитьПараметры();
+    ПрименитьВид();
     ОбозначениеУровня();
     НоваяИграИлиОбычная();
 }
 
 void Form1::НоваяИграИлиОбычная() {
     // A new game ends a pause; the clock stays stopped, as a new game leaves it.
+    if (пауза_.Идёт()) секундомер_.Продолжить();
     пауза_.Отменить();
+    секундомер_.Сброс();
     пунктПаузы_->setChecked(false);
     область_->ПоказатьПанель({}, {});
     try {
@@ -312,11 +422,16 @@ void Form1::Звук_Click() {
 void Form1::ОПрограмме_Click() {
     Модально(окна_.оПрограмме);
 }
+void Form1::Рекорды_Click() {
+    Модально(окна_.рекорды);
+}
 
 void Form1::Модально(const std::function<void(QWidget*)>& показать) {
     if (!показать) return;
     ++модальных_;
+    секундомер_.Пауза();
     показать(this);
+    секундомер_.Продолжить();
     --модальных_;
     if (сохранено_) return; // ended from outside meanwhile: no handler runs any more
     // The keyboard comes back to the board even where no window manager hands it back.
@@ -333,12 +448,19 @@ void Form1::Form_MouseDown(std::int16_t кнопка, std::int16_t shift, float 
         if (ПанельПаузы().contains(ВПиксели(X), ВПиксели(Y))) Продолжить();
         return;
     }
+    // Tense while the button is held on the board; a press that ends the game shows its end.
+    const float s = игра_.РазмерКлетки;
+    const float полоса = Геометрия::Полоса;
+    зажата_ = X >= s && X <= (игра_.Ширина + 1) * s && Y >= s + полоса &&
+              Y <= (игра_.Высота + 1) * s + полоса;
     Логический::НажатиеСВариантами(игра_, ВариантыИгры(), кнопка, shift, X, Y);
+    ОбновитьЛицо();
 }
 
 void Form1::Form_KeyPress(std::int16_t код) {
     if (модальных_ || пауза_.Идёт()) return;
     Логический::НажатиеКлавиши(игра_, код);
+    ОбновитьЛицо();
 }
 
 void Form1::Курсор_KeyDown(Логический::ХодКурсора ход) {
@@ -362,8 +484,8 @@ void Form1::ПоказатьКурсор() {
         область_->ПоказатьКурсор({});
         return;
     }
-    const QPoint угол(ВПиксели(static_cast<float>(курсор_.x * игра_.РазмерКлетки)),
-                      ВПиксели(static_cast<float>(курсор_.y * игра_.РазмерКлетки + 300)));
+    const auto [x0, y0] = Геометрия::Угол(курсор_.x, курсор_.y, игра_.РазмерКлетки);
+    const QPoint угол(ВПиксели(x0), ВПиксели(y0));
     const int край = ВПиксели(static_cast<float>(игра_.РазмерКлетки));
     область_->ПоказатьКурсор(QRect(угол, QSize(край, край)));
 }
@@ -387,13 +509,15 @@ void Form1::Пауза_Click() {
 
 void Form1::Приостановить() {
     if (!пауза_.Начать(игра_, таймер_.isActive(), Сейчас())) return;
+    секундомер_.Пауза();
     пунктПаузы_->setChecked(true);
     область_->ПоказатьПанель(ПанельПаузы(), QCoreApplication::translate("Form1", "Пауза"));
 }
 
 void Form1::Продолжить() {
     if (!пауза_.Идёт()) return;
-    if (const auto остаток = пауза_.Закончить()) таймер_.start(static_cast<int>(*остаток));
+    if (const auto остаток = пауза_.Закончить(Сейчас())) таймер_.start(static_cast<int>(*остаток));
+    секундомер_.Продолжить();
     пунктПаузы_->setChecked(false);
     область_->ПоказатьПанель({}, {});
 }
@@ -406,7 +530,8 @@ void Form1::Timer1_Timer() {
 void Form1::keyPressEvent(QKeyEvent* e) {
     using Логический::ХодКурсора;
     // Shift and the keypad do not change what a key means here; Ctrl and Alt keep theirs.
-    const bool простая = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool простая =
+        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (простая) {
         switch (e->key()) {
         case Qt::Key_Left:
@@ -466,7 +591,9 @@ void Form1::Нарисовать() {
 }
 
 void Form1::ОбновитьПлотность() {
-    поверхность_->Размер(область_->size(), devicePixelRatioF());
+    поверхность_->Размер(размерДоски_.isEmpty() ? область_->size() : размерДоски_,
+                         devicePixelRatioF());
+    ОбновитьЛицо(); // drawn anew for the new density
 }
 
 bool Form1::event(QEvent* e) {
@@ -503,9 +630,14 @@ void Form1::changeEvent(QEvent* e) {
 
 void Form1::Подпись(int индекс, std::string_view текст) {
     Label1(индекс)->setText(QString::fromUtf8(текст.data(), static_cast<qsizetype>(текст.size())));
+    ОбновитьЛицо(); // the rules write a counter at every new game, press and Space
 }
 
 void Form1::Часы(bool включены) {
+    // The first press of a game starts the record's stopwatch; stopping the timer does not
+    // stop it, so a pause that stops the timer loses nothing.
+    if (включены) секундомер_.Пуск();
+    if (!включены) ОбновитьЛицо();              // a loss or a win stops the clock
     if (включены == таймер_.isActive()) return; // enabling a running clock keeps its phase
     if (включены) {
         таймер_.start(1000);
@@ -516,16 +648,22 @@ void Form1::Часы(bool включены) {
 }
 
 void Form1::ПоказатьПобеду() {
+    ОбновитьЛицо(); // pleased behind the victory window
+    // A win counts once, and only when a press of this game started the stopwatch.
+    const bool засчитана = секундомер_.Запущен() && !секундомер_.Остановлен();
+    секундомер_.Стоп();
+    const std::int64_t мс = секундомер_.Прошло();
     Модально(окна_.победа);
+    if (засчитана && окна_.рекорд)
+        Модально([this, мс](QWidget* родитель) { окна_.рекорд(родитель, мс); });
 }
 
 void Form1::Разместить(const Раскладка& р) {
     счётчикМин_->move(ВПиксели(р.левоСчётчикаМин), 0);
     секунды_->move(ВПиксели(р.левоСекунд), 0);
     картинка_->move(ВПиксели(р.левоКартинки), ВПиксели(50));
-    const QSize область(ВПиксели(р.внешняяШирина - РамкаПоШирине),
-                        ВПиксели(р.внешняяВысота - РамкаПоВысоте));
-    область_->setFixedSize(область);
+    размерДоски_ = QSize(ВПиксели(р.внешняяШирина - Геометрия::РамкаПоШирине),
+                         ВПиксели(р.внешняяВысота - Геометрия::РамкаПоВысоте));
     ОбновитьПлотность();
-    setFixedSize(область.width(), область.height() + menuBar()->sizeHint().height());
+    ПодогнатьШирину();
 }

@@ -2,18 +2,25 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "core/twips.h"
+#include "platform/stopwatch.h"
 #include "platform/options.h"
-#include "rules/play_options.h"
 #include "rules/pause.h"
+#include "rules/play_options.h"
+#include "windows/modern_pictures.h"
 #include "windows/qt_surface.h"
 
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QAction;
+class QStyle;
 class QMenu;
 
 // The modal windows that Form1 opens, wired by the program (and by tests with stand-ins).
@@ -22,13 +29,16 @@ struct МодальныеОкна {
     std::function<void(QWidget*)> победа;     // КонецИгры
     std::function<void(QWidget*)> звук;       // НастройкаЗвука
     std::function<void(QWidget*)> оПрограмме; // about
+    std::function<void(QWidget*)> рекорды;    // Рекорды, from the menu
+    // After the victory window has closed: the time of the win in milliseconds, for the table.
+    std::function<void(QWidget*, std::int64_t)> рекорд;
 };
 
 // Reading and writing game.ini, and options.ini beside it, wired by the program.
 struct ХранилищеНастроек {
     std::function<void(Игра&)> загрузить; // sets the five values, writing the defaults if new
     std::function<void(const Игра&)> сохранить;
-    std::function<ФайлПараметров::Параметры()> загрузитьПараметры; // at the start
+    std::function<ФайлПараметров::Параметры()> загрузитьПараметры;            // at the start
     std::function<void(const ФайлПараметров::Параметры&)> сохранитьПараметры; // at each change
 };
 
@@ -56,6 +66,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void Звук_Click();
     void Выход_Click();
     void ОПрограмме_Click();
+    void Рекорды_Click();
     // Пауза, P or the Pause key: pauses a game in progress, or resumes it.
     void Пауза_Click();
     // The keyboard's play: the cursor keys, Enter and the flag key F.
@@ -83,9 +94,18 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     const ФайлПараметров::Параметры& Параметры() const { return параметры_; }
     // Sets one option, its check mark and options.ini (written only when the value changes).
     void УстановитьПараметр(bool ФайлПараметров::Параметры::*поле, bool включён);
+    // The time of a record: from the press that started the clock to the press that won, modal
+    // windows left out. A pause of the game calls its Пауза and Продолжить.
+    Секундомер& СекундомерРекорда() { return секундомер_; }
+    // The face the new-game button shows in the modern look (the classic one has only one).
+    Лицо ТекущееЛицо() const;
+
+    // The width the menu bar needs to show every title on one line, in logical pixels.
+    int ШиринаМеню() const;
 
   protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* объект, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -98,7 +118,12 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     // Runs a modal window; no handler of this window runs meanwhile (the clock stands).
     void Модально(const std::function<void(QWidget*)>& показать);
     void ОбновитьПлотность();
+    // Sizes the window to the board, or wider where the menu bar needs it.
+    void ПодогнатьШирину();
     void ОтметитьПараметры();
+    // The look chosen in the options: the board's painters and the button's face follow it.
+    void ПрименитьВид();
+    void ОбновитьЛицо();
     Логический::Варианты ВариантыИгры() const;
     void Приостановить();
     void Продолжить();
@@ -114,6 +139,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QLabel* секунды_ = nullptr;
     QLabel* картинка_ = nullptr;
     QTimer таймер_;
+    Секундомер секундомер_;
     QAction* новичок_ = nullptr;
     QAction* любитель_ = nullptr;
     QAction* специалист_ = nullptr;
@@ -121,15 +147,21 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QMenu* менюПараметров_ = nullptr;
     QAction* безопасныйПервыйХод_ = nullptr;
     QAction* открытиеВокругЧисла_ = nullptr;
+    QAction* современныйВид_ = nullptr;
+    QPixmap классическоеЛицо_;
+    std::optional<std::pair<Лицо, qreal>> показаноЛицо_; // in the modern look
+    std::array<QPixmap, 4> лица_; // drawn once each, for лицаПлотность_
+    qreal лицаПлотность_ = 0;
+    bool зажата_ = false; // a mouse button is held down on the board
     ФайлПараметров::Параметры параметры_;
     QAction* пунктПаузы_ = nullptr;
     Логический::Пауза пауза_;
     Логический::Курсор курсор_;
-    QRect изменено_; // the drawing changed since the last update, in logical pixels
+    QRect изменено_;    // the drawing changed since the last update, in logical pixels
+    QSize размерДоски_; // the drawing area the board's layout asks for, in logical pixels
+    QStyle* стильМеню_ = nullptr;
+    bool подгоняем_ = false;
     int модальных_ = 0;
     bool сохранено_ = false;
     bool следимЗаЭкраном_ = false;
 };
-
-// Twips and pixels of the main window: 15 twips to a logical pixel.
-int ВПиксели(float твипы);

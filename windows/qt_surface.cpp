@@ -1,5 +1,8 @@
 #include "windows/qt_surface.h"
 
+#include "core/twips.h"
+#include "windows/modern_pictures.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -28,13 +31,16 @@ void ПоверхностьQt::Размер(QSize логический, qreal dp
     }
     картинка_ = std::move(новая);
     логический_ = логический;
-    if (dpr != dpr_) штампы_.clear();
+    if (dpr != dpr_) {
+        штампы_.clear();
+        картинки_.clear();
+    }
     dpr_ = dpr;
 }
 
 int ПоверхностьQt::Пиксель(float твипы) const {
     // Rounded to the nearest pixel, so the 10-twip inset of a cell keeps the grid in view.
-    return static_cast<int>(std::lround(static_cast<double>(твипы) * dpr_ / ТвиповНаПиксель));
+    return static_cast<int>(std::lround(static_cast<double>(твипы) * dpr_ / static_cast<double>(ТвиповНаПиксель)));
 }
 
 void ПоверхностьQt::Изменено(const QRect& устройства) {
@@ -119,15 +125,14 @@ const QImage& ПоверхностьQt::Штамп(std::int16_t значение
     return штампы_.emplace(ключ, std::move(штамп)).first->second;
 }
 
-void ПоверхностьQt::Печать(std::int16_t значение) {
-    const QImage& штамп = Штамп(значение);
-    const QRect место = QRect(текст_, штамп.size()).intersected(картинка_.rect());
+void ПоверхностьQt::Наложить(const QImage& штамп, QPoint где) {
+    const QRect место = QRect(где, штамп.size()).intersected(картинка_.rect());
     if (место.isEmpty()) return;
     auto* пиксели = reinterpret_cast<QRgb*>(картинка_.bits());
     const auto ширина = static_cast<std::ptrdiff_t>(картинка_.bytesPerLine() / 4);
     for (int y = место.top(); y <= место.bottom(); ++y) {
         const auto* источник =
-            reinterpret_cast<const QRgb*>(штамп.constScanLine(y - текст_.y())) - текст_.x();
+            reinterpret_cast<const QRgb*>(штамп.constScanLine(y - где.y())) - где.x();
         QRgb* ряд = пиксели + y * ширина;
         for (int x = место.left(); x <= место.right(); ++x) {
             const QRgb s = источник[x];
@@ -142,6 +147,32 @@ void ПоверхностьQt::Печать(std::int16_t значение) {
         }
     }
     Изменено(место);
+}
+
+void ПоверхностьQt::Печать(std::int16_t значение) {
+    Наложить(Штамп(значение), текст_);
+}
+
+void ПоверхностьQt::Картинка(Графический::Рисунок рисунок, float x1, float y1, float x2,
+                             float y2) {
+    const int px1 = Пиксель(x1), py1 = Пиксель(y1), px2 = Пиксель(x2), py2 = Пиксель(y2);
+    const QRect коробка(QPoint(std::min(px1, px2), std::min(py1, py2)),
+                        QPoint(std::max(px1, px2), std::max(py1, py2)));
+    const std::uint64_t ключ = (static_cast<std::uint64_t>(рисунок) << 40) |
+                               (static_cast<std::uint64_t>(коробка.width() & 0xFFFFF) << 20) |
+                               static_cast<std::uint64_t>(коробка.height() & 0xFFFFF);
+    auto найден = картинки_.find(ключ);
+    if (найден == картинки_.end()) {
+        if (картинки_.size() >= 64) картинки_.clear();
+        QImage штамп(коробка.size(), QImage::Format_ARGB32_Premultiplied);
+        штамп.fill(Qt::transparent);
+        {
+            QPainter p(&штамп);
+            НарисоватьРисунок(p, QRectF(QPointF(0, 0), QSizeF(коробка.size())), рисунок);
+        }
+        найден = картинки_.emplace(ключ, std::move(штамп)).first;
+    }
+    Наложить(найден->second, коробка.topLeft());
 }
 
 void ПоверхностьQt::Очистить() {

@@ -17,8 +17,6 @@ QColor ВQColor(Графический::Цвет цвет);
 
 class ПоверхностьQt final : public Графический::Поверхность {
   public:
-    static constexpr double ТвиповНаПиксель = 15.0;
-
     // фон is read anew at each use, as the window's face colour can change under us.
     ПоверхностьQt(std::function<QColor()> фон, QFont шрифт);
 
@@ -38,6 +36,7 @@ class ПоверхностьQt final : public Графический::Повер
     void Печать(std::int16_t значение) override;
     Графический::Цвет ЦветФона() override { return ИзQColor(фон_()); }
     void Очистить() override;
+    void Картинка(Графический::Рисунок рисунок, float x1, float y1, float x2, float y2) override;
 
     // The device pixel a twip coordinate lands on.
     int Пиксель(float твипы) const;
@@ -46,6 +45,8 @@ class ПоверхностьQt final : public Графический::Повер
     void Закрасить(const QRect& устройства, const QColor& цвет);
     const QImage& Штамп(std::int16_t значение);
     void Изменено(const QRect& устройства);
+    // Blends a premultiplied stamp over the image with its top-left corner at где.
+    void Наложить(const QImage& штамп, QPoint где);
 
     std::function<QColor()> фон_;
     QFont шрифт_;
@@ -57,4 +58,6 @@ class ПоверхностьQt final : public Графический::Повер
     // Each count drawn once per colour and pixel density, then only blended in: laying out the
     // text for every one of hundreds of open cells made a full repaint take milliseconds.
     std::unordered_map<std::uint64_t, QImage> штампы_;
+    // The pictures likewise, per picture and size in device pixels.
+    std::unordered_map<std::uint64_t, QImage> картинки_;
 };

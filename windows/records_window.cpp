@@ -1,6 +1,9 @@
 #include "windows/records_window.h"
 
+#include "windows/classic_dialog.h"
+
 #include <QCoreApplication>
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QFont>
 #include <QHeaderView>
@@ -174,8 +177,8 @@ void ОкноРекордов::СброситьButton_Click() {
 void ОкноРекордов::Показать(Рекорды::Таблица& таблица, const Рекорды::Доска& текущая,
                             std::optional<std::size_t> отмечено, bool практика,
                             std::function<void()> сохранить, QWidget* родитель) {
-    ОкноРекордов окно(таблица, текущая, отмечено, практика, std::move(сохранить), родитель);
-    окно.exec();
+    ПоказатьМодально<ОкноРекордов>(таблица, текущая, отмечено, практика, std::move(сохранить),
+                                   родитель);
 }
 
 ОкноИмени::ОкноИмени(const QString& предложение, std::int64_t мс, std::size_t место,
@@ -209,7 +212,66 @@ void ОкноРекордов::Показать(Рекорды::Таблица& 
 
 std::optional<QString> ОкноИмени::Спросить(const QString& предложение, std::int64_t мс,
                                            std::size_t место, QWidget* родитель) {
-    ОкноИмени окно(предложение, мс, место, родитель);
-    if (окно.exec() != QDialog::Accepted) return std::nullopt;
-    return окно.Имя->text();
+    return СпроситьМодально<ОкноИмени>([](ОкноИмени& окно) { return окно.Имя->text(); },
+                                       предложение, мс, место, родитель);
+}
+
+Рекорды::Доска ДоскаИгры(const Игра& игра) {
+    return {игра.Ширина, игра.Высота, игра.ЧислоМин};
+}
+
+QString ИмяВхода() {
+    for (const char* имя : {"USER", "USERNAME", "LOGNAME"})
+        if (QString значение = qEnvironmentVariable(имя); !значение.isEmpty()) return значение;
+    return {};
+}
+
+namespace {
+
+void СообщитьОбОшибке(РекордыЗапуска& рекорды, QWidget* родитель) {
+    const auto& ошибка = рекорды.книга.ОшибкаЗаписи();
+    if (!ошибка) return;
+    const QString текст =
+        QCoreApplication::translate("ОкноРекордов", "Рекорды не записаны:\n%1")
+            .arg(QString::fromStdString(Подставить(
+                QCoreApplication::translate(ошибка->контекст, ошибка->шаблон).toStdString(),
+                ошибка->части)));
+    if (рекорды.сообщить)
+        рекорды.сообщить(родитель, текст);
+    else
+        QMessageBox::warning(родитель, QCoreApplication::translate("ОкноРекордов", "Рекорды"),
+                             текст);
+}
+
+auto Сохранение(РекордыЗапуска& рекорды, QWidget* родитель) {
+    return [&рекорды, родитель] {
+        рекорды.книга.Сохранить();
+        СообщитьОбОшибке(рекорды, родитель);
+    };
+}
+
+} // namespace
+
+void ПоказатьРекорды(РекордыЗапуска& рекорды, const Игра& игра, QWidget* родитель) {
+    ОкноРекордов::Показать(рекорды.книга.Открыть(), ДоскаИгры(игра), std::nullopt, рекорды.практика,
+                           Сохранение(рекорды, родитель), родитель);
+}
+
+void ЗаписатьРекорд(РекордыЗапуска& рекорды, const Игра& игра, std::int64_t мс, QWidget* родитель) {
+    if (рекорды.практика) return;
+    const Рекорды::Доска доска = ДоскаИгры(игра);
+    const QDate сегодня = QDate::currentDate();
+    const auto место = Рекорды::ЗаписатьПобеду(
+        рекорды.книга, доска, мс, Рекорды::Дата{сегодня.year(), сегодня.month(), сегодня.day()},
+        ИмяВхода().toStdString(),
+        [&](const std::string& предложение, std::size_t где) -> std::optional<std::string> {
+            const auto имя =
+                ОкноИмени::Спросить(QString::fromStdString(предложение), мс, где, родитель);
+            if (!имя) return std::nullopt;
+            return имя->toStdString();
+        });
+    if (!место) return;
+    СообщитьОбОшибке(рекорды, родитель);
+    ОкноРекордов::Показать(рекорды.книга.Открыть(), доска, место, false,
+                           Сохранение(рекорды, родитель), родитель);
 }

@@ -1,7 +1,9 @@
 // Рекорды, the table of best times, and Новый рекорд, the window that asks for a name.
 #pragma once
 
+#include "core/game_state.h"
 #include "platform/records.h"
+#include "platform/records_file.h"
 
 #include <QDialog>
 #include <functional>
@@ -64,3 +66,23 @@ class ОкноИмени final : public QDialog {
     QPushButton* OKButton;
     QPushButton* CancelButton;
 };
+
+// The records of one run of the program, as it wires them into Form1.
+struct РекордыЗапуска {
+    Рекорды::Книга& книга;
+    bool практика = false; // a --seed run: its wins are not recorded
+    // Shows a failed write; a message box unless a test puts its own in.
+    std::function<void(QWidget*, const QString&)> сообщить;
+};
+
+Рекорды::Доска ДоскаИгры(const Игра& игра);
+
+// The login name, from USER, or USERNAME on Windows, or LOGNAME; empty when none is set.
+QString ИмяВхода();
+
+// Игра, Рекорды…: the table, on the current board's tab.
+void ПоказатьРекорды(РекордыЗапуска& рекорды, const Игра& игра, QWidget* родитель);
+
+// After the victory window: a time that ranks asks for the name, is written at once, and the
+// table opens with its row marked. A --seed run records nothing and shows nothing.
+void ЗаписатьРекорд(РекордыЗапуска& рекорды, const Игра& игра, std::int64_t мс, QWidget* родитель);

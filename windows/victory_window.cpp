@@ -1,36 +1,27 @@
 #include "windows/victory_window.h"
 
+#include "core/twips.h"
 #include "drawing/chart_painter.h"
+#include "windows/classic_dialog.h"
+#include "windows/fonts.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
 namespace {
-constexpr int ТвиповНаПиксель = 15;
 const QColor ФонГрафика = ВQColor(0xC00000);
 
 QRect Место(int лево, int верх, int ширина, int высота) {
-    return QRect(лево / ТвиповНаПиксель, верх / ТвиповНаПиксель, ширина / ТвиповНаПиксель,
-                 высота / ТвиповНаПиксель);
+    return QRect(ВПиксели(лево), ВПиксели(верх), ВПиксели(ширина), ВПиксели(высота));
 }
 
 int Пиксели(float твипы) {
-    return qRound(твипы / ТвиповНаПиксель);
+    return ВПиксели(твипы);
 }
 
-// "MS Sans Serif" where it exists; otherwise the nearest narrow sans serif with Cyrillic.
-QFont Шрифт(qreal пункты) {
-    QFont шрифт;
-    шрифт.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                       QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
-                       QStringLiteral("DejaVu Sans")});
-    шрифт.setStyleHint(QFont::SansSerif);
-    шрифт.setPointSizeF(пункты);
-    шрифт.setBold(true);
-    return шрифт;
-}
 
 // The inside of the chart box: the retained image of the bars, with the two axes above it.
 class Холст final : public QWidget {
@@ -73,7 +64,7 @@ class Холст final : public QWidget {
     Picture1->setLineWidth(2);
     Picture1->setGeometry(Место(240, 240, 4815, 2655));
 
-    картинка_ = std::make_unique<ПоверхностьQt>([] { return ФонГрафика; }, Шрифт(8.25));
+    картинка_ = std::make_unique<ПоверхностьQt>([] { return ФонГрафика; }, Шрифты::Победы(8.25));
     холст_ = new Холст(*картинка_, Picture1);
     холст_->setGeometry(Picture1->contentsRect());
     картинка_->приИзменении = [this](const QRect& r) { холст_->update(r); };
@@ -81,7 +72,7 @@ class Холст final : public QWidget {
     auto ярлык = [this](const QString& текст, QRect место, qreal пункты) {
         auto* л = new QLabel(текст, холст_);
         л->setGeometry(место);
-        л->setFont(Шрифт(пункты));
+        л->setFont(Шрифты::Победы(пункты));
         л->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         л->setAutoFillBackground(true);
         QPalette п = л->palette();
@@ -119,8 +110,15 @@ class Холст final : public QWidget {
 }
 
 void КонецИгры::Показать(Игра& игра, QWidget* родитель) {
-    КонецИгры окно(игра, родитель);
-    окно.exec();
+    ПоказатьМодально<КонецИгры>(игра, родитель);
+}
+
+void КонецИгры::keyPressEvent(QKeyEvent* событие) {
+    if (событие->key() == Qt::Key_Escape) {
+        событие->accept();
+        return;
+    }
+    QDialog::keyPressEvent(событие);
 }
 
 void КонецИгры::showEvent(QShowEvent* событие) {

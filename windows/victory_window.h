@@ -32,6 +32,9 @@ class КонецИгры final : public QDialog {
 
   protected:
     void showEvent(QShowEvent* событие) override;
+    // Escape does not close it: the chart is shown once per win, and only OK or the close
+    // box end it.
+    void keyPressEvent(QKeyEvent* событие) override;
 
   private:
     void Form_Activate();

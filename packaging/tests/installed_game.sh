@@ -3,8 +3,8 @@
 # the program's folder. Its sounds are found beside the real program, its settings go to the
 # per-user folder at the first start and again at every exit.
 # Run under xvfb-run, as that user, with HOME, XDG_CONFIG_HOME (= $HOME/.config),
-# SDL_AUDIODRIVER=disk and SDL_DISKAUDIOFILE set. Usage: installed_game.sh XCLOSE_PY
-# Set SKIP_SOUND=1 or SKIP_SETTINGS=1 to leave out checks of pieces not in this build.
+# SDL_AUDIODRIVER=disk and SDL_DISKAUDIOFILE set, beside a copy of tests/program/lib.sh.
+# Usage: installed_game.sh XCLOSE_PY
 set -euo pipefail
 # The Russian texts looked for below, whatever the language of whoever runs this.
 unset LANGUAGE LC_ALL LC_MESSAGES
@@ -22,36 +22,8 @@ ini=$XDG_CONFIG_HOME/mirvak/game.ini
 [ ! -e "$ini" ] || fail "$ini exists before the first start"
 
 log=$HOME/stderr.log
-start_game() {
-  mirvak "$@" 2>>"$log" &
-  GAME_PID=$!
-  GAME_WINDOW=""
-  for _ in $(seq 1 100); do
-    GAME_WINDOW=$(xdotool search --onlyvisible --name '^Мирвак$' 2>/dev/null | head -n 1 || true)
-    [ -n "$GAME_WINDOW" ] && break
-    sleep 0.1
-  done
-  [ -n "$GAME_WINDOW" ] || { cat "$log" >&2; fail "the game window did not appear"; }
-  xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
-  sleep 0.3
-}
-wait_exit() {
-  for _ in $(seq 1 50); do
-    if ! kill -0 "$GAME_PID" 2>/dev/null; then
-      wait "$GAME_PID" || fail "the game ended with status $?"
-      GAME_PID=""
-      # The server drops the window a moment after the process; until then a search for
-      # the next game's window would find this one.
-      for _ in $(seq 1 50); do
-        xwininfo -id "$GAME_WINDOW" >/dev/null 2>&1 || return 0
-        sleep 0.1
-      done
-      fail "the window of the ended game stays"
-    fi
-    sleep 0.1
-  done
-  fail "the game did not exit after $1"
-}
+. "$(dirname "$0")/lib.sh"
+start_game() { launch "$log" mirvak "$@" || fail "the game window did not appear"; }
 # expect_ini TEXT: game.ini holds exactly these lines (given with \n), each ended by CR LF.
 expect_ini() {
   [ -f "$ini" ] || fail "no $ini ($2)"
@@ -68,49 +40,31 @@ window_width() {
 # First start: the defaults are written to the per-user folder before the first game, and the
 # start chime is read from the wav folder beside the real program.
 start_game --seed 5
-if [ "${SKIP_SETTINGS:-0}" = 1 ]; then
-  echo "SKIP: the settings checks (this build has no settings file)"
-else
-  sleep 0.5
-  expect_ini $'1\n1\n8\n8\n10\n' "first start"
-fi
+poll 5 test -f "$ini" || fail "no $ini after the first start"
+expect_ini $'1\n1\n8\n8\n10\n' "first start"
 [ ! -e "$pkgdir/game.ini" ] || fail "game.ini appeared in $pkgdir"
-if [ "${SKIP_SOUND:-0}" = 1 ]; then
-  echo "SKIP: the sound check (this build has no wave files)"
-else
-  heard=0
-  for _ in $(seq 1 30); do
-    # Silence is all zero bytes; the chime is anything else.
-    if [ -s "$SDL_DISKAUDIOFILE" ] && [ "$(tr -d '\000' <"$SDL_DISKAUDIOFILE" | wc -c)" -gt 0 ]; then
-      heard=1
-      break
-    fi
-    sleep 0.1
-  done
-  [ "$heard" = 1 ] || fail "the start chime did not sound: the wave files in $pkgdir/wav were not found"
-fi
+# Silence is all zero bytes; the chime is anything else.
+chimed() { [ -s "$SDL_DISKAUDIOFILE" ] && [ "$(tr -d '\000' <"$SDL_DISKAUDIOFILE" | wc -c)" -gt 0 ]; }
+poll 3 chimed || fail "the start chime did not sound: the wave files in $pkgdir/wav were not found"
 beginner=$(window_width)
 
 # Ctrl+Q after choosing Любитель writes the new level. Keys go through XTEST to the focused
 # window: sent to the window itself, the release of Ctrl+Q would fail once the game has gone.
-xdotool key alt+Cyrillic_i
-sleep 0.3
-xdotool key Cyrillic_el
-sleep 0.5
+menu alt+Cyrillic_i Cyrillic_el || fail "no Игра menu"
+wider() { [ "$(window_width)" -gt "$beginner" ]; }
+poll 5 wider || fail "Любитель did not make a larger board"
 xdotool key ctrl+q
-wait_exit "Ctrl+Q"
-[ "${SKIP_SETTINGS:-0}" = 1 ] || expect_ini $'1\n2\n16\n16\n40\n' "exit by Ctrl+Q"
+wait_exit 5 || fail "the game did not end by Ctrl+Q"
+expect_ini $'1\n2\n16\n16\n40\n' "exit by Ctrl+Q"
 
-if [ "${SKIP_SETTINGS:-0}" != 1 ]; then
-  # The next start reads the level back; the close box writes the file again, even when it
-  # was taken away meanwhile.
-  start_game --seed 5
-  [ "$(window_width)" -gt "$beginner" ] || fail "the second start did not read the 16 × 16 level"
-  rm "$ini"
-  python3 "$xclose" "$GAME_WINDOW"
-  wait_exit "the close box"
-  expect_ini $'1\n2\n16\n16\n40\n' "exit by the close box"
-fi
+# The next start reads the level back; the close box writes the file again, even when it was
+# taken away meanwhile.
+start_game --seed 5
+[ "$(window_width)" -gt "$beginner" ] || fail "the second start did not read the 16 × 16 level"
+rm "$ini"
+python3 "$xclose" "$GAME_WINDOW"
+wait_exit 5 || fail "the game did not end by the close box"
+expect_ini $'1\n2\n16\n16\n40\n' "exit by the close box"
 [ ! -e "$pkgdir/game.ini" ] || fail "game.ini appeared in $pkgdir"
 # SDL names its disk driver on every start; anything else the game said is shown.
 if grep -v -e 'SDL disk i/o audio driver' -e 'Writing to file' "$log" >&2; then

@@ -2,6 +2,7 @@
 // damaged.
 #include "platform/records_file.h"
 #include "tests/support/environment.h"
+#include "tests/support/unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ TEST_F(ФайлРекордов, AWinIsWrittenAtOnceAndTheNextStartReadsIt) {
         std::vector<std::string> предложено;
         EXPECT_EQ(ЗаписатьПобеду(к, Новичок, 4321, Сегодня, "anna", Ответ("Анна", &предложено)),
                   0u);
-        EXPECT_EQ(предложено, std::vector<std::string>{"anna"}); // the login name at first
+        EXPECT_EQ(предложено, std::vector<std::string>{"anna"});  // the login name at first
         EXPECT_EQ(Имена(), std::set<std::string>{"records.ini"}); // no temporary left
     }
     Книга снова = Открыть();
@@ -171,12 +172,16 @@ TEST_F(ФайлРекордов, WhenADamagedFileCannotBeMovedAsideNothingIsWrit
 }
 
 TEST_F(ФайлРекордов, AnUnreadableFileIsKeptAside) {
-    if (!Тест::ПраваДоступаДействуют())
-        GTEST_SKIP() << "root, or Windows, reads a file of any mode";
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps no mode bits: its read-only attribute does not guard this";
+#endif
     Положить("records.ini", "[8 x 8, 10]\n100 2026-01-01 a\n");
-    fs::permissions(папка / "records.ini", fs::perms::none);
-    Открыть().Открыть();
-    EXPECT_EQ(Имена(), std::set<std::string>{"records.ini.bad"});
+    // Root reads a file of any mode: the check runs as an unprivileged user.
+    БезПривилегий(папка, [&] {
+        fs::permissions(папка / "records.ini", fs::perms::none);
+        Открыть().Открыть();
+        EXPECT_EQ(Имена(), std::set<std::string>{"records.ini.bad"});
+    });
 }
 
 TEST_F(ФайлРекордов, AFailedWriteIsReported) {
@@ -187,6 +192,11 @@ TEST_F(ФайлРекордов, AFailedWriteIsReported) {
     EXPECT_FALSE(к.Сохранить());
     ASSERT_EQ(свои.size(), 1u);
     EXPECT_NE(свои[0].find("records.ini"), std::string::npos) << свои[0];
+    ASSERT_TRUE(к.ОшибкаЗаписи());
+    EXPECT_NE(свои[0].find(к.ОшибкаЗаписи()->Текст()), std::string::npos) << свои[0];
+    fs::create_directories(папка / "missing" / "folder");
+    EXPECT_TRUE(к.Сохранить());
+    EXPECT_EQ(к.ОшибкаЗаписи(), std::nullopt);
 }
 
 } // namespace

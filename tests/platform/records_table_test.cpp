@@ -110,18 +110,19 @@ const std::string Тысяча = [] {
 
 INSTANTIATE_TEST_SUITE_P(
     Records, Names,
-    testing::Values(
-        СлучайИмени{"plain", "Анна", "Анна"},
-        СлучайИмени{"blanks_commas_quotes", "  \"Bob\", the  'builder' ", "\"Bob\", the  'builder'"},
-        СлучайИмени{"line_ends_and_tabs", "a\nb\r\nc\td", "a b  c d"},
-        СлучайИмени{"only_blanks", " \t \n", ""},
-        СлучайИмени{"thousand_cyrillic", Тысяча, Тысяча.substr(0, 32 * 2)},
-        СлучайИмени{"cut_inside_a_character_never", std::string(31, 'a') + "ЖЖ",
-                    std::string(31, 'a') + "Ж"},
-        СлучайИмени{"blank_at_the_cut_goes", std::string(31, 'a') + " b", std::string(31, 'a')},
-        СлучайИмени{"invalid_utf8", "a\xff\xc3", "a\xEF\xBF\xBD\xEF\xBF\xBD"},
-        СлучайИмени{"emoji_counts_as_one", "\xF0\x9F\x98\x80" + std::string(40, 'z'),
-                    "\xF0\x9F\x98\x80" + std::string(31, 'z')}),
+    testing::Values(СлучайИмени{"plain", "Анна", "Анна"},
+                    СлучайИмени{"blanks_commas_quotes", "  \"Bob\", the  'builder' ",
+                                "\"Bob\", the  'builder'"},
+                    СлучайИмени{"line_ends_and_tabs", "a\nb\r\nc\td", "a b  c d"},
+                    СлучайИмени{"only_blanks", " \t \n", ""},
+                    СлучайИмени{"thousand_cyrillic", Тысяча, Тысяча.substr(0, 32 * 2)},
+                    СлучайИмени{"cut_inside_a_character_never", std::string(31, 'a') + "ЖЖ",
+                                std::string(31, 'a') + "Ж"},
+                    СлучайИмени{"blank_at_the_cut_goes", std::string(31, 'a') + " b",
+                                std::string(31, 'a')},
+                    СлучайИмени{"invalid_utf8", "a\xff\xc3", "a\xEF\xBF\xBD\xEF\xBF\xBD"},
+                    СлучайИмени{"emoji_counts_as_one", "\xF0\x9F\x98\x80" + std::string(40, 'z'),
+                                "\xF0\x9F\x98\x80" + std::string(31, 'z')}),
     [](const testing::TestParamInfo<СлучайИмени>& i) { return std::string(i.param.описание); });
 
 TEST(Texts, TimeInTenthsCutNotRoundedAndTheDateDayFirst) {

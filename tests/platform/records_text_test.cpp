@@ -53,8 +53,9 @@ TEST(RecordsText, WhatIsWrittenReadsBackTheSame) {
 TEST(RecordsText, RandomTablesRoundTrip) {
     const unsigned семя = 20261222;
     std::mt19937 г(семя);
-    const std::vector<std::string> куски = {"a", "Я", " ", ",", "\"", "'", "=", "[", "]", "#",
-                                            ";", "\t", "\n", "ё", "\xF0\x9F\x98\x80", "0"};
+    const std::vector<std::string> куски = {
+        "a", "Я", " ", ",", "\"", "'", "=", "[", "]", "#", ";", "\t", "\n", "ё", "\xF0\x9F\x98\x80",
+        "0"};
     for (int круг = 0; круг < 200; ++круг) {
         Таблица т;
         for (int n = 0; n < 30; ++n) {
@@ -64,8 +65,7 @@ TEST(RecordsText, RandomTablesRoundTrip) {
             const Доска д{std::uniform_int_distribution<int>(1, 3)(г),
                           std::uniform_int_distribution<int>(1, 3)(г), 0};
             т.Добавить(д, Запись{std::uniform_int_distribution<std::int64_t>(0, 50)(г),
-                                 Дата{2026, 2, std::uniform_int_distribution<int>(1, 28)(г)},
-                                 имя});
+                                 Дата{2026, 2, std::uniform_int_distribution<int>(1, 28)(г)}, имя});
             т.последнееИмя = ОчиститьИмя(имя);
         }
         const Разбор р = Разобрать(Текст(т));
@@ -99,8 +99,7 @@ TEST(RecordsText, ReadsWhatAPersonMightWrite) {
     EXPECT_EQ(н[1].имя, "mid");
     EXPECT_EQ(н[2].имя, "second");
     EXPECT_EQ(н[3].имя, "third");
-    EXPECT_EQ(р.таблица.Записи(Высокая),
-              (std::vector<Запись>{Запись{7, Дата{2024, 2, 29}, ""}}));
+    EXPECT_EQ(р.таблица.Записи(Высокая), (std::vector<Запись>{Запись{7, Дата{2024, 2, 29}, ""}}));
 }
 
 struct ПлохаяСтрока {
@@ -112,8 +111,8 @@ class BadLine : public testing::TestWithParam<ПлохаяСтрока> {};
 
 // One line that cannot be read is dropped with a message naming it; the rest is kept.
 TEST_P(BadLine, IsDroppedWithAMessageAndTheOthersKept) {
-    const std::string текст = std::string("[8 x 8, 10]\n1000 2026-01-01 a\n") +
-                              GetParam().строка + "\n2000 2026-01-01 b\n";
+    const std::string текст = std::string("[8 x 8, 10]\n1000 2026-01-01 a\n") + GetParam().строка +
+                              "\n2000 2026-01-01 b\n";
     const Разбор р = Разобрать(текст, "/tmp/x/records.ini");
     EXPECT_EQ(р.повреждён, std::nullopt);
     ASSERT_EQ(р.сообщения.size(), 1u);

@@ -67,6 +67,20 @@ TEST(Stopwatch, AStartDuringAPauseCountsFromTheResume) {
     EXPECT_EQ(ч.секундомер.Прошло(), 30);
 }
 
+TEST(Stopwatch, ANewGameDuringAPauseStaysPausedUntilTheResume) {
+    Часы ч;
+    ч.секундомер.Пуск();
+    ч.сейчас += 100;
+    ч.секундомер.Пауза();
+    ч.секундомер.Сброс();
+    ч.секундомер.Пуск();
+    ч.сейчас += 1000;
+    EXPECT_EQ(ч.секундомер.Прошло(), 0);
+    ч.секундомер.Продолжить();
+    ч.сейчас += 20;
+    EXPECT_EQ(ч.секундомер.Прошло(), 20);
+}
+
 TEST(Stopwatch, AStopDuringAPauseKeepsTheTimeBeforeIt) {
     Часы ч;
     ч.секундомер.Пуск();

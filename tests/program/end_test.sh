@@ -21,26 +21,11 @@ window_width() {
 }
 
 # Chooses Любитель from the menu and waits until the window has the 16 × 16 board's width.
+read -r amateur_width _ < <(geometry area 16 16)
 choose_amateur() {
-  xdotool key alt+Cyrillic_i
-  sleep 0.3
-  xdotool key Cyrillic_el
-  for _ in $(seq 1 50); do
-    [ "$(window_width)" -eq 359 ] && return 0
-    sleep 0.1
-  done
-  fail "Любитель did not give the 16 × 16 window ($(window_width) wide)"
-}
-
-# wait_window TITLE: prints the id of the visible window of that title.
-wait_window() {
-  local id=""
-  for _ in $(seq 1 50); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
+  menu alt+Cyrillic_i Cyrillic_el || fail "no Игра menu"
+  poll 5 eval '[ "$(window_width)" -eq "$amateur_width" ]' ||
+    fail "Любитель did not give the 16 × 16 window ($(window_width) wide)"
 }
 
 dir=$(make_program_dir "$build")
@@ -62,10 +47,8 @@ for signal in TERM HUP INT; do
   rm -f "$dir/game.ini"
   start "$dir" --seed 5
   choose_amateur
-  xdotool key alt+Cyrillic_i
-  sleep 0.3
-  xdotool key Cyrillic_de
-  dialog=$(wait_window 'Размер игрового поля') || fail "no field size dialog"
+  menu alt+Cyrillic_i Cyrillic_de || fail "no Игра menu"
+  dialog=$(find_window '^Размер игрового поля$' 5) || fail "no field size dialog"
   xdotool windowfocus --sync "$dialog" 2>/dev/null || true
   xdotool key ctrl+a type 5
   kill -s "$signal" "$GAME_PID"

@@ -19,20 +19,34 @@ pixel() {
   convert "$dir/shot.png" -format "%[fx:int(255*p{$1,$(( $2 + MENU_HEIGHT ))}.r)],%[fx:int(255*p{$1,$(( $2 + MENU_HEIGHT ))}.g)],%[fx:int(255*p{$1,$(( $2 + MENU_HEIGHT ))}.b)]" info:
 }
 
+# wait_pixel X Y IS|NOT COLOUR: polls for up to five seconds until the pixel is (or is not) the
+# colour; fails when it never gets there.
+wait_pixel() {
+  local got
+  for _ in $(seq 1 50); do
+    got=$(pixel "$1" "$2")
+    if [ "$3" = IS ] && [ "$got" = "$4" ]; then return 0; fi
+    if [ "$3" = NOT ] && [ "$got" != "$4" ]; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
 seed=2024
 dir=$(make_program_dir "$build")
 setxkbmap us
 start_game "$dir" --seed "$seed"
 eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
 MENU_HEIGHT=$(( HEIGHT - 221 ))
-mapfile -t board < <("$seed_board" "$seed" 8 8 10)
-[ "${#board[@]}" -eq 8 ] || fail "no board for seed $seed"
+mapfile -t lines < <("$seed_board" "$seed" 8 8 10)
+board=("${lines[@]:0:8}")
+plan=("${lines[@]:8}")
+[ "${#board[@]}" -eq 8 ] && [ "${#plan[@]}" -gt 0 ] || fail "no board for seed $seed"
 
 # Cell (x, y) spans pixels x·20 .. x·20 + 19 across and y·20 + 20 .. y·20 + 39 down.
-[ "$(pixel 90 110)" = "0,0,128" ] || fail "the board is not dark blue at the start"
+wait_pixel 90 110 IS "0,0,128" || fail "the board is not dark blue at the start"
 xdotool key Down
-sleep 0.3
-[ "$(pixel 81 110)" = "255,255,0" ] || fail "no yellow cursor on the centre cell (4, 4)"
+wait_pixel 81 110 IS "255,255,0" || fail "no yellow cursor on the centre cell (4, 4)"
 [ -n "$shots" ] && import -window "$GAME_WINDOW" "$shots/keyboard_cursor.png"
 
 # go X Y: the cursor to cell (X, Y) from the top-left corner.
@@ -42,54 +56,44 @@ go() {
   for ((i = 1; i < $2; i++)); do keys+=(Down); done
   xdotool key --delay 10 "${keys[@]}"
 }
-won() { xdotool search --onlyvisible --name '^Примите поздравления !!!$' 2>/dev/null | head -n 1; }
 is_mine() { local row=${board[$(($2 - 1))]}; [ "${row:$(($1 - 1)):1}" = x ]; }
 
 # First F on every mine: no win can come before the last safe cell opens.
 for y in $(seq 1 8); do for x in $(seq 1 8); do
   is_mine "$x" "$y" && { go "$x" "$y"; xdotool key f; }
 done; done
-sleep 0.3
 first=${board[0]%%x*}
 flag=$(( (${#first} + 1) * 20 + 10 )) # the first mine of row 1: red while shown
-[ "$(pixel "$flag" 50)" = "255,0,0" ] || fail "no flag where F was pressed on the first mine"
+wait_pixel "$flag" 50 IS "255,0,0" || fail "no flag where F was pressed on the first mine"
 
 # P pauses (the board covered), P resumes; then the same on a Russian layout, where the key
 # sends З.
 xdotool key p
-sleep 0.3
-[ "$(pixel "$flag" 50)" != "255,0,0" ] || fail "P did not cover the board"
+wait_pixel "$flag" 50 NOT "255,0,0" || fail "P did not cover the board"
 [ -n "$shots" ] && import -window "$GAME_WINDOW" "$shots/pause_panel.png"
 xdotool key p
-sleep 0.3
-[ "$(pixel "$flag" 50)" = "255,0,0" ] || fail "P did not resume"
+wait_pixel "$flag" 50 IS "255,0,0" || fail "P did not resume"
 setxkbmap ru
 xdotool key Cyrillic_ze
-sleep 0.3
-covered=$(pixel "$flag" 50)
+wait_pixel "$flag" 50 NOT "255,0,0" || fail "P on the Russian layout did not pause"
 xdotool key Cyrillic_ze
-sleep 0.3
+wait_pixel "$flag" 50 IS "255,0,0" || fail "P on the Russian layout did not resume"
 setxkbmap us
-[ "$covered" != "255,0,0" ] || fail "P on the Russian layout did not pause"
-[ "$(pixel "$flag" 50)" = "255,0,0" ] || fail "P on the Russian layout did not resume"
 
-# Then Enter on every other cell, until the victory window shows (a cascade may open the
-# last ones early; keys typed after the win would go to the victory window).
-for y in $(seq 1 8); do for x in $(seq 1 8); do
-  is_mine "$x" "$y" && continue
-  [ -n "$(won)" ] && break 2
-  go "$x" "$y"
+# Then Enter on each cell the plan names: those a cascade has not opened by their turn. The
+# last one wins, and no key follows it (it would go to the victory window).
+for cell in "${plan[@]}"; do
+  go ${cell% *} ${cell#* }
   xdotool key Return
-  sleep 0.03
-done; done
+done
 
 victory=""
 for _ in $(seq 1 50); do
-  victory=$(won || true)
+  victory=$(xdotool search --onlyvisible --name '^Примите поздравления !!!$' 2>/dev/null | head -n 1 || true)
   [ -n "$victory" ] && break
   sleep 0.1
 done
-[ -n "$victory" ] || { import -window root "/tmp/i14_fail.png"; fail "the keyboard alone did not win the game"; }
+[ -n "$victory" ] || fail "the keyboard alone did not win the game"
 xdotool windowfocus --sync "$victory" 2>/dev/null || true
 xdotool key Return
 sleep 0.5

@@ -1,11 +1,62 @@
-# Shared steps for the tests of the real program under Xvfb.
-# Each test copies the program and its wav folder into a fresh folder, so the tree stays clean.
+# Shared steps for the tests of the real program under Xvfb (and of the installed game).
+# Nothing here sleeps for a fixed time: each step polls, for a bounded time, for what it
+# waits for.
+
+# poll SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds; fails after SECONDS.
+poll() {
+  local tries=$(( $1 * 20 ))
+  shift
+  until "$@" 2>/dev/null; do
+    tries=$(( tries - 1 ))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.05
+  done
+}
+
+# visible_window NAME: prints the first visible window whose name matches NAME.
+visible_window() {
+  xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 | grep .
+}
+
+# find_window NAME [SECONDS]: prints the window once it is visible (10 s at most).
+find_window() {
+  local seconds=${2:-10}
+  poll "$seconds" visible_window "$1" >/dev/null || return 1
+  visible_window "$1"
+}
+
+# gone WINDOW: the X server no longer knows the window.
+gone() { ! xwininfo -id "$1" >/dev/null 2>&1; }
+
+# popup_open: the game shows a window beside its main one (a menu or a dialog).
+popup_open() { [ "$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | wc -l)" -gt 1 ]; }
+popup_closed() { ! popup_open; }
+
+# menu KEY...: opens a menu by its access key and waits for it; the keys that follow pick an
+# item. menu alt+Cyrillic_i Cyrillic_el chooses Игра, Любитель.
+# A window just shown may not take keys yet: the access key is pressed again, while no menu
+# is open, until one opens.
+menu() {
+  local tries=0
+  until xdotool key "$1" && poll 1 popup_open; do
+    tries=$(( tries + 1 ))
+    [ "$tries" -lt 5 ] || { echo "the menu $1 did not open" >&2; return 1; }
+  done
+  shift
+  [ $# -eq 0 ] || xdotool key "$@"
+}
+
+# The board's geometry, from the game's own numbers (tests/program/geometry.cpp).
+geometry() { "${MIRVAK_GEOMETRY:-$build/tools/mirvak_geometry}" "$@"; }
+# cell X Y: the pixel of the centre of cell (X, Y) in the drawing area.
+cell() { geometry centre "$1" "$2"; }
 
 # The Russian texts the tests look for, whatever the language of whoever runs them.
 unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG=C.UTF-8
 
 # make_program_dir BUILD_DIR: prints a new folder holding mirvak and wav/.
+# Each test copies the program and its wav folder into a fresh folder, so the tree stays clean.
 make_program_dir() {
   local dir
   dir=$(mktemp -d /tmp/mirvak-test.XXXXXX)
@@ -14,46 +65,47 @@ make_program_dir() {
   echo "$dir"
 }
 
-# start_game DIR [ARGS...]: starts the game, sets GAME_PID and GAME_WINDOW.
-start_game() {
-  local dir=$1; shift
-  "$dir/mirvak" "$@" >"$dir/stdout.log" 2>"$dir/stderr.log" &
+# launch LOG PROGRAM [ARGS...]: starts the game with its standard error to LOG, sets GAME_PID
+# and GAME_WINDOW, and gives the window the keyboard.
+launch() {
+  local log=$1
+  shift
+  # The game reports its first painted frame on standard error: from then on its event loop
+  # runs and it takes keys.
+  MIRVAK_REPORT_FIRST_FRAME=1 "$@" 2>>"$log" &
   GAME_PID=$!
-  GAME_WINDOW=""
-  for _ in $(seq 1 100); do
-    GAME_WINDOW=$(xdotool search --onlyvisible --name '^Мирвак$' 2>/dev/null | head -n 1 || true)
-    [ -n "$GAME_WINDOW" ] && break
-    sleep 0.1
-  done
-  if [ -z "$GAME_WINDOW" ]; then
+  local frames
+  frames=$(grep -c '^first-frame ' "$log" 2>/dev/null || true)
+  GAME_WINDOW=$(find_window '^Мирвак$') &&
+    poll 10 eval '[ "$(grep -c "^first-frame " "$log")" -gt "${frames:-0}" ]' || {
     echo "the game window did not appear" >&2
-    cat "$dir/stderr.log" >&2
+    cat "$log" >&2
     return 1
-  fi
+  }
   xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
-  sleep 0.3
 }
 
-# wait_exit SECONDS: waits for the game to end; fails if it does not.
+# start_game DIR [ARGS...]: starts DIR/mirvak (see launch).
+start_game() {
+  local dir=$1
+  shift
+  launch "$dir/stderr.log" "$dir/mirvak" "$@" >"$dir/stdout.log"
+}
+
+# wait_exit SECONDS: waits for the game to end and for its window to go; fails if it does not,
+# or with the game's exit status.
 wait_exit() {
-  for _ in $(seq 1 $(( $1 * 10 ))); do
-    if ! kill -0 "$GAME_PID" 2>/dev/null; then
-      local status=0
-      wait "$GAME_PID" || status=$?
-      # The server drops the window a moment after the process; until then a search for the
-      # next game's window would find this one.
-      for _ in $(seq 1 50); do
-        xwininfo -id "$GAME_WINDOW" >/dev/null 2>&1 || return $status
-        sleep 0.1
-      done
-      echo "the window of the ended game stays" >&2
-      return 1
-    fi
-    sleep 0.1
-  done
-  echo "the game did not exit" >&2
-  kill "$GAME_PID" 2>/dev/null
-  return 1
+  if ! poll "$1" eval '! kill -0 "$GAME_PID"'; then
+    echo "the game did not exit" >&2
+    kill "$GAME_PID" 2>/dev/null
+    return 1
+  fi
+  local status=0
+  wait "$GAME_PID" || status=$?
+  # The server drops the window a moment after the process; until then a search for the next
+  # game's window would find this one.
+  poll 5 gone "$GAME_WINDOW" || { echo "the window of the ended game stays" >&2; return 1; }
+  return $status
 }
 
 # click X Y [BUTTON]: a click at pixel (X, Y) of the window's drawing area, below the menu bar.
@@ -61,7 +113,7 @@ click() {
   xdotool mousemove --window "$GAME_WINDOW" "$1" $(( $2 + MENU_HEIGHT )) click "${3:-1}"
 }
 
-# expect_file FILE EXPECTED: the file's bytes, CR LF shown as \r\n.
+# expect_ini FILE EXPECTED: the file's bytes, CR LF shown as \r\n.
 expect_ini() {
   local got
   got=$(od -An -c "$1" | tr -s ' \n' ' ')

@@ -18,15 +18,16 @@ start_game "$dir" --seed 11
 [ -f "$dir/game.ini" ] || fail "no game.ini after the first start"
 expect_ini "$dir/game.ini" '1\r\n1\r\n8\r\n8\r\n10\r\n' || fail "defaults not written"
 eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-[ "$WIDTH" -eq 199 ] || fail "8 × 8 window is $WIDTH wide"
-# The menu bar's height: the window is the drawing area (221 pixels) plus the menu bar.
-MENU_HEIGHT=$(( HEIGHT - 221 ))
+read -r area_width area_height < <(geometry area 8 8)
+[ "$WIDTH" -eq "$area_width" ] || fail "8 × 8 window is $WIDTH wide, not $area_width"
+# The menu bar's height: the window is the drawing area plus the menu bar.
+MENU_HEIGHT=$(( HEIGHT - area_height ))
 [ "$MENU_HEIGHT" -gt 10 ] || fail "no menu bar ($HEIGHT high)"
-# Open a corner, flag a cell, then quit with Ctrl+Q after choosing the expert level.
-click 30 50 1
-click 170 210 3
-sleep 0.3
-[ -n "$shots" ] && import -window "$GAME_WINDOW" "$shots/board-8x8.png"
+# Open a corner, flag a cell, then quit with Ctrl+Q.
+click $(cell 1 1) 1
+click $(cell 8 8) 3
+# A screenshot waits for the two presses to be painted; nothing else looks at them.
+[ -n "$shots" ] && sleep 0.3 && import -window "$GAME_WINDOW" "$shots/board-8x8.png"
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q did not end the game"
 expect_ini "$dir/game.ini" '1\r\n1\r\n8\r\n8\r\n10\r\n' || fail "Ctrl+Q did not write the settings"
@@ -34,10 +35,10 @@ expect_ini "$dir/game.ini" '1\r\n1\r\n8\r\n8\r\n10\r\n' || fail "Ctrl+Q did not 
 # The close box writes the file as Выход does; a level chosen meanwhile reaches it.
 rm "$dir/game.ini"
 start_game "$dir" --seed 11
-xdotool key alt+Cyrillic_i
-sleep 0.3
-xdotool key Cyrillic_el
-sleep 0.5
+menu alt+Cyrillic_i Cyrillic_el || fail "no Игра menu"
+read -r area_width _ < <(geometry area 16 16)
+width_is() { eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"; [ "$WIDTH" -eq "$1" ]; }
+poll 5 width_is "$area_width" || fail "Любитель did not make a 16 × 16 board"
 python3 "$here/xclose.py" "$GAME_WINDOW"
 wait_exit 5 || fail "the close box did not end the game"
 expect_ini "$dir/game.ini" '1\r\n2\r\n16\r\n16\r\n40\r\n' || fail "the close box did not write the settings"
@@ -46,18 +47,16 @@ expect_ini "$dir/game.ini" '1\r\n2\r\n16\r\n16\r\n40\r\n' || fail "the close box
 printf '2\r\n3\r\n16\r\n30\r\n99\r\n' >"$dir/game.ini"
 start_game "$dir" --seed 11
 eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-# (31 × 300 + 400 − 120) / 15 = 638.7 pixels, rounded
-[ "$WIDTH" -eq 639 ] || fail "30 × 16 window is $WIDTH wide"
-click 300 150 1
-click 320 150 3
-sleep 0.3
-[ -n "$shots" ] && import -window "$GAME_WINDOW" "$shots/board-30x16.png"
+read -r area_width _ < <(geometry area 30 16)
+[ "$WIDTH" -eq "$area_width" ] || fail "30 × 16 window is $WIDTH wide, not $area_width"
+click $(cell 15 6) 1
+click $(cell 16 6) 3
+[ -n "$shots" ] && sleep 0.3 && import -window "$GAME_WINDOW" "$shots/board-30x16.png"
 # The level menu shows the check mark on Специалист.
-xdotool key alt+Cyrillic_i
-sleep 0.5
-[ -n "$shots" ] && import -window root -crop 660x400+0+0 "$shots/level-menu.png"
+menu alt+Cyrillic_i || fail "no Игра menu"
+[ -n "$shots" ] && sleep 0.3 && import -window root -crop 660x400+0+0 "$shots/level-menu.png"
 xdotool key Escape
-sleep 0.2
+poll 5 popup_closed || fail "Escape left the menu open"
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q did not end the game"
 expect_ini "$dir/game.ini" '2\r\n3\r\n16\r\n30\r\n99\r\n' || fail "the expert settings were not kept"
@@ -66,18 +65,11 @@ expect_ini "$dir/game.ini" '2\r\n3\r\n16\r\n30\r\n99\r\n' || fail "the expert se
 # and the board has the keyboard again.
 printf '1\r\n4\r\n3\r\n3\r\n0\r\n' >"$dir/game.ini"
 start_game "$dir" --seed 11
-click 30 50 1
-victory=""
-for _ in $(seq 1 50); do
-  victory=$(xdotool search --onlyvisible --name '^Примите поздравления !!!$' 2>/dev/null | head -n 1 || true)
-  [ -n "$victory" ] && break
-  sleep 0.1
-done
-[ -n "$victory" ] || fail "no victory window after clearing the board"
+click $(cell 1 1) 1
+victory=$(find_window '^Примите поздравления !!!$' 5) || fail "no victory window after clearing the board"
 xdotool windowfocus --sync "$victory" 2>/dev/null || true
 xdotool key Return
-sleep 0.5
-! xdotool search --onlyvisible --name '^Примите' >/dev/null 2>&1 || fail "OK left the victory window open"
+poll 5 eval '! visible_window "^Примите"' || fail "OK left the victory window open"
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q after the victory window"
 expect_ini "$dir/game.ini" '1\r\n4\r\n3\r\n3\r\n0\r\n' || fail "settings after a win"

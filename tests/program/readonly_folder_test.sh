@@ -32,34 +32,27 @@ fi
 chmod a-w "$dir" "$dir/game.ini"
 as_player+=(HOME="$dir/nohome" XDG_CONFIG_HOME="$config")
 
-# start_as_player: as start_game, with the game run as the unprivileged player.
+# start_as_player: as start_game, with the game run as the unprivileged player; the log holds
+# this start's standard error only.
 start_as_player() {
-  "${as_player[@]}" "$dir/mirvak" --seed 5 >"$config/stdout.log" 2>"$config/stderr.log" &
-  GAME_PID=$!
-  GAME_WINDOW=""
-  for _ in $(seq 1 100); do
-    GAME_WINDOW=$(xdotool search --onlyvisible --name '^Мирвак$' 2>/dev/null | head -n 1 || true)
-    [ -n "$GAME_WINDOW" ] && break
-    sleep 0.1
-  done
-  [ -n "$GAME_WINDOW" ] || { cat "$config/stderr.log" >&2; fail "the game window did not appear"; }
-  xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
-  sleep 0.3
+  : >"$config/stderr.log"
+  launch "$config/stderr.log" "${as_player[@]}" "$dir/mirvak" --seed 5 >"$config/stdout.log" ||
+    fail "the game window did not appear"
 }
 width() {
   eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
   echo "$WIDTH"
 }
+read -r expert_width _ < <(geometry area 30 16)
+read -r amateur_width _ < <(geometry area 16 16)
 
 # First start: the expert board of the program's file; the per-user path is named once.
 start_as_player
-[ "$(width)" -eq 639 ] || fail "the program folder's game.ini was not read ($(width) wide)"
+[ "$(width)" -eq "$expert_width" ] || fail "the program folder's game.ini was not read ($(width) wide)"
 [ "$(grep -c "$config/mirvak/game.ini" "$config/stderr.log")" -eq 1 ] ||
   fail "the per-user path is not named once: $(cat "$config/stderr.log")"
-xdotool key alt+Cyrillic_i
-sleep 0.3
-xdotool key Cyrillic_el
-for _ in $(seq 1 50); do [ "$(width)" -eq 359 ] && break; sleep 0.1; done
+menu alt+Cyrillic_i Cyrillic_el || fail "no Игра menu"
+poll 5 eval '[ "$(width)" -eq "$amateur_width" ]' || fail "Любитель did not give the 16 × 16 board"
 xdotool key ctrl+q
 # A message box would keep the program waiting.
 wait_exit 5 || fail "Ctrl+Q did not end the game: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null)"
@@ -68,7 +61,7 @@ expect_ini "$dir/game.ini" '1\r\n3\r\n16\r\n30\r\n99\r\n' || fail "the program's
 
 # Next start: the per-user file, the newer one, is read; nothing more is said about it.
 start_as_player
-[ "$(width)" -eq 359 ] || fail "the per-user game.ini was not read ($(width) wide)"
+[ "$(width)" -eq "$amateur_width" ] || fail "the per-user game.ini was not read ($(width) wide)"
 ! grep -q "cannot be written" "$config/stderr.log" || fail "named again: $(cat "$config/stderr.log")"
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q on the second start"

@@ -22,12 +22,18 @@ sys.exit(0 if any(data) else 1)
 PY
 }
 offset() { stat -c %s "$SDL_DISKAUDIOFILE" 2>/dev/null || echo 0; }
-# Lets the sound in progress end (the longest lasts under half a second), then marks the file.
-quiet_mark() { sleep 0.7; MARK=$(offset); }
-expect_sound() { sleep 0.6; sounded_since "$MARK" || fail "no sound at $1"; }
+# Waits until the sound in progress has ended (a fifth of a second of silence written), then
+# marks the file.
+quiet_for_a_moment() {
+  local from
+  from=$(offset)
+  sleep 0.2
+  ! sounded_since "$from"
+}
+quiet_mark() { poll 5 quiet_for_a_moment || fail "the sound did not end"; MARK=$(offset); }
+expect_sound() { poll 3 sounded_since "$MARK" || fail "no sound at $1"; }
+# Silence can only be shown by waiting: longer than any sound takes to start here.
 expect_silence() { sleep 0.6; ! sounded_since "$MARK" || fail "a sound at $1"; }
-
-cell_px() { echo $(( ($1 * 300 + 150) / 15 )) $(( ($2 * 300 + 450) / 15 )); }
 
 dir=$(make_program_dir "$build")
 [ -f "$dir/wav/ход.wav" ] || fail "no wav folder beside the program"
@@ -38,11 +44,12 @@ printf '1\r\n1\r\n8\r\n8\r\n10\r\n' >"$dir/game.ini"
 MARK=0
 start_game "$dir" --seed 3
 eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-MENU_HEIGHT=$(( HEIGHT - 221 ))
+read -r _ area_height < <(geometry area 8 8)
+MENU_HEIGHT=$(( HEIGHT - area_height ))
 expect_sound "the first new game"
 quiet_mark; xdotool key F2; expect_sound "F2"
-quiet_mark; click $(cell_px 5 5) 3; expect_sound "a flag set"
-quiet_mark; click $(cell_px 5 5) 3; expect_sound "a flag taken off"
+quiet_mark; click $(cell 5 5) 3; expect_sound "a flag set"
+quiet_mark; click $(cell 5 5) 3; expect_sound "a flag taken off"
 quiet_mark; xdotool key space; expect_silence "the Space key"
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q"
@@ -51,7 +58,7 @@ wait_exit 5 || fail "Ctrl+Q"
 rm -f "$SDL_DISKAUDIOFILE"
 printf '1\r\n4\r\n1\r\n1\r\n1\r\n' >"$dir/game.ini"
 start_game "$dir" --seed 3
-quiet_mark; click $(cell_px 1 1) 1; expect_sound "a mine"
+quiet_mark; click $(cell 1 1) 1; expect_sound "a mine"
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q after the loss"
 
@@ -59,7 +66,7 @@ wait_exit 5 || fail "Ctrl+Q after the loss"
 rm -f "$SDL_DISKAUDIOFILE"
 printf '2\r\n4\r\n3\r\n3\r\n0\r\n' >"$dir/game.ini"
 start_game "$dir" --seed 3
-quiet_mark; click $(cell_px 2 2) 1; expect_sound "an opened cell"
+quiet_mark; click $(cell 2 2) 1; expect_sound "an opened cell"
 kill "$GAME_PID" 2>/dev/null || true
 wait_exit 5 || true
 
@@ -69,7 +76,7 @@ printf '0\r\n1\r\n8\r\n8\r\n10\r\n' >"$dir/game.ini"
 MARK=0
 start_game "$dir" --seed 3
 expect_silence "the first new game without sound"
-quiet_mark; click $(cell_px 5 5) 3; expect_silence "a flag without sound"
+quiet_mark; click $(cell 5 5) 3; expect_silence "a flag without sound"
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q without sound"
 

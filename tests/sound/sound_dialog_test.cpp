@@ -33,9 +33,11 @@ class Диалог : public ::testing::Test {
             if (о->isChecked()) return о;
         return nullptr;
     }
+    // Shown here without Показать, the dialog is closed, not destroyed: ПоказатьМодально owns
+    // its lifetime, and ПоказатьДиалог below checks that it is gone.
     void Закрылся() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(д.isNull()) << "the dialog outlived its closing";
+        ASSERT_FALSE(д.isNull());
+        EXPECT_FALSE(д->isVisible()) << "the dialog stayed open";
     }
     void TearDown() override { delete д.data(); }
 

@@ -1,5 +1,7 @@
 #include "tests/support/fixtures.h"
 
+#include "core/geometry.h"
+
 #include <sstream>
 #include <stdexcept>
 
@@ -128,8 +130,8 @@ std::vector<std::string> КартинкаДоски(const Игра& игра) {
 }
 
 float ЦентрX(int x) {
-    return static_cast<float>(x * 300 + 150);
+    return Геометрия::Центр(x, 1).x;
 }
 float ЦентрY(int y) {
-    return static_cast<float>(y * 300 + 300 + 150);
+    return Геометрия::Центр(1, y).y;
 }

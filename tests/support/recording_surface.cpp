@@ -40,6 +40,15 @@ void ЗаписьПоверхности::Очистить() {
     вызовы.push_back("clear");
 }
 
+void ЗаписьПоверхности::Картинка(Графический::Рисунок рисунок, float x1, float y1, float x2,
+                                 float y2) {
+    const char* имя = рисунок == Графический::Рисунок::Флаг   ? "flag"
+                      : рисунок == Графический::Рисунок::Мина ? "mine"
+                                                              : "cross";
+    вызовы.push_back(std::string("picture ") + имя + " " + Число(x1) + " " + Число(y1) + " " +
+                     Число(x2) + " " + Число(y2));
+}
+
 std::vector<std::string> ЗаписьПоверхности::Только(const std::string& слово) const {
     std::vector<std::string> найдено;
     for (const auto& в : вызовы)

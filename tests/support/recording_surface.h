@@ -12,7 +12,7 @@ class ЗаписьПоверхности final : public Графический::
     static constexpr Графический::Цвет Фон = 0xC0C0C0;
 
     // Each call as one line: "fill 300 600 2700 3000 800000", "line ...", "box ...",
-    // "point 345 645 C0C0C0", "textcolour FF0000", "print 3", "clear"; colours as BBGGRR hex.
+    // "point 345 645 C0C0C0", "textcolour FF0000", "print 3", "clear", "picture flag 360 660 540 840"; colours as BBGGRR hex.
     std::vector<std::string> вызовы;
 
     void Линия(float x1, float y1, float x2, float y2, Графический::Цвет цвет,
@@ -22,6 +22,7 @@ class ЗаписьПоверхности final : public Графический::
     void Печать(std::int16_t значение) override;
     Графический::Цвет ЦветФона() override { return Фон; }
     void Очистить() override;
+    void Картинка(Графический::Рисунок рисунок, float x1, float y1, float x2, float y2) override;
 
     // The calls that start with a word ("fill", "line", ...).
     std::vector<std::string> Только(const std::string& слово) const;

@@ -1,3 +1,4 @@
+#include "core/geometry.h"
 #include "core/random.h"
 #include "rules/rules.h"
 #include "tests/support/fixtures.h"
@@ -5,8 +6,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,12 +52,13 @@ struct Окно {
     }
 
     // Pixels of the drawing area for twips.
-    static QPoint Пиксель(int X, int Y) { return QPoint(X / 15, Y / 15); }
+    static QPoint Пиксель(float X, float Y) { return QPoint(ВПиксели(X), ВПиксели(Y)); }
     void Нажать(Qt::MouseButton кнопка, QPoint где) {
         QTest::mouseClick(форма->Область(), кнопка, {}, где);
     }
     void Клетка(Qt::MouseButton кнопка, int x, int y) {
-        Нажать(кнопка, Пиксель(x * 300 + 150, y * 300 + 450));
+        const auto центр = Геометрия::Центр(x, y);
+        Нажать(кнопка, Пиксель(центр.x, центр.y));
     }
     QString Мин() const { return форма->Label1(0)->text(); }
     QString Секунд() const { return форма->Label1(1)->text(); }
@@ -236,6 +242,120 @@ TEST(Form1, ДоскаРисуетсяНаПлотностиУстройства
     EXPECT_EQ(
         картинка.pixelColor(static_cast<int>(dpr * 260 / 15), static_cast<int>(dpr * 1500 / 15)),
         QColor(255, 255, 255));
+}
+
+TEST(Form1, ВключениеИдущихЧасовСохраняетФазу) {
+    Окно о;
+    о.Нажать(Qt::LeftButton, Окно::Пиксель(1500, 300)); // the strip: the clock starts
+    QElapsedTimer прошло;
+    прошло.start();
+    ASSERT_TRUE(о.форма->Timer1().isActive());
+    QTest::qWait(300);
+    о.Нажать(Qt::LeftButton, Окно::Пиксель(1500, 300));
+    // Restarting the timer would put the next tick a whole second away again.
+    EXPECT_LE(о.форма->Timer1().remainingTime(), 1000 - прошло.elapsed() + 50);
+}
+
+TEST(Form1, СредняяКнопкаНичегоНеОткрывает) {
+    Окно о;
+    РазложитьДоску(о.игра, std::vector<std::string>(8, ". . . . . . . x"));
+    const auto до = КартинкаДоски(о.игра);
+    о.Клетка(Qt::MiddleButton, 1, 1);
+    EXPECT_EQ(КартинкаДоски(о.игра), до);
+    EXPECT_EQ(о.игра.ИдётИгра, -1);
+    EXPECT_TRUE(о.форма->Timer1().isActive()) << "any button on the area starts the clock";
+}
+
+TEST(Form1, КартинкаСтоитПоЛевомуКраюИзРаскладки) {
+    struct Случай {
+        std::int16_t ширина;
+        int левоТвипов; // ((width + 1) × 300) / 2 − 80
+    };
+    for (const auto& с : {Случай{8, 1270}, Случай{30, 4570}, Случай{1, 220}, Случай{16, 2470}}) {
+        Окно о({1, 4, 8, с.ширина, 1});
+        EXPECT_EQ(о.форма->Image1()->x(), ВПиксели(static_cast<float>(с.левоТвипов))) << с.ширина;
+    }
+}
+
+TEST(Form1, НажатиеНаСчётчикДоходитДоДоски) {
+    Окно о;
+    // Through the window, as the window system delivers it: the counter itself is under the
+    // pointer, not the strip between the counters.
+    for (QLabel* счётчик : {о.форма->Label1(0), о.форма->Label1(1)}) {
+        о.форма->Timer1().stop();
+        const QPoint где = счётчик->mapTo(о.форма.get(), счётчик->rect().center());
+        QTest::mouseClick(о.форма->windowHandle(), Qt::LeftButton, {}, где);
+        EXPECT_TRUE(о.форма->Timer1().isActive()) << счётчик->x();
+    }
+}
+
+TEST(Form1, ВсеЗаголовкиМенюВидныПриЛюбомРазмереДоски) {
+    struct Случай {
+        std::int16_t ширина, высота;
+    };
+    for (const auto& с : {Случай{1, 1}, Случай{2, 1}, Случай{3, 8}, Случай{4, 24}, Случай{5, 2},
+                          Случай{6, 6}, Случай{8, 8}, Случай{30, 16}, Случай{106, 103}}) {
+        Окно о({1, 4, с.высота, с.ширина, 0});
+        const QString что = QString("%1 × %2").arg(с.ширина).arg(с.высота);
+        QMenuBar* бар = о.форма->menuBar();
+        const auto* продолжение = бар->findChild<QToolButton*>("qt_menubar_ext_button");
+        EXPECT_TRUE(!продолжение || !продолжение->isVisible()) << что.toStdString();
+        for (QAction* a : бар->actions()) {
+            if (a->isSeparator() || !a->isVisible()) continue;
+            const QRect где = бар->actionGeometry(a);
+            EXPECT_TRUE(!где.isEmpty() && бар->rect().contains(где))
+                << что.toStdString() << ": " << a->text().toStdString();
+            EXPECT_EQ(где.top(), бар->actionGeometry(бар->actions().front()).top())
+                << "one line: " << a->text().toStdString();
+        }
+        // The board keeps its place and size; the window is wider only where the menu needs it.
+        const auto р = Логический::РаскладкаОкна(о.игра);
+        const QSize доска(ВПиксели(р.внешняяШирина - 120), ВПиксели(р.внешняяВысота - 690));
+        EXPECT_EQ(о.форма->Поверхность().ЛогическийРазмер(), доска) << что.toStdString();
+        EXPECT_EQ(о.форма->Область()->width(), std::max(доска.width(), о.форма->ШиринаМеню()))
+            << что.toStdString();
+        EXPECT_EQ(о.форма->Область()->height(), доска.height());
+        EXPECT_EQ(о.форма->Label1(1)->x(), ВПиксели(р.левоСекунд)) << что.toStdString();
+        EXPECT_EQ(о.форма->Image1()->x(), ВПиксели(р.левоКартинки)) << что.toStdString();
+        if (с.ширина >= 8) {
+            EXPECT_EQ(о.форма->width(), доска.width()) << "as wide as the board";
+        }
+        if (о.форма->Область()->width() > доска.width()) {
+            // Right of the board, down to the bottom: the window's own colour.
+            QApplication::processEvents();
+            const QImage вид = о.форма->Область()->grab().toImage();
+            const QColor фон = о.форма->palette().color(QPalette::Window);
+            for (int y : {2, доска.height() / 2, доска.height() - 1})
+                EXPECT_EQ(вид.pixelColor(вид.width() - 1, y), фон) << что.toStdString() << " " << y;
+        }
+    }
+}
+
+TEST(Form1, МенюВОбычномШрифтеСГалочкойБезПустыхКвадратов) {
+    Окно о;
+    EXPECT_FALSE(о.форма->menuBar()->font().bold());
+    EXPECT_EQ(о.форма->menuBar()->font(), QApplication::font(о.форма->menuBar()));
+    EXPECT_TRUE(о.форма->Область()->font().bold()) << "the board's counts keep the bold font";
+
+    QMenu* игра = о.форма->menuBar()->actions().front()->menu();
+    ASSERT_NE(игра, nullptr);
+    EXPECT_FALSE(игра->font().bold());
+    игра->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(игра));
+    const QImage вид = игра->grab().toImage();
+    // The check column of an item: the square at its left, as high as the item.
+    auto цветов = [&](const char* имя) {
+        const QRect r = игра->actionGeometry(о.форма->Пункт(имя));
+        QSet<QRgb> цвета;
+        for (int y = r.top() + 1; y < r.bottom(); ++y)
+            for (int x = r.left() + 1; x < r.left() + r.height(); ++x)
+                цвета.insert(вид.pixel(x, y));
+        return цвета.size();
+    };
+    EXPECT_EQ(цветов("Любитель"), 1) << "an unchecked level shows nothing";
+    EXPECT_EQ(цветов("Другой"), 1);
+    EXPECT_GT(цветов("Новичок"), 1) << "the checked level shows its mark";
+    игра->hide();
 }
 
 } // namespace

@@ -84,9 +84,10 @@ TEST(ПараметрыОкна, ПодменюВМенюИгра) {
     EXPECT_TRUE(игра->actions().contains(о.форма->МенюПараметров()->menuAction()));
     EXPECT_EQ(о.форма->МенюПараметров()->title().remove('&'), "Параметры");
     const auto пункты = о.форма->МенюПараметров()->actions();
-    ASSERT_EQ(пункты.size(), 2);
+    ASSERT_EQ(пункты.size(), 3);
     EXPECT_EQ(пункты[0]->text().remove('&'), "Безопасный первый ход");
     EXPECT_EQ(пункты[1]->text().remove('&'), "Открытие вокруг числа");
+    EXPECT_EQ(пункты[2]->text().remove('&'), "Современный вид");
     for (auto* a : пункты) {
         EXPECT_TRUE(a->isCheckable());
         EXPECT_FALSE(a->isChecked()) << "every option starts off";

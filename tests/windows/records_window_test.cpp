@@ -2,6 +2,7 @@
 #include "windows/records_window.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +11,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
 
 using namespace Рекорды;
 
@@ -155,6 +159,86 @@ TEST(ОкноИмениТест, OffersTheNameLimitsItsLengthAndEnterOrEscapeAns
         EXPECT_EQ(ОкноИмени::Спросить(QStringLiteral("Анна"), 12345, 0, nullptr), с.ответ);
         EXPECT_EQ(надпись, QStringLiteral("Время 12,3 с, место 1 из 10.\nВаше имя:"));
     }
+}
+
+// The whole run after a win, with the real modal windows answered as a player would.
+struct ПослеПобеды : testing::Test {
+    std::filesystem::path папка;
+    Игра игра;
+    QStringList увидено; // the modal windows in turn, with what they showed
+    QTimer игрок;
+
+    void SetUp() override {
+        папка = std::filesystem::temp_directory_path() /
+                ("mirvak-records-flow-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(папка);
+        std::filesystem::create_directories(папка);
+        игра.Ширина = 12;
+        игра.Высота = 7;
+        игра.ЧислоМин = 3;
+        qputenv("USER", "tester");
+        // Answers each modal window as it comes: types a name, then closes the table.
+        игрок.setInterval(20);
+        QObject::connect(&игрок, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (auto* имя = dynamic_cast<ОкноИмени*>(w)) {
+                увидено << "имя " + имя->Имя->text();
+                имя->Имя->setText(QStringLiteral("Зоя \"Z\", 1"));
+                QTest::keyClick(имя->Имя, Qt::Key_Return);
+            } else if (auto* таблица = dynamic_cast<ОкноРекордов*>(w)) {
+                const int i = таблица->Вкладки->currentIndex();
+                QString отмечено;
+                QTreeWidget* список = таблица->Список(i);
+                for (int r = 0; r < список->topLevelItemCount(); ++r)
+                    if (список->topLevelItem(r)->data(0, Qt::UserRole).toBool())
+                        отмечено = QString::number(r + 1) + " " + список->topLevelItem(r)->text(1);
+                увидено << "таблица " + таблица->Вкладки->tabText(i) + ": " + отмечено;
+                QTest::keyClick(таблица, Qt::Key_Escape);
+            }
+        });
+        игрок.start();
+    }
+    void TearDown() override { std::filesystem::remove_all(папка); }
+};
+
+TEST_F(ПослеПобеды, ARankingTimeAsksTheNameWritesAtOnceAndShowsTheRowMarked) {
+    Сторож сторож;
+    Рекорды::Книга книга(папка);
+    РекордыЗапуска рекорды{книга, false, {}};
+    ЗаписатьРекорд(рекорды, игра, 4000, nullptr);
+    ЗаписатьРекорд(рекорды, игра, 3000, nullptr);
+    EXPECT_EQ(увидено, (QStringList{"имя tester", "таблица 12 × 7, 3 мин: 1 Зоя \"Z\", 1",
+                                    "имя Зоя \"Z\", 1", "таблица 12 × 7, 3 мин: 1 Зоя \"Z\", 1"}));
+    // What a restart reads: both wins, the faster first, dated today.
+    Рекорды::Книга снова(папка);
+    const auto& записи = снова.Открыть().Записи(ДоскаИгры(игра));
+    ASSERT_EQ(записи.size(), 2u);
+    EXPECT_EQ(записи[0].мс, 3000);
+    EXPECT_EQ(записи[1].мс, 4000);
+    EXPECT_EQ(записи[0].дата.год, QDate::currentDate().year());
+}
+
+TEST_F(ПослеПобеды, ASeedRunShowsNothingAndWritesNothing) {
+    Сторож сторож;
+    Рекорды::Книга книга(папка);
+    РекордыЗапуска рекорды{книга, true, {}};
+    ЗаписатьРекорд(рекорды, игра, 4000, nullptr);
+    QTest::qWait(100); // time for a window that should not be there to show
+    EXPECT_TRUE(увидено.isEmpty());
+    EXPECT_FALSE(книга.Открыта());
+    EXPECT_TRUE(std::filesystem::is_empty(папка));
+}
+
+TEST_F(ПослеПобеды, AFailedWriteIsShownNotHidden) {
+    Сторож сторож;
+    Рекорды::Книга книга(папка / "gone");
+    книга.сообщить = [](const std::string&) {};
+    QString показано;
+    РекордыЗапуска рекорды{книга, false, [&](QWidget*, const QString& текст) { показано = текст; }};
+    ЗаписатьРекорд(рекорды, игра, 4000, nullptr);
+    EXPECT_TRUE(показано.startsWith(QStringLiteral("Рекорды не записаны:\n")))
+        << показано.toStdString();
+    EXPECT_EQ(увидено.size(), 2); // the table still shows this run's record
 }
 
 } // namespace

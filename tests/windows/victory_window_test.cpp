@@ -1,4 +1,5 @@
 // The victory window, offscreen: its caption, its time label and a chart that stays drawn.
+#include "core/twips.h"
 #include "tests/support/fixtures.h"
 #include "windows/victory_window.h"
 
@@ -15,7 +16,7 @@ namespace {
 QColor ЦветГрафика(КонецИгры& окно, int x, int y) {
     const QImage снимок = окно.grab().toImage();
     const QPoint внутри = окно.Picture1->mapTo(&окно, окно.Picture1->contentsRect().topLeft());
-    return снимок.pixelColor(внутри + QPoint(x / 15, y / 15) * снимок.devicePixelRatio());
+    return снимок.pixelColor(внутри + QPoint(ВПиксели(x), ВПиксели(y)) * снимок.devicePixelRatio());
 }
 
 struct Победа {
@@ -52,7 +53,7 @@ TEST(ОкноПобеды, BarsStayOnTheChartAfterARepaint) {
     const QColor столбец(128, 128, 40), фон(0, 0, 0xC0);
     EXPECT_EQ(ЦветГрафика(окно, 3000, 1500), столбец);
     EXPECT_EQ(ЦветГрафика(окно, 3000, 300), фон);  // above the bar
-    EXPECT_EQ(ЦветГрафика(окно, 4750, 1500), фон); // right of the axis's end
+    EXPECT_EQ(ЦветГрафика(окно, 4740, 1500), фон); // right of the axis's end
     окно.hide();
     окно.show();
     окно.repaint();
@@ -74,6 +75,24 @@ TEST(ОкноПобеды, OKClosesTheModalWindowAndNothingOfItStays) {
     EXPECT_EQ(подпись, QStringLiteral(" 999c"));
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_EQ(dynamic_cast<КонецИгры*>(w), nullptr);
+}
+
+TEST(ОкноПобеды, EscapeLeavesItOpenTheCloseBoxAndEnterCloseIt) {
+    Победа п(5);
+    КонецИгры окно(п.т.игра, nullptr);
+    окно.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&окно));
+    QTest::keyClick(&окно, Qt::Key_Escape);
+    EXPECT_TRUE(окно.isVisible()) << "Escape must not take the chart away";
+    окно.close(); // the close box
+    EXPECT_FALSE(окно.isVisible());
+
+    КонецИгры второе(п.т.игра, nullptr);
+    второе.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&второе));
+    второе.OKButton->setFocus();
+    QTest::keyClick(&второе, Qt::Key_Return);
+    EXPECT_FALSE(второе.isVisible()) << "Enter on OK closes it";
 }
 
 } // namespace

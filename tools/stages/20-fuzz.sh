@@ -19,7 +19,7 @@ names=()
 for seeds in fuzz/corpus/*/; do
   name=$(basename "$seeds")
   fuzzer="build-fuzz/fuzz/fuzz_$name"
-  [ -x "$fuzzer" ] || { echo "fuzz_$name: not built (its code has not landed), skipped"; continue; }
+  [ -x "$fuzzer" ] || { echo "fuzz_$name: no fuzzer for the corpus $seeds" >&2; exit 1; }
   # New inputs go to a scratch folder: the corpus in the tree stays as checked in.
   mkdir -p "$work/$name"
   timeout $(( seconds + 60 )) "$fuzzer" "$work/$name" "$seeds" -max_total_time="$seconds" \

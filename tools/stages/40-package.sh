@@ -3,7 +3,8 @@
 # `cmake --install --prefix` lay out the program, its sounds, the launcher, the menu entry and
 # the icons; the package, installed for real, starts for a player who cannot write its folder,
 # finds its sounds and keeps its settings in ~/.config/mirvak. The package, and whatever it
-# pulled in, is removed again at the end. Needs root or sudo for the real install.
+# pulled in, is removed again at the end. The real install changes the machine: it runs in CI
+# or with MIRVAK_SYSTEM_TESTS=1, and needs root or sudo.
 # Usage: 40-package.sh [BUILD_DIR]   (default build, as tools/test.sh leaves it)
 set -euo pipefail
 # The Russian texts looked for below, whatever the language of whoever runs this.
@@ -49,20 +50,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# What this build holds of the pieces the checks rely on.
 [ -x "$build/mirvak" ] || fail "no program at $build/mirvak: build first"
-has_sound=1
-if ! objdump -p "$build/mirvak" | grep -q 'NEEDED.*libSDL2' || [ ! -d wav ]; then
-  has_sound=0
-  echo "SKIP (sound): the program plays no wave files yet; the checks of the sounds are left out"
-fi
-has_settings=1
-if ! grep -qa 'game.ini' "$build/mirvak"; then
-  has_settings=0
-  echo "SKIP (settings): the program keeps no settings file yet; those checks are left out"
-fi
-mapfile -t icons < <(cd packaging/icons/hicolor 2>/dev/null && ls -d -- */apps/mirvak.png scalable/apps/mirvak.svg 2>/dev/null)
-[ ${#icons[@]} -gt 0 ] || echo "SKIP (icons): packaging/icons/ holds no icons yet"
+objdump -p "$build/mirvak" | grep -q 'NEEDED.*libSDL2' || fail "$build/mirvak was built without SDL2"
+mapfile -t icons < <(cd packaging/icons/hicolor && ls -d -- */apps/mirvak.png scalable/apps/mirvak.svg)
+[ ${#icons[@]} -gt 0 ] || fail "packaging/icons/ holds no icons"
 
 step "desktop entry and AppStream data"
 desktop-file-validate "packaging/$id.desktop"
@@ -83,13 +74,11 @@ check_layout() {
     fail "$p/bin/mirvak points at $(readlink "$p/bin/mirvak")"
   [ -x "$p/lib/mirvak/mirvak" ] && [ ! -L "$p/lib/mirvak/mirvak" ] || fail "no program in $p/lib/mirvak"
   [ "$("$p/bin/mirvak" --version)" = "Мирвак 1.0.0" ] || fail "$p/bin/mirvak --version"
-  if [ "$has_sound" = 1 ]; then
-    [ "$(find wav -name '*.wav' | wc -l)" -eq 8 ] || fail "the source tree does not hold eight waves"
-    for w in wav/*.wav; do
-      cmp -s "$w" "$p/lib/mirvak/$w" || fail "$p/lib/mirvak/$w differs from $w or is missing"
-    done
-    [ "$(find "$p/lib/mirvak/wav" -type f | wc -l)" -eq 8 ] || fail "extra files in $p/lib/mirvak/wav"
-  fi
+  [ "$(find wav -name '*.wav' | wc -l)" -eq 8 ] || fail "the source tree does not hold eight waves"
+  for w in wav/*.wav; do
+    cmp -s "$w" "$p/lib/mirvak/$w" || fail "$p/lib/mirvak/$w differs from $w or is missing"
+  done
+  [ "$(find "$p/lib/mirvak/wav" -type f | wc -l)" -eq 8 ] || fail "extra files in $p/lib/mirvak/wav"
   cmp -s "packaging/$id.desktop" "$p/share/applications/$id.desktop" || fail "desktop entry"
   cmp -s "packaging/$id.metainfo.xml" "$p/share/metainfo/$id.metainfo.xml" || fail "metainfo"
   for icon in "${icons[@]}"; do
@@ -117,7 +106,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-dejavu-core; do
   grep -q "\\b$lib\\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
-[ "$has_sound" = 0 ] || grep -q 'libsdl2-2' <<<"$depends" || fail "Depends lacks SDL2"
+grep -q 'libsdl2-2' <<<"$depends" || fail "Depends lacks SDL2"
 if dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '^\./usr/' | grep -v '^\./$'; then
   fail "files outside /usr"
 fi
@@ -128,10 +117,12 @@ dpkg-deb -x "$deb" "$work/root"
 check_layout "$work/root/usr"
 file "$work/root/usr/lib/mirvak/mirvak" | grep -q ', stripped' || fail "the program is not stripped"
 
-if [ "$can_root" = 0 ]; then
-  echo "SKIP (install): neither root nor sudo; the real install and the player's run are left out"
+# The rest changes the machine: it installs the package system-wide and creates a user.
+if [ -z "${CI:-}" ] && [ "${MIRVAK_SYSTEM_TESTS:-}" != 1 ]; then
+  echo "left out: installing the package and a player account (set MIRVAK_SYSTEM_TESTS=1; CI does)"
   exit 0
 fi
+[ "$can_root" = 1 ] || fail "the install needs root or sudo"
 
 step "apt-get install"
 before=$(dpkg-query -W -f='${Package}\n' | sort)
@@ -153,7 +144,7 @@ appstreamcli validate --no-net "/usr/share/metainfo/$id.metainfo.xml" >/dev/null
 step "the installed game, started by a player"
 play=$work/player
 mkdir -p "$play/home/.config" "$play/run"
-cp packaging/tests/installed_game.sh tests/program/xclose.py "$play/"
+cp packaging/tests/installed_game.sh tests/program/lib.sh tests/program/xclose.py "$play/"
 chmod 700 "$play/run"
 if ! id "$user" >/dev/null 2>&1; then
   $sudo useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
@@ -162,7 +153,6 @@ fi
 $sudo chown -R "$user:" "$play"
 $sudo runuser -u "$user" -- env -i PATH=/usr/bin:/bin HOME="$play/home" XDG_CONFIG_HOME="$play/home/.config" \
   XDG_RUNTIME_DIR="$play/run" LANG=C.UTF-8 SDL_AUDIODRIVER=disk \
-  SDL_DISKAUDIOFILE="$play/audio.raw" SKIP_SOUND=$((1 - has_sound)) \
-  SKIP_SETTINGS=$((1 - has_settings)) \
+  SDL_DISKAUDIOFILE="$play/audio.raw" \
   timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash "$play/installed_game.sh" "$play/xclose.py"
 echo "package checks passed"

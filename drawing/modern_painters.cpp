@@ -1,0 +1,151 @@
+// The modern look behind the painters' calls: raised closed cells, flat open ones, readable
+// counts, and pictures for flags and mines.
+#include "core/geometry.h"
+#include "drawing/modern_look.h"
+#include "drawing/painters.h"
+
+namespace Графический::Современный {
+
+Цвет ЦветЧисла(std::int16_t число) {
+    return число >= 1 && число <= 8 ? ЦветаЧисел[static_cast<std::size_t>(число - 1)]
+                                    : ЦветаЧисел[6];
+}
+
+namespace {
+
+// A cell's square on the surface: its top-left corner and its edge, in twips.
+struct Квадрат {
+    Поверхность& окно;
+    float x0, y0, s;
+
+    Квадрат(Игра& игра, int x, int y)
+        : окно(игра.Окно()), x0(Геометрия::Угол(x, y, игра.РазмерКлетки).x),
+          y0(Геометрия::Угол(x, y, игра.РазмерКлетки).y),
+          s(static_cast<float>(игра.РазмерКлетки)) {}
+
+    // A filled box inset by отступ on the left and top, and by справа on the right and bottom.
+    void Залить(float отступ, float справа, Цвет цвет) const {
+        окно.Линия(x0 + отступ, y0 + отступ, x0 + s - справа, y0 + s - справа, цвет, Вид::Заливка);
+    }
+    void Картинка(Рисунок рисунок, float отступ) const {
+        окно.Картинка(рисунок, x0 + отступ, y0 + отступ, x0 + s - отступ, y0 + s - отступ);
+    }
+
+    // The shadow over the whole square, the light edge over all of it but the bottom and the
+    // right, and the face in the middle: three fills, as cheap as the classic look's one.
+    void Закрытая() const {
+        constexpr float п = ПолеКлетки, к = ПолеКлетки + Кромка;
+        Залить(п, п, Тень);
+        Залить(п, к, Блик);
+        Залить(к, к, Современный::Закрытая);
+    }
+    // The count, if any, follows at the text position set here.
+    void Открытая(Цвет цвет = Современный::Открытая) const {
+        Залить(ПолеКлетки, ПолеКлетки, цвет);
+        окно.Точка(x0 + Геометрия::ОтступТекста, y0 + Геометрия::ОтступТекста, цвет);
+    }
+    void Флаг() const {
+        Закрытая();
+        Картинка(Рисунок::Флаг, ОтступФлага);
+    }
+    void ЛожныйФлаг() const {
+        Флаг();
+        Картинка(Рисунок::Крест, ОтступФлага - 15);
+    }
+    void Мина(bool подорвана) const {
+        Залить(ПолеКлетки, ПолеКлетки, подорвана ? Подрыв : Современный::Открытая);
+        Картинка(Рисунок::Мина, ОтступМины);
+    }
+};
+
+bool Подорвана(const Игра& игра, int x, int y) {
+    return x == игра.ПодорванаX && y == игра.ПодорванаY;
+}
+
+void ОткрытаяСЧислом(Игра& игра, int x, int y, std::int16_t число) {
+    Квадрат(игра, x, y).Открытая();
+    if (число > 0) НарисоватьЧисло(игра, число);
+}
+
+} // namespace
+
+void НарисоватьЧисло(Игра& игра, std::int16_t число) {
+    auto& окно = игра.Окно();
+    окно.ЦветТекста(ЦветЧисла(число));
+    окно.Печать(число);
+}
+
+// The classic callers say with the colour what the cell has become: red a flag, olive a mine
+// shown at the end, any other a closed cell.
+void НарисоватьКлетку(Игра& игра, int x, int y, Цвет цвет) {
+    if (игра.Поле(x, y) == Код::Открыта)
+        return ОткрытаяСЧислом(игра, x, y, Логический::ЧислоМинВБлоке(игра, x, y));
+    const Квадрат клетка(игра, x, y);
+    if (цвет == Красный)
+        клетка.Флаг();
+    else if (цвет == Оливковый)
+        клетка.Мина(Подорвана(игра, x, y));
+    else
+        клетка.Закрытая();
+}
+
+void НарисоватьОткрытую(Игра& игра, int x, int y, std::int16_t число) {
+    ОткрытаяСЧислом(игра, x, y, число);
+}
+
+void НарисоватьПоле(Игра& игра) {
+    auto& окно = игра.Окно();
+    const int s = игра.РазмерКлетки, W = игра.Ширина, H = игра.Высота;
+    const auto L = static_cast<float>(s);
+    const auto T = static_cast<float>(В16(s + Геометрия::Полоса));
+    const auto R = static_cast<float>(В16(static_cast<long long>(W + 1) * s));
+    const auto B = static_cast<float>(В16(static_cast<long long>(H + 1) * s + Геометрия::Полоса));
+
+    окно.Линия(L, T, R, B, Фон, Вид::Заливка);
+    for (int i = 1; i <= W; ++i) {
+        const auto x = static_cast<float>(i * s);
+        окно.Линия(x, T, x, B, Сетка, Вид::Линия);
+    }
+    for (int j = 1; j <= H; ++j) {
+        const auto y = Геометрия::Угол(0, j, s).y;
+        окно.Линия(L, y, R, y, Сетка, Вид::Линия);
+    }
+    const bool кончена = игра.ИдётИгра == 0;
+    // Only a loss leaves a flag on a cell without a mine: a win needs every mine flagged.
+    const bool проиграна = кончена && игра.ПодорванаX != 0;
+    for (int x = 1; x <= W; ++x)
+        for (int y = 1; y <= H; ++y) {
+            const Квадрат клетка(игра, x, y);
+            switch (игра.Поле(x, y)) {
+            case Код::Открыта:
+                ОткрытаяСЧислом(игра, x, y, Логический::ЧислоМинВБлоке(игра, x, y));
+                break;
+            case Код::Мина:
+                if (кончена)
+                    клетка.Мина(Подорвана(игра, x, y));
+                else
+                    клетка.Закрытая();
+                break;
+            case Код::Флаг:
+                if (проиграна)
+                    клетка.ЛожныйФлаг();
+                else
+                    клетка.Флаг();
+                break;
+            case Код::ФлагНаМине:
+                клетка.Флаг();
+                break;
+            default:
+                клетка.Закрытая();
+                break;
+            }
+        }
+    // The classic frame: it already fades from the board into the window.
+    for (int k = 10; k <= 50; ++k) {
+        const int g = 100 + 12 * k;
+        const auto d = static_cast<float>(k);
+        окно.Линия(L - d, T - d, R + d, B + d, RGB(g, g, g), Вид::Рамка);
+    }
+}
+
+} // namespace Графический::Современный

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Best times in the real program under Xvfb, as a new player meets them: a custom 1 × 1 board
+# (no mine, so its first press wins) is won, a name typed, the table shown; after a restart the
+# record is still there; a run with --seed records nothing.
+# Usage: records_test.sh BUILD_DIR [SCREENSHOT_DIR]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "$1" && pwd)
+shots=${2:-}
+. "$here/lib.sh"
+export SDL_AUDIODRIVER=dummy
+export USER=tester
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# wait_window TITLE: prints the id of the visible window whose name is exactly TITLE.
+wait_window() {
+  local w=""
+  for _ in $(seq 1 50); do
+    w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$w" ] && break
+    sleep 0.1
+  done
+  [ -n "$w" ] || return 1
+  xdotool windowfocus --sync "$w" 2>/dev/null || true
+  sleep 0.2
+  echo "$w"
+}
+gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+
+# open_records: Игра, Рекорды… by the keyboard; prints the window's id. A second try when the
+# first key of a remapped Cyrillic pair is lost under load.
+open_records() {
+  local w
+  for _ in 1 2 3; do
+    xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+    xdotool key alt+Cyrillic_i
+    sleep 0.5
+    xdotool key Cyrillic_er
+    if w=$(wait_window 'Рекорды'); then echo "$w"; return 0; fi
+    echo "Рекорды… did not open; trying again" >&2
+    xdotool key Escape Escape
+    sleep 0.3
+  done
+  return 1
+}
+
+# The drawing area of 1 × 1 is (1000 − 120) / 15 = 59 by (1900 − 690) / 15 = 81 pixels; the
+# rest of the window's height is the menu bar.
+start_1x1() {
+  start_game "$@"
+  eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
+  MENU_HEIGHT=$(( HEIGHT - 81 ))
+}
+
+dir=$(make_program_dir "$build")
+printf '1\r\n4\r\n1\r\n1\r\n0\r\n' >"$dir/game.ini"
+
+# A win without --seed: the victory window, then the name window offering the login name.
+start_1x1 "$dir"
+[ ! -e "$dir/records.ini" ] || fail "records.ini written before any win"
+click 30 50 1
+victory=$(wait_window 'Примите поздравления !!!') || fail "no victory window"
+xdotool key Return
+name=$(wait_window 'Новый рекорд') || fail "no name window after the victory window"
+gone 'Примите поздравления !!!' || fail "the victory window is still open"
+# The offered name is selected: typing replaces it.
+xdotool type --delay 30 'Zoe "Z", 1'
+xdotool key Return
+table=$(wait_window 'Рекорды') || fail "no records window after the name"
+[ -n "$shots" ] && import -window "$table" "$shots/records_window.png"
+# Written at once, before the window closes.
+grep -q '^\[1 x 1, 0\]$' "$dir/records.ini" || fail "no section of the 1 × 1 board: $(cat "$dir/records.ini")"
+grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2} Zoe "Z", 1$' "$dir/records.ini" ||
+  fail "no record line: $(cat "$dir/records.ini")"
+grep -q '^имя = Zoe "Z", 1$' "$dir/records.ini" || fail "the name is not remembered"
+xdotool key Escape
+sleep 0.3
+gone 'Рекорды' || fail "Escape left the records window open"
+expect_ini "$dir/game.ini" '1\r\n4\r\n1\r\n1\r\n0\r\n' || fail "game.ini changed by the records"
+xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+xdotool key ctrl+q
+wait_exit 5 || fail "Ctrl+Q after the records window"
+saved=$(cat "$dir/records.ini")
+
+# Restart: the record is there, on the tab of the current board, from Игра, Рекорды….
+start_1x1 "$dir"
+table=$(open_records) || fail "Рекорды… opened no window after the restart"
+[ -n "$shots" ] && import -window "$table" "$shots/records_after_restart.png"
+xdotool key Return
+sleep 0.3
+gone 'Рекорды' || fail "Enter left the records window open"
+xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+xdotool key ctrl+q
+wait_exit 5 || fail "Ctrl+Q after the restart"
+[ "$(cat "$dir/records.ini")" = "$saved" ] || fail "looking at the table changed records.ini"
+
+# A --seed run: the win shows the victory window only, and records.ini stays as it was.
+start_1x1 "$dir" --seed 5
+click 30 50 1
+wait_window 'Примите поздравления !!!' >/dev/null || fail "no victory window in the --seed run"
+xdotool key Return
+sleep 0.6
+gone 'Новый рекорд' || fail "the name window showed in a --seed run"
+gone 'Рекорды' || fail "the records window showed by itself in a --seed run"
+table=$(open_records) || fail "no records window in the --seed run"
+[ -n "$shots" ] && import -window "$table" "$shots/records_seed_run.png"
+xdotool key Escape
+sleep 0.3
+xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+xdotool key ctrl+q
+wait_exit 5 || fail "Ctrl+Q in the --seed run"
+[ "$(cat "$dir/records.ini")" = "$saved" ] || fail "the --seed run changed records.ini"
+[ "$(grep -c '^[0-9]' "$dir/records.ini")" -eq 1 ] || fail "more than one record"
+
+# A damaged file is kept aside at the next win, with one line naming both paths.
+printf '\x89PNG\r\n\x1a\n' >"$dir/records.ini"
+start_1x1 "$dir"
+click 30 50 1
+wait_window 'Примите поздравления !!!' >/dev/null || fail "no victory window"
+xdotool key Return
+wait_window 'Новый рекорд' >/dev/null || fail "no name window over a damaged file"
+xdotool key Escape
+wait_window 'Рекорды' >/dev/null || fail "no records window after Escape"
+xdotool key Escape
+sleep 0.3
+xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+xdotool key ctrl+q
+wait_exit 5 || fail "Ctrl+Q after a damaged file"
+cmp -s "$dir/records.ini.bad" <(printf '\x89PNG\r\n\x1a\n') || fail "the damaged file was not kept aside"
+grep -q "records.ini: повреждён .*records.ini.bad" "$dir/stderr.log" ||
+  fail "no message naming both paths: $(cat "$dir/stderr.log")"
+# Escape in the name window kept the record, without a name.
+grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}$' "$dir/records.ini" ||
+  fail "the record without a name is missing: $(cat "$dir/records.ini")"
+
+rm -rf "$dir"
+echo "records tests passed"

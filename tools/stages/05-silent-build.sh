@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The game built without SDL2, as on a machine that lacks it: the silent player stands in, and
+# every test of that build passes (the ones of the real player are not in it).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+cmake -S . -B build-silent -G Ninja -DMIRVAK_WERROR=ON -DCMAKE_DISABLE_FIND_PACKAGE_SDL2=ON \
+  -DMIRVAK_BENCHMARKS=OFF | grep -F 'Sound:'
+cmake --build build-silent
+if objdump -p build-silent/mirvak | grep -q 'NEEDED.*libSDL2'; then
+  echo "FAIL: the silent build links SDL2" >&2
+  exit 1
+fi
+ctest --test-dir build-silent --output-on-failure -j "$(nproc)"
