@@ -201,6 +201,10 @@ wine_up() {
   # The prefix and its server exist before the tests start: a server that the first test
   # starts keeps ctest's pipes open, and the run waits for it.
   [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
+  # A new prefix's boot leaves its server running for a while, and a second server will not
+  # start beside it: that one goes first.
+  wineserver -k 2>/dev/null || true
+  wineserver -w
   wineserver -p
   wineboot -i >/dev/null 2>&1 || true
 }
