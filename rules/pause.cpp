@@ -17,11 +17,14 @@ bool Пауза::Начать(Игра& игра, bool часыИдут, Мс с
     return true;
 }
 
-std::optional<Пауза::Мс> Пауза::Закончить() {
+std::optional<Пауза::Мс> Пауза::Закончить(Мс сейчас) {
     if (!идёт_) return std::nullopt;
     идёт_ = false;
     if (!прошло_) return std::nullopt;
-    return Секунда - *std::exchange(прошло_, std::nullopt);
+    const Мс прошло = *std::exchange(прошло_, std::nullopt);
+    // A second pause before the next tick finds the same phase, not the first pause's length.
+    началоСекунды_ = сейчас - прошло;
+    return Секунда - прошло;
 }
 
 } // namespace Логический

@@ -25,9 +25,10 @@ class Пауза {
     // window and keeps the part of its second gone by. Returns whether the pause began.
     bool Начать(Игра& игра, bool часыИдут, Мс сейчас);
 
-    // Ends the pause. When the clock ran before it, returns the rest of its second, 1..1000 ms:
-    // the caller starts the clock so that it ticks first after that and then every second.
-    std::optional<Мс> Закончить();
+    // Ends the pause at сейчас. When the clock ran before it, returns the rest of its second,
+    // 1..1000 ms: the caller starts the clock so that it ticks first after that and then every
+    // second. The second then goes on as if the pause had not been.
+    std::optional<Мс> Закончить(Мс сейчас);
 
     // A new game ends a pause and leaves the clock as the new game set it (stopped).
     void Отменить() { идёт_ = false; }

@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>«Высота»: нужно целое число от 0 до 32767 (0 — поле 8 × 8).</source>
-        <translation>“Height”: a whole number from 0 to 32767 is needed (0 gives the 8 × 8 board).</translation>
+        <translation>“Height”: a whole number from 0 to 32767 is needed (0 gives the 8&#xa0;×&#xa0;8 board).</translation>
     </message>
     <message>
         <source>«Ширина»: нужно целое число от 0 до 32767 (0 — поле 8 × 8).</source>
-        <translation>“Width”: a whole number from 0 to 32767 is needed (0 gives the 8 × 8 board).</translation>
+        <translation>“Width”: a whole number from 0 to 32767 is needed (0 gives the 8&#xa0;×&#xa0;8 board).</translation>
     </message>
     <message>
         <source>«Число мин»: нужно целое число от 0 до 32767.</source>
@@ -277,7 +277,7 @@ P or Pause pauses the game and resumes it.
     <name>НастройкаЗвука</name>
     <message>
         <source>Настройка Звуа</source>
-        <translation>Sound</translation>
+        <translation>Sound settings</translation>
     </message>
     <message>
         <source>Схемы озвучивания</source>

@@ -21,10 +21,21 @@ TEST(Пауза, ОстатокСекундыПослеПаузы) {
         ASSERT_TRUE(пауза.Начать(т.игра, true, 10'000 + с.отТика));
         EXPECT_TRUE(пауза.Идёт());
         EXPECT_EQ(т.форма.события, (std::vector<std::string>{"timer off"}));
-        EXPECT_EQ(пауза.Закончить(), с.остаток) << с.отТика;
+        EXPECT_EQ(пауза.Закончить(50'000), с.остаток) << с.отТика;
         EXPECT_FALSE(пауза.Идёт());
         EXPECT_EQ(т.форма.события.size(), 1u) << "the caller starts the clock again";
     }
+}
+
+TEST(Пауза, ВтораяПаузаДоТикаПомнитФазу) {
+    ТестоваяИгра т({". . x", ". . ."});
+    Пауза пауза;
+    пауза.Тикнули(1000);
+    ASSERT_TRUE(пауза.Начать(т.игра, true, 1400));
+    EXPECT_EQ(пауза.Закончить(60'000), 600);
+    // 100 ms after the resume, before its first tick: half a second is left.
+    ASSERT_TRUE(пауза.Начать(т.игра, true, 60'100));
+    EXPECT_EQ(пауза.Закончить(90'000), 500);
 }
 
 TEST(Пауза, ЧасыНеШлиИНеПойдут) {
@@ -32,7 +43,7 @@ TEST(Пауза, ЧасыНеШлиИНеПойдут) {
     Пауза пауза;
     ASSERT_TRUE(пауза.Начать(т.игра, false, 500));
     EXPECT_TRUE(т.форма.события.empty());
-    EXPECT_EQ(пауза.Закончить(), std::nullopt);
+    EXPECT_EQ(пауза.Закончить(0), std::nullopt);
 }
 
 TEST(Пауза, ТолькоИдущаяИграИОдинРаз) {
@@ -41,18 +52,18 @@ TEST(Пауза, ТолькоИдущаяИграИОдинРаз) {
     т.игра.ИдётИгра = 0;
     EXPECT_FALSE(пауза.Начать(т.игра, true, 0)) << "a game over cannot be paused";
     EXPECT_FALSE(пауза.Идёт());
-    EXPECT_EQ(пауза.Закончить(), std::nullopt);
+    EXPECT_EQ(пауза.Закончить(0), std::nullopt);
 
     т.игра.ИдётИгра = -1;
     ASSERT_TRUE(пауза.Начать(т.игра, true, 300));
     EXPECT_FALSE(пауза.Начать(т.игра, false, 700)) << "a second pause keeps the first's phase";
-    EXPECT_EQ(пауза.Закончить(), 700);
-    EXPECT_EQ(пауза.Закончить(), std::nullopt);
+    EXPECT_EQ(пауза.Закончить(0), 700);
+    EXPECT_EQ(пауза.Закончить(0), std::nullopt);
 
     ASSERT_TRUE(пауза.Начать(т.игра, true, 300));
     пауза.Отменить(); // a new game
     EXPECT_FALSE(пауза.Идёт());
-    EXPECT_EQ(пауза.Закончить(), std::nullopt);
+    EXPECT_EQ(пауза.Закончить(0), std::nullopt);
 }
 
 // The window's one-second timer on simulated time, as the main window runs it: started by
@@ -93,7 +104,7 @@ class ЧасыНаВремени final : public ОкноИгры {
     }
     void Приостановить() { пауза.Начать(игра, идут, сейчас); }
     void Продолжить() {
-        if (const auto остаток = пауза.Закончить()) {
+        if (const auto остаток = пауза.Закончить(сейчас)) {
             идут = true;
             следующий = сейчас + *остаток;
         }
