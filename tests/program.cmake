@@ -2,9 +2,6 @@
 # mirvak_geometry, so they click and measure with the game's own numbers.
 if(MIRVAK_GUI)
   find_program(XVFB_RUN xvfb-run REQUIRED)
-  add_executable(mirvak_geometry program/geometry.cpp)
-  target_link_libraries(mirvak_geometry PRIVATE mirvak_rules)
-  set_target_properties(mirvak_geometry PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
   add_test(NAME program_under_xvfb
     COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
             bash ${CMAKE_CURRENT_SOURCE_DIR}/program/program_test.sh ${MIRVAK_RUNTIME_DIR})
@@ -38,14 +35,14 @@ if(MIRVAK_GUI)
   set_tests_properties(program_in_a_read_only_folder PROPERTIES TIMEOUT 120 RUN_SERIAL ON
     ENVIRONMENT "MIRVAK_GEOMETRY=$<TARGET_FILE:mirvak_geometry>")
 endif()
-if(XVFB_RUN AND MIRVAK_GUI)
+if(MIRVAK_GUI)
   add_test(NAME program_records_under_xvfb
     COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
             bash ${CMAKE_CURRENT_SOURCE_DIR}/program/records_test.sh ${MIRVAK_RUNTIME_DIR})
   set_tests_properties(program_records_under_xvfb PROPERTIES TIMEOUT 120 RUN_SERIAL ON)
 endif()
 # A whole game won with the keyboard alone, on a board the seed fixes.
-if(XVFB_RUN AND MIRVAK_GUI)
+if(MIRVAK_GUI)
   add_executable(mirvak_seed_board ${CMAKE_CURRENT_SOURCE_DIR}/program/seed_board.cpp)
   target_link_libraries(mirvak_seed_board PRIVATE mirvak_rules)
   add_test(NAME program_keyboard_under_xvfb
