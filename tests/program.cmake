@@ -14,6 +14,12 @@ if(MIRVAK_GUI)
               bash ${CMAKE_CURRENT_SOURCE_DIR}/program/sound_test.sh ${MIRVAK_RUNTIME_DIR})
     set_tests_properties(program_sounds_under_xvfb PROPERTIES
       TIMEOUT 120 RUN_SERIAL ON ENVIRONMENT "MIRVAK_GEOMETRY=$<TARGET_FILE:mirvak_geometry>")
+    # Which file each sound name plays, in both schemes.
+    add_test(NAME program_sound_files_under_xvfb
+      COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
+              bash ${CMAKE_CURRENT_SOURCE_DIR}/program/sound_files_test.sh ${MIRVAK_RUNTIME_DIR})
+    set_tests_properties(program_sound_files_under_xvfb PROPERTIES
+      TIMEOUT 120 RUN_SERIAL ON ENVIRONMENT "MIRVAK_GEOMETRY=$<TARGET_FILE:mirvak_geometry>")
   endif()
 endif()
 if(MIRVAK_GUI)

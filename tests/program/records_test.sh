@@ -130,5 +130,18 @@ grep -q "records.ini: повреждён .*records.ini.bad" "$dir/stderr.log" ||
 grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}$' "$dir/records.ini" ||
   fail "the record without a name is missing: $(cat "$dir/records.ini")"
 
+# Ended from outside while the name is asked for: the record is already on disk, and the game
+# ends without opening the table.
+rm -f "$dir/records.ini" "$dir/records.ini.bad"
+start_1x1 "$dir"
+click 30 50 1
+wait_window 'Примите поздравления !!!' >/dev/null || fail "no victory window"
+xdotool key Return
+wait_window 'Новый рекорд' >/dev/null || fail "no name window"
+kill -TERM "$GAME_PID"
+wait_exit 5 || fail "the game did not end on SIGTERM in the name window"
+grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}$' "$dir/records.ini" ||
+  fail "the record was lost by the end in the name window: $(cat "$dir/records.ini" 2>&1)"
+
 rm -rf "$dir"
 echo "records tests passed"

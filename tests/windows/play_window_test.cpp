@@ -242,7 +242,7 @@ TEST(КлавиатураОкна, КурсорВиденПоверхКарти�
 TEST(КлавиатураОкна, БезИгрыКлавишиНичегоНеДелают) {
     Окно о;
     РазложитьДоску(о.игра, std::vector<std::string>(8, "x . . . . . . ."));
-    Клавиша(о, Qt::Key_Right); // (4, 4)
+    Клавиша(о, Qt::Key_Right);                    // (4, 4)
     for (auto к : {Qt::Key_Home, Qt::Key_Return}) // onto a mine: lost
         Клавиша(о, к);
     ASSERT_EQ(о.игра.ИдётИгра, 0);
@@ -340,8 +340,8 @@ TEST(ПаузаОкна, PНаКириллическойРаскладке) {
         quint32 код;
         QString текст;
     };
-    for (const auto& с : {Случай{0x0417, 33, QStringLiteral("з")},
-                          Случай{0x03C0, 33, QStringLiteral("π")}}) {
+    for (const auto& с :
+         {Случай{0x0417, 33, QStringLiteral("з")}, Случай{0x03C0, 33, QStringLiteral("π")}}) {
         Окно о;
         QKeyEvent нажатие(QEvent::KeyPress, с.клавиша, Qt::NoModifier, с.код, 0, 0, с.текст);
         QApplication::sendEvent(о.форма.get(), &нажатие);
