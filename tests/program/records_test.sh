@@ -134,7 +134,7 @@ grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}$' "$dir/records.ini" ||
 # ends without opening the table.
 rm -f "$dir/records.ini" "$dir/records.ini.bad"
 start_1x1 "$dir"
-click 30 50 1
+click $(cell 1 1) 1
 wait_window 'Примите поздравления !!!' >/dev/null || fail "no victory window"
 xdotool key Return
 wait_window 'Новый рекорд' >/dev/null || fail "no name window"
