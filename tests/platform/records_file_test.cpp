@@ -93,6 +93,17 @@ TEST_F(ФайлРекордов, TheNameOfferedIsTheLastOneEnteredAndACancelKeep
     EXPECT_EQ(Открыть().Открыть(), к.Открыть()); // what is on disk is what the game holds
 }
 
+TEST_F(ФайлРекордов, TheRecordIsOnDiskBeforeTheNameIsAsked) {
+    Книга к = Открыть();
+    std::vector<Запись> наДиске;
+    ЗаписатьПобеду(к, Новичок, 900, Сегодня, "anna", [&](const std::string&, std::size_t) {
+        наДиске = Открыть().Открыть().Записи(Новичок); // what a crash at this moment would leave
+        return std::optional<std::string>("Анна");
+    });
+    EXPECT_EQ(наДиске, (std::vector<Запись>{{900, Сегодня, ""}}));
+    EXPECT_EQ(Открыть().Открыть().Записи(Новичок).at(0).имя, "Анна");
+}
+
 TEST_F(ФайлРекордов, ATimeOutsideTheTenAsksNothingAndWritesNothing) {
     {
         Книга к = Открыть();
@@ -166,9 +177,10 @@ TEST_F(ФайлРекордов, WhenADamagedFileCannotBeMovedAsideNothingIsWrit
     // The win still ranks on the empty table of this run, but the file stays as it was.
     EXPECT_EQ(ЗаписатьПобеду(к, Новичок, 700, Сегодня, "", Ответ("a")), 0u);
     EXPECT_EQ(Байты("records.ini"), "garbage\n");
-    ASSERT_EQ(сообщения.size(), 2u);
+    ASSERT_GE(сообщения.size(), 2u);
     EXPECT_NE(сообщения[0].find("не перенесён"), std::string::npos) << сообщения[0];
-    EXPECT_NE(сообщения[1].find("не записан"), std::string::npos) << сообщения[1];
+    for (std::size_t i = 1; i < сообщения.size(); ++i)
+        EXPECT_NE(сообщения[i].find("не записан"), std::string::npos) << сообщения[i];
 }
 
 TEST_F(ФайлРекордов, AnUnreadableFileIsKeptAside) {

@@ -2,9 +2,10 @@
 #include "core/random.h"
 #include "platform/options.h"
 #include "rules/rules.h"
+#include "tests/support/board_pixels.h"
+#include "tests/support/environment.h"
 #include "tests/support/fixtures.h"
 #include "windows/main_window.h"
-#include "tests/support/environment.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,9 +69,8 @@ struct Окно {
         std::ifstream f(папка / "options.ini", std::ios::binary);
         return {std::istreambuf_iterator<char>(f), {}};
     }
-    static QPoint Центр(int x, int y) { return QPoint((x * 300 + 150) / 15, (y * 300 + 450) / 15); }
     void Клетка(Qt::MouseButton кнопка, int x, int y) {
-        QTest::mouseClick(форма->Область(), кнопка, {}, Центр(x, y));
+        QTest::mouseClick(форма->Область(), кнопка, {}, ЦентрКлеткиВПикселях(x, y));
     }
 };
 
@@ -151,10 +151,10 @@ TEST(ПараметрыОкна, СредняяИОбеКнопкиОткрыв�
         РазложитьДоску(о.игра, доска);
         о.Клетка(Qt::MiddleButton, 2, 2);
         EXPECT_EQ(КартинкаДоски(о.игра), доска) << "the option off: the middle button as before";
-        QTest::mousePress(о.форма->Область(), Qt::LeftButton, {}, Окно::Центр(2, 2));
-        QTest::mousePress(о.форма->Область(), Qt::RightButton, {}, Окно::Центр(2, 2));
-        QTest::mouseRelease(о.форма->Область(), Qt::RightButton, {}, Окно::Центр(2, 2));
-        QTest::mouseRelease(о.форма->Область(), Qt::LeftButton, {}, Окно::Центр(2, 2));
+        QTest::mousePress(о.форма->Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(2, 2));
+        QTest::mousePress(о.форма->Область(), Qt::RightButton, {}, ЦентрКлеткиВПикселях(2, 2));
+        QTest::mouseRelease(о.форма->Область(), Qt::RightButton, {}, ЦентрКлеткиВПикселях(2, 2));
+        QTest::mouseRelease(о.форма->Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(2, 2));
         EXPECT_EQ(КартинкаДоски(о.игра), доска) << "nor both buttons";
     }
     for (bool обе : {false, true}) {
@@ -162,10 +162,10 @@ TEST(ПараметрыОкна, СредняяИОбеКнопкиОткрыв�
         о.форма->Пункт("ОткрытиеВокругЧисла")->trigger();
         РазложитьДоску(о.игра, доска);
         if (обе) {
-            QTest::mousePress(о.форма->Область(), Qt::RightButton, {}, Окно::Центр(2, 2));
-            QTest::mousePress(о.форма->Область(), Qt::LeftButton, {}, Окно::Центр(2, 2));
-            QTest::mouseRelease(о.форма->Область(), Qt::LeftButton, {}, Окно::Центр(2, 2));
-            QTest::mouseRelease(о.форма->Область(), Qt::RightButton, {}, Окно::Центр(2, 2));
+            QTest::mousePress(о.форма->Область(), Qt::RightButton, {}, ЦентрКлеткиВПикселях(2, 2));
+            QTest::mousePress(о.форма->Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(2, 2));
+            QTest::mouseRelease(о.форма->Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(2, 2));
+            QTest::mouseRelease(о.форма->Область(), Qt::RightButton, {}, ЦентрКлеткиВПикселях(2, 2));
         } else {
             о.Клетка(Qt::MiddleButton, 2, 2);
         }
@@ -242,7 +242,7 @@ TEST(КлавиатураОкна, КурсорВиденПоверхКарти�
 TEST(КлавиатураОкна, БезИгрыКлавишиНичегоНеДелают) {
     Окно о;
     РазложитьДоску(о.игра, std::vector<std::string>(8, "x . . . . . . ."));
-    Клавиша(о, Qt::Key_Right); // (4, 4)
+    Клавиша(о, Qt::Key_Right);                    // (4, 4)
     for (auto к : {Qt::Key_Home, Qt::Key_Return}) // onto a mine: lost
         Клавиша(о, к);
     ASSERT_EQ(о.игра.ИдётИгра, 0);
