@@ -1,11 +1,11 @@
 // options.ini: its lines, its exact bytes, and the file beside game.ini.
 #include "platform/options.h"
+#include "tests/support/environment.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using ФайлПараметров::Параметры;
@@ -84,7 +84,7 @@ class ФайлПараметровНаДиске : public testing::Test {
   protected:
     void SetUp() override {
         папка = fs::temp_directory_path() /
-                ("mirvak-options-" + std::to_string(::getpid()) + "-" +
+                ("mirvak-options-" + std::to_string(Тест::НомерПроцесса()) + "-" +
                  testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(папка);
         fs::create_directories(папка);
@@ -127,9 +127,9 @@ TEST_F(ФайлПараметровНаДиске, Переписывается�
 }
 
 TEST_F(ФайлПараметровНаДиске, НеудачнаяЗаписьНазываетФайл) {
-    const auto ошибка = ФайлПараметров::Записать(папка / "нет такой папки", {});
+    const auto ошибка = ФайлПараметров::Записать(папка / u8"нет такой папки", {});
     ASSERT_TRUE(ошибка);
-    EXPECT_EQ(ошибка->путь, папка / "нет такой папки" / "options.ini");
+    EXPECT_EQ(ошибка->путь, папка / u8"нет такой папки" / "options.ini");
     EXPECT_FALSE(ошибка->причина.empty());
 }
 
