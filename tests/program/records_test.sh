@@ -25,7 +25,10 @@ wait_window() {
   sleep 0.2
   echo "$w"
 }
-gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+# no_window TITLE: no visible window is named TITLE (lib.sh's gone takes a window id).
+no_window() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+# closes TITLE: the window named TITLE goes within five seconds.
+closes() { poll 5 no_window "$1"; }
 
 # open_records: Игра, Рекорды… by the keyboard; prints the window's id. A second try when the
 # first key of a remapped Cyrillic pair is lost under load.
@@ -62,7 +65,7 @@ click 30 50 1
 victory=$(wait_window 'Примите поздравления !!!') || fail "no victory window"
 xdotool key Return
 name=$(wait_window 'Новый рекорд') || fail "no name window after the victory window"
-gone 'Примите поздравления !!!' || fail "the victory window is still open"
+closes 'Примите поздравления !!!' || fail "the victory window is still open"
 # The offered name is selected: typing replaces it.
 xdotool type --delay 30 'Zoe "Z", 1'
 xdotool key Return
@@ -74,8 +77,7 @@ grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2} Zoe "Z", 1$' "$dir/records.ini" ||
   fail "no record line: $(cat "$dir/records.ini")"
 grep -q '^имя = Zoe "Z", 1$' "$dir/records.ini" || fail "the name is not remembered"
 xdotool key Escape
-sleep 0.3
-gone 'Рекорды' || fail "Escape left the records window open"
+closes 'Рекорды' || fail "Escape left the records window open"
 expect_ini "$dir/game.ini" '1\r\n4\r\n1\r\n1\r\n0\r\n' || fail "game.ini changed by the records"
 xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
 xdotool key ctrl+q
@@ -87,12 +89,29 @@ start_1x1 "$dir"
 table=$(open_records) || fail "Рекорды… opened no window after the restart"
 [ -n "$shots" ] && import -window "$table" "$shots/records_after_restart.png"
 xdotool key Return
-sleep 0.3
-gone 'Рекорды' || fail "Enter left the records window open"
+closes 'Рекорды' || fail "Enter left the records window open"
 xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q after the restart"
 [ "$(cat "$dir/records.ini")" = "$saved" ] || fail "looking at the table changed records.ini"
+
+# A second win after the restart: the name offered is the one remembered, and the first record,
+# read back from the file, stays beside the new one.
+start_1x1 "$dir"
+click 30 50 1
+wait_window 'Примите поздравления !!!' >/dev/null || fail "no victory window after the restart"
+xdotool key Return
+wait_window 'Новый рекорд' >/dev/null || fail "no name window after the restart"
+xdotool key Return
+wait_window 'Рекорды' >/dev/null || fail "no records window after the second win"
+xdotool key Escape
+closes 'Рекорды' || fail "Escape left the records window open"
+xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+xdotool key ctrl+q
+wait_exit 5 || fail "Ctrl+Q after the second win"
+[ "$(grep -Ec '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2} Zoe "Z", 1$' "$dir/records.ini")" -eq 2 ] ||
+  fail "the first record was not read back, or the name not offered again: $(cat "$dir/records.ini")"
+saved=$(cat "$dir/records.ini")
 
 # A --seed run: the win shows the victory window only, and records.ini stays as it was.
 start_1x1 "$dir" --seed 5
@@ -100,21 +119,25 @@ click 30 50 1
 wait_window 'Примите поздравления !!!' >/dev/null || fail "no victory window in the --seed run"
 xdotool key Return
 sleep 0.6
-gone 'Новый рекорд' || fail "the name window showed in a --seed run"
-gone 'Рекорды' || fail "the records window showed by itself in a --seed run"
+no_window 'Новый рекорд' || fail "the name window showed in a --seed run"
+no_window 'Рекорды' || fail "the records window showed by itself in a --seed run"
 table=$(open_records) || fail "no records window in the --seed run"
 [ -n "$shots" ] && import -window "$table" "$shots/records_seed_run.png"
 xdotool key Escape
-sleep 0.3
+closes 'Рекорды' || fail "Escape left the records window open"
 xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q in the --seed run"
 [ "$(cat "$dir/records.ini")" = "$saved" ] || fail "the --seed run changed records.ini"
-[ "$(grep -c '^[0-9]' "$dir/records.ini")" -eq 1 ] || fail "more than one record"
+[ "$(grep -c '^[0-9]' "$dir/records.ini")" -eq 2 ] || fail "a record more or less than the two wins"
 
 # A damaged file is kept aside at the next win, with one line naming both paths.
 printf '\x89PNG\r\n\x1a\n' >"$dir/records.ini"
 start_1x1 "$dir"
+# Nothing reads records.ini at start: the damaged file stays in place until a win needs it.
+[ -e "$dir/records.ini" ] && [ ! -e "$dir/records.ini.bad" ] &&
+  ! grep -q 'records.ini' "$dir/stderr.log" ||
+  fail "records.ini was read at start: $(cat "$dir/stderr.log")"
 click 30 50 1
 wait_window 'Примите поздравления !!!' >/dev/null || fail "no victory window"
 xdotool key Return
@@ -122,7 +145,7 @@ wait_window 'Новый рекорд' >/dev/null || fail "no name window over a 
 xdotool key Escape
 wait_window 'Рекорды' >/dev/null || fail "no records window after Escape"
 xdotool key Escape
-sleep 0.3
+closes 'Рекорды' || fail "Escape left the records window open"
 xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q after a damaged file"
