@@ -1,6 +1,7 @@
 // records.ini on disk: read only when asked, written at once, and never written over when
 // damaged.
 #include "platform/records_file.h"
+#include "tests/support/environment.h"
 #include "tests/support/unprivileged.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace Рекорды;
@@ -22,7 +22,7 @@ class ФайлРекордов : public testing::Test {
   protected:
     void SetUp() override {
         папка = fs::temp_directory_path() /
-                ("mirvak-records-" + std::to_string(::getpid()) + "-" +
+                ("mirvak-records-" + std::to_string(Тест::НомерПроцесса()) + "-" +
                  testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(папка);
         fs::create_directories(папка);
@@ -184,6 +184,9 @@ TEST_F(ФайлРекордов, WhenADamagedFileCannotBeMovedAsideNothingIsWrit
 }
 
 TEST_F(ФайлРекордов, AnUnreadableFileIsKeptAside) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps no mode bits: its read-only attribute does not guard this";
+#endif
     Положить("records.ini", "[8 x 8, 10]\n100 2026-01-01 a\n");
     // Root reads a file of any mode: the check runs as an unprivileged user.
     БезПривилегий(папка, [&] {

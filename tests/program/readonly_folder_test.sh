@@ -71,9 +71,10 @@ wait_exit 5 || fail "Ctrl+Q on the second start"
 # A record goes beside the game.ini that is written, never into the program's folder.
 printf '1\r\n4\r\n1\r\n1\r\n0\r\n' >"$config/mirvak/game.ini"
 start_as_player unseeded
-# The drawing area of 1 × 1 is 81 pixels high; the rest of the window is the menu bar.
+# Below the menu bar, the drawing area of the 1 × 1 board.
 eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-MENU_HEIGHT=$(( HEIGHT - 81 ))
+read -r _ area_height < <(geometry area 1 1)
+MENU_HEIGHT=$(( HEIGHT - area_height ))
 unseen() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 # answer TITLE KEY: waits for the window named TITLE, gives it the keyboard and presses KEY
 # until the window goes (a window just shown may not take keys yet).
@@ -85,7 +86,7 @@ answer() {
     [ "$tries" -lt 3 ] || fail "$2 did not close the window $1"
   done
 }
-click 30 50 1
+click $(cell 1 1) 1
 answer 'Примите поздравления !!!' Return
 answer 'Новый рекорд' Return
 answer 'Рекорды' Escape
