@@ -1,5 +1,6 @@
 // records.ini: ranking, the text of the file and its reading, line by line.
 #include "platform/records.h"
+#include "core/game_state.h"
 
 #include <algorithm>
 #include <charconv>
@@ -199,8 +200,8 @@ const std::vector<Запись> Пусто;
 
 bool Годится(const Доска& д) {
     // As the settings file allows: beyond it a new game cannot lay the board out.
-    return д.ширина >= 1 && д.ширина <= 106 && д.высота >= 1 && д.высота <= 103 && д.мины >= 0 &&
-           д.мины <= д.ширина * д.высота;
+    return д.ширина >= 1 && д.ширина <= НаибольшаяШирина && д.высота >= 1 &&
+           д.высота <= НаибольшаяВысота && д.мины >= 0 && д.мины <= д.ширина * д.высота;
 }
 
 std::string_view ИмяУровня(const Доска& д) {
