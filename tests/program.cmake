@@ -1,5 +1,10 @@
 # The real program in a real X server. The scripts take the board's geometry from
 # mirvak_geometry, so they click and measure with the game's own numbers.
+if(CMAKE_CROSSCOMPILING)
+  # These drive a Linux program; the Windows one is tried from its zip by tools/windows.sh.
+  message(STATUS "Cross-compiling: the program tests under Xvfb are left out")
+  return()
+endif()
 if(NOT MIRVAK_GUI)
   return()
 endif()

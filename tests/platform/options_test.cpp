@@ -1,12 +1,12 @@
 // options.ini: its lines, its exact bytes, and the file beside game.ini.
 #include "platform/options.h"
+#include "tests/support/environment.h"
 #include "tests/support/test_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using ФайлПараметров::Параметры;
@@ -110,9 +110,9 @@ TEST_F(ФайлПараметровНаДиске, Переписывается�
 }
 
 TEST_F(ФайлПараметровНаДиске, НеудачнаяЗаписьНазываетФайл) {
-    const auto ошибка = ФайлПараметров::Записать(папка / "нет такой папки", {});
+    const auto ошибка = ФайлПараметров::Записать(папка / u8"нет такой папки", {});
     ASSERT_TRUE(ошибка);
-    EXPECT_EQ(ошибка->путь, папка / "нет такой папки" / "options.ini");
+    EXPECT_EQ(ошибка->путь, папка / u8"нет такой папки" / "options.ini");
     EXPECT_FALSE(ошибка->причина.empty());
 }
 

@@ -1,6 +1,7 @@
 // records.ini on disk: read only when asked, written at once, and never written over when
 // damaged.
 #include "platform/records_file.h"
+#include "tests/support/environment.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/unprivileged.h"
 
@@ -9,7 +10,6 @@
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace Рекорды;
@@ -162,6 +162,9 @@ TEST_F(ФайлРекордов, WhenADamagedFileCannotBeMovedAsideNothingIsWrit
 }
 
 TEST_F(ФайлРекордов, AnUnreadableFileIsKeptAside) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps no mode bits: its read-only attribute does not guard this";
+#endif
     Положить("records.ini", "[8 x 8, 10]\n100 2026-01-01 a\n");
     // Root reads a file of any mode: the check runs as an unprivileged user.
     БезПривилегий(папка, [&] {

@@ -2,6 +2,8 @@
 // system's temporary one, removed afterwards, with the steps those tests share.
 #pragma once
 
+#include "tests/support/environment.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +11,6 @@
 #include <iterator>
 #include <set>
 #include <string>
-#include <unistd.h>
 
 class ПапкаТеста : public testing::Test {
   protected:
@@ -17,7 +18,7 @@ class ПапкаТеста : public testing::Test {
         const testing::TestInfo* тест = testing::UnitTest::GetInstance()->current_test_info();
         папка = std::filesystem::temp_directory_path() /
                 ("mirvak-" + std::string(тест->test_suite_name()) + "-" +
-                 std::to_string(::getpid()) + "-" + тест->name());
+                 std::to_string(Тест::НомерПроцесса()) + "-" + тест->name());
         std::filesystem::remove_all(папка);
         std::filesystem::create_directories(папка);
     }
