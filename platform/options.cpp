@@ -66,9 +66,8 @@ fs::path Имя() {
         if (БезПробелов(строка).empty()) continue;
 
         auto плохая = [&](std::string_view почему) {
-            итог.сообщения.push_back(std::string(имя) + ": строка " + std::to_string(номер) +
-                                     " " + Цитата(строка) + " — " + std::string(почему) +
-                                     "; пропущена");
+            итог.сообщения.push_back(std::string(имя) + ": строка " + std::to_string(номер) + " " +
+                                     Цитата(строка) + " — " + std::string(почему) + "; пропущена");
         };
         const std::size_t равно = строка.find('=');
         if (равно == std::string_view::npos) {

@@ -258,6 +258,13 @@ std::optional<std::size_t> Таблица::Добавить(const Доска& д
     return место;
 }
 
+bool Таблица::ЗадатьИмя(const Доска& доска, std::size_t место, std::string_view имя) {
+    const auto it = доски_.find(доска);
+    if (it == доски_.end() || место >= it->second.size()) return false;
+    it->second[место].имя = ОчиститьИмя(имя);
+    return true;
+}
+
 void Таблица::Сбросить(const Доска& доска) {
     доски_.erase(доска);
 }

@@ -80,6 +80,10 @@ class Таблица {
     // Adds the win where Место puts it and drops the eleventh; returns that place.
     std::optional<std::size_t> Добавить(const Доска& доска, Запись запись);
 
+    // Names the record at место of the board (cleaned as ОчиститьИмя does); false when there is
+    // no such record.
+    bool ЗадатьИмя(const Доска& доска, std::size_t место, std::string_view имя);
+
     // Forgets every record of the board.
     void Сбросить(const Доска& доска);
 

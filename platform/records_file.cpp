@@ -109,13 +109,18 @@ std::optional<std::size_t> ЗаписатьПобеду(
     if (!место) return std::nullopt;
     const std::string предложение =
         таблица.последнееИмя.empty() ? ОчиститьИмя(имяВхода) : таблица.последнееИмя;
-    std::string имя;
-    if (const auto ответ = спросить(предложение, *место)) {
-        имя = ОчиститьИмя(*ответ);
-        if (!имя.empty()) таблица.последнееИмя = имя;
-    }
-    const auto итог = таблица.Добавить(доска, Запись{мс, дата, std::move(имя)});
+    // Kept at once without a name, so a crash or a kill while the name is asked for loses
+    // nothing; the name follows.
+    const auto итог = таблица.Добавить(доска, Запись{мс, дата, {}});
     книга.Сохранить();
+    if (const auto ответ = спросить(предложение, *итог)) {
+        const std::string имя = ОчиститьИмя(*ответ);
+        if (!имя.empty()) {
+            таблица.последнееИмя = имя;
+            таблица.ЗадатьИмя(доска, *итог, имя);
+            книга.Сохранить();
+        }
+    }
     return итог;
 }
 

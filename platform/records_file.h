@@ -47,9 +47,9 @@ class Книга {
     std::optional<Сообщение> ошибкаЗаписи_;
 };
 
-// After a win of мс on доска: when it ranks among the ten, asks спросить(offered name, place)
-// for the name (nothing: the player cancelled, the record is kept without one), adds the
-// record, remembers the name for the next time and saves at once. Returns the place, or
+// After a win of мс on доска: when it ranks among the ten, adds the record without a name and
+// saves at once, then asks спросить(offered name, place) for the name (nothing: the player
+// cancelled, the record stays without one), remembers it for the next time and saves again. Returns the place, or
 // nothing when the time does not rank and nothing was asked. The name offered is the last one
 // entered, or else имяВхода (the login name).
 std::optional<std::size_t> ЗаписатьПобеду(

@@ -35,8 +35,10 @@ template <class Исключена> std::pair<int, int> СвободнаяКле
     const int W = игра.Ширина, H = игра.Высота;
     const long long попыток = 64LL * W * H + 64;
     for (long long попытка = 0; попытка < попыток; ++попытка) {
-        const int x = std::min(W, static_cast<int>(static_cast<float>(W) * случайные.Следующее()) + 1);
-        const int y = std::min(H, static_cast<int>(static_cast<float>(H) * случайные.Следующее()) + 1);
+        const int x =
+            std::min(W, static_cast<int>(static_cast<float>(W) * случайные.Следующее()) + 1);
+        const int y =
+            std::min(H, static_cast<int>(static_cast<float>(H) * случайные.Следующее()) + 1);
         if (x >= 1 && y >= 1 && !исключена(x, y) && Свободна(игра.Поле(x, y))) return {x, y};
     }
     for (int x = 1; x <= W; ++x)
@@ -76,9 +78,8 @@ void ОсвободитьБлок(Игра& игра, int x, int y) {
 
     if (местВне >= мины.size()) {
         for (const auto& [mx, my] : мины)
-            Перенести(игра, mx, my, СвободнаяКлетка(игра, [&](int i, int j) {
-                          return ВБлоке(i, j, x, y);
-                      }));
+            Перенести(игра, mx, my,
+                      СвободнаяКлетка(игра, [&](int i, int j) { return ВБлоке(i, j, x, y); }));
         return;
     }
     if (!ЕстьМина(игра.Поле(x, y))) return;

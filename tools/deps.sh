@@ -1,14 +1,35 @@
 #!/usr/bin/env bash
-# Installs what building and testing the game needs on Debian 12; quiet when all is there.
+# Installs from Debian 12's archive what the game needs; quiet when all is there.
+#   bash tools/deps.sh --play   building and running the game only (tools/play.sh)
+#   bash tools/deps.sh          that and everything the tests, benchmarks and package need
+# Add --list to print the packages instead of installing them.
 set -euo pipefail
-packages=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  qt6-base-dev libgl-dev libsdl2-dev fonts-dejavu-core fonts-dejavu-extra
-  qt6-l10n-tools qt6-translations-l10n
+play=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev libgl-dev libsdl2-dev qt6-l10n-tools
+  fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n
+)
+# The sanitizer and fuzz builds' compiler, the test and benchmark libraries, the X server and
+# the tools that drive and photograph the real program, and the packaging checks.
+more=(
+  clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils python3
   desktop-file-utils appstream dpkg-dev file
 )
+packages=("${play[@]}" "${more[@]}")
+list=false
+for arg in "$@"; do
+  case "$arg" in
+    --play) packages=("${play[@]}") ;;
+    --list) list=true ;;
+    *) echo "usage: deps.sh [--play] [--list]" >&2; exit 2 ;;
+  esac
+done
+if $list; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

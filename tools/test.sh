@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
-cmake -S . -B build -G Ninja -DMIRVAK_WERROR=ON
+cmake -S . -B build -G Ninja -DMIRVAK_WERROR=ON -DMIRVAK_TESTS=ON -DMIRVAK_BENCHMARKS=ON
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 shopt -s nullglob

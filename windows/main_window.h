@@ -3,8 +3,8 @@
 
 #include "core/game_state.h"
 #include "core/twips.h"
-#include "platform/stopwatch.h"
 #include "platform/options.h"
+#include "platform/stopwatch.h"
 #include "rules/pause.h"
 #include "rules/play_options.h"
 #include "windows/modern_pictures.h"

@@ -1,11 +1,11 @@
 // options.ini: its lines, its exact bytes, and the file beside game.ini.
 #include "platform/options.h"
+#include "tests/support/environment.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using ФайлПараметров::Параметры;
@@ -21,18 +21,24 @@ TEST(ПараметрыТекст, СтрокиФайла) {
     };
     const Случай случаи[] = {
         {"empty", "", {}, {}},
-        {"all_on", "safe_first_press = 1\r\nopen_around_number = 1\r\nmodern_look = 1\r\n",
-         {true, true, true}, {}},
+        {"all_on",
+         "safe_first_press = 1\r\nopen_around_number = 1\r\nmodern_look = 1\r\n",
+         {true, true, true},
+         {}},
         {"one_line_rest_missing", "open_around_number=1", {false, true, false}, {}},
-        {"blanks_tabs_lf_and_empty_lines", "\n \t\n\tsafe_first_press\t=  1 \n\r\n",
-         {true, false, false}, {}},
+        {"blanks_tabs_lf_and_empty_lines",
+         "\n \t\n\tsafe_first_press\t=  1 \n\r\n",
+         {true, false, false},
+         {}},
         {"byte_order_mark", "\xEF\xBB\xBFmodern_look = 1\n", {false, false, true}, {}},
         {"last_line_counts", "safe_first_press = 1\nsafe_first_press = 0\n", {}, {}},
         {"unknown_name",
          "sound = 1\nopen_around_number = 1\n",
          {false, true, false},
          {"options.ini: строка 1 «sound = 1» — неизвестное имя; пропущена"}},
-        {"names_are_case_sensitive", "Safe_First_Press = 1\n", {},
+        {"names_are_case_sensitive",
+         "Safe_First_Press = 1\n",
+         {},
          {"options.ini: строка 1 «Safe_First_Press = 1» — неизвестное имя; пропущена"}},
         {"bad_values",
          "safe_first_press = 2\nopen_around_number = yes\nmodern_look =\nmodern_look = 01\n",
@@ -51,7 +57,9 @@ TEST(ПараметрыТекст, СтрокиФайла) {
          {"options.ini: строка 1 «\\x01\\x02 = 1» — неизвестное имя; пропущена",
           "options.ini: строка 2 «" + std::string(40, 'a') +
               "…» — не «имя = значение»; пропущена"}},
-        {"cyrillic_kept_whole", "параметр = 1\n", {},
+        {"cyrillic_kept_whole",
+         "параметр = 1\n",
+         {},
          {"options.ini: строка 1 «параметр = 1» — неизвестное имя; пропущена"}},
     };
     for (const auto& с : случаи) {
@@ -76,7 +84,7 @@ class ФайлПараметровНаДиске : public testing::Test {
   protected:
     void SetUp() override {
         папка = fs::temp_directory_path() /
-                ("mirvak-options-" + std::to_string(::getpid()) + "-" +
+                ("mirvak-options-" + std::to_string(Тест::НомерПроцесса()) + "-" +
                  testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(папка);
         fs::create_directories(папка);
@@ -119,9 +127,9 @@ TEST_F(ФайлПараметровНаДиске, Переписывается�
 }
 
 TEST_F(ФайлПараметровНаДиске, НеудачнаяЗаписьНазываетФайл) {
-    const auto ошибка = ФайлПараметров::Записать(папка / "нет такой папки", {});
+    const auto ошибка = ФайлПараметров::Записать(папка / u8"нет такой папки", {});
     ASSERT_TRUE(ошибка);
-    EXPECT_EQ(ошибка->путь, папка / "нет такой папки" / "options.ini");
+    EXPECT_EQ(ошибка->путь, папка / u8"нет такой папки" / "options.ini");
     EXPECT_FALSE(ошибка->причина.empty());
 }
 

@@ -1,6 +1,7 @@
 // records.ini on disk: read only when asked, written at once, and never written over when
 // damaged.
 #include "platform/records_file.h"
+#include "tests/support/environment.h"
 #include "tests/support/unprivileged.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace Рекорды;
@@ -22,7 +22,7 @@ class ФайлРекордов : public testing::Test {
   protected:
     void SetUp() override {
         папка = fs::temp_directory_path() /
-                ("mirvak-records-" + std::to_string(::getpid()) + "-" +
+                ("mirvak-records-" + std::to_string(Тест::НомерПроцесса()) + "-" +
                  testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(папка);
         fs::create_directories(папка);
@@ -91,6 +91,17 @@ TEST_F(ФайлРекордов, TheNameOfferedIsTheLastOneEnteredAndACancelKeep
     EXPECT_EQ(з[1].имя, "");
     EXPECT_EQ(з[2].имя, "Боб");
     EXPECT_EQ(Открыть().Открыть(), к.Открыть()); // what is on disk is what the game holds
+}
+
+TEST_F(ФайлРекордов, TheRecordIsOnDiskBeforeTheNameIsAsked) {
+    Книга к = Открыть();
+    std::vector<Запись> наДиске;
+    ЗаписатьПобеду(к, Новичок, 900, Сегодня, "anna", [&](const std::string&, std::size_t) {
+        наДиске = Открыть().Открыть().Записи(Новичок); // what a crash at this moment would leave
+        return std::optional<std::string>("Анна");
+    });
+    EXPECT_EQ(наДиске, (std::vector<Запись>{{900, Сегодня, ""}}));
+    EXPECT_EQ(Открыть().Открыть().Записи(Новичок).at(0).имя, "Анна");
 }
 
 TEST_F(ФайлРекордов, ATimeOutsideTheTenAsksNothingAndWritesNothing) {
@@ -166,12 +177,16 @@ TEST_F(ФайлРекордов, WhenADamagedFileCannotBeMovedAsideNothingIsWrit
     // The win still ranks on the empty table of this run, but the file stays as it was.
     EXPECT_EQ(ЗаписатьПобеду(к, Новичок, 700, Сегодня, "", Ответ("a")), 0u);
     EXPECT_EQ(Байты("records.ini"), "garbage\n");
-    ASSERT_EQ(сообщения.size(), 2u);
+    ASSERT_GE(сообщения.size(), 2u);
     EXPECT_NE(сообщения[0].find("не перенесён"), std::string::npos) << сообщения[0];
-    EXPECT_NE(сообщения[1].find("не записан"), std::string::npos) << сообщения[1];
+    for (std::size_t i = 1; i < сообщения.size(); ++i)
+        EXPECT_NE(сообщения[i].find("не записан"), std::string::npos) << сообщения[i];
 }
 
 TEST_F(ФайлРекордов, AnUnreadableFileIsKeptAside) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps no mode bits: its read-only attribute does not guard this";
+#endif
     Положить("records.ini", "[8 x 8, 10]\n100 2026-01-01 a\n");
     // Root reads a file of any mode: the check runs as an unprivileged user.
     БезПривилегий(папка, [&] {

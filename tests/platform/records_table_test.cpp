@@ -75,6 +75,17 @@ TEST(Ranking, BoardsAreKeptApartAndANewBoardStartsEmpty) {
     EXPECT_EQ(т.Место(Высокая, 999'999), 0u);
 }
 
+TEST(Ranking, ARecordIsNamedInPlaceAndOnlyAnExistingOne) {
+    Таблица т;
+    т.Добавить(Новичок, Победа(100));
+    т.Добавить(Новичок, Победа(200));
+    EXPECT_TRUE(т.ЗадатьИмя(Новичок, 1, " Боб\n"));
+    EXPECT_EQ(Имена(т, Новичок), (std::vector<std::string>{"", "Боб"}));
+    EXPECT_FALSE(т.ЗадатьИмя(Новичок, 2, "x"));
+    EXPECT_FALSE(т.ЗадатьИмя(Высокая, 0, "x"));
+    EXPECT_EQ(Имена(т, Новичок), (std::vector<std::string>{"", "Боб"}));
+}
+
 TEST(Ranking, ABoardNoGameCanBePlayedOnTakesNoRecord) {
     Таблица т;
     for (const Доска д : {Доска{0, 8, 0}, Доска{8, 0, 0}, Доска{107, 8, 1}, Доска{8, 104, 1},

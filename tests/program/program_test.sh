@@ -61,6 +61,29 @@ xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q did not end the game"
 expect_ini "$dir/game.ini" '2\r\n3\r\n16\r\n30\r\n99\r\n' || fail "the expert settings were not kept"
 
+# Narrow boards: the window is as wide as its menu bar needs, so both titles show on one line
+# and open their menus; the board keeps its place at the left.
+for board in "1 1" "3 8"; do
+  read -r w h <<<"$board"
+  printf '1\r\n4\r\n%s\r\n%s\r\n0\r\n' "$h" "$w" >"$dir/game.ini"
+  start_game "$dir" --seed 11
+  eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
+  read -r area_width _ < <(geometry area "$w" "$h")
+  [ "$WIDTH" -gt "$area_width" ] || fail "$w × $h: the window is $WIDTH wide, only the board's"
+  [ -n "$shots" ] && sleep 0.3 && import -window "$GAME_WINDOW" "$shots/board-${w}x${h}.png"
+  menu alt+Cyrillic_es Cyrillic_o || fail "$w × $h: no Справка menu"
+  about=$(find_window "^О программе 'Мирвак'\$" 5) || fail "$w × $h: no about box from Справка"
+  xdotool windowfocus --sync "$about" 2>/dev/null || true
+  xdotool key Escape
+  poll 5 gone "$about" || poll 5 eval '! visible_window "^О программе"' || fail "the about box stays"
+  xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+  menu alt+Cyrillic_i || fail "$w × $h: no Игра menu"
+  xdotool key Escape
+  poll 5 popup_closed || fail "Escape left the menu open"
+  xdotool key ctrl+q
+  wait_exit 5 || fail "Ctrl+Q did not end the $w × $h game"
+done
+
 # A board without mines is won by its first press: the victory window shows, OK closes it,
 # and the board has the keyboard again.
 printf '1\r\n4\r\n3\r\n3\r\n0\r\n' >"$dir/game.ini"

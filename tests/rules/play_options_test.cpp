@@ -1,5 +1,5 @@
-#include "rules/play_options.h"
 #include "core/random.h"
+#include "rules/play_options.h"
 #include "rules/rules.h"
 #include "tests/support/fixtures.h"
 
@@ -43,8 +43,8 @@ TEST(БезопасныйПервыйХод, МиныБлокаУходятТу�
         ". . . . . .",
     });
     // The first draw lands inside the block and is drawn again; then (6, 4), (6, 3), (5, 4).
-    т.случайные.значения = {На(1, 6), На(1, 4), На(6, 6), На(4, 4), На(6, 6),
-                            На(3, 4), На(5, 6), На(4, 4)};
+    т.случайные.значения = {На(1, 6), На(1, 4), На(6, 6), На(4, 4),
+                            На(6, 6), На(3, 4), На(5, 6), На(4, 4)};
     Нажать(т, Безопасно, 1, 2, 2);
     EXPECT_EQ(т.Картинка(), (std::vector<std::string>{
                                 "o o o o o o",
