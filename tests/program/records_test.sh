@@ -89,6 +89,24 @@ xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q after the restart"
 [ "$(cat "$dir/records.ini")" = "$saved" ] || fail "looking at the table changed records.ini"
 
+# A second win after the restart: the name offered is the one remembered, and the first record,
+# read back from the file, stays beside the new one.
+start_1x1 "$dir"
+click $(cell 1 1) 1
+wait_window 'Примите поздравления !!!' >/dev/null || fail "no victory window after the restart"
+xdotool key Return
+wait_window 'Новый рекорд' >/dev/null || fail "no name window after the restart"
+xdotool key Return
+wait_window 'Рекорды' >/dev/null || fail "no records window after the second win"
+xdotool key Escape
+closed 'Рекорды' || fail "Escape left the records window open after the second win"
+xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+xdotool key ctrl+q
+wait_exit 5 || fail "Ctrl+Q after the second win"
+[ "$(grep -Ec '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2} Zoe "Z", 1$' "$dir/records.ini")" -eq 2 ] ||
+  fail "the first record was not read back, or the name not offered again: $(cat "$dir/records.ini")"
+saved=$(cat "$dir/records.ini")
+
 # A --seed run: the win shows the victory window only, and records.ini stays as it was.
 start_1x1 "$dir" --seed 5
 click $(cell 1 1) 1
@@ -107,11 +125,15 @@ xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q in the --seed run"
 [ "$(cat "$dir/records.ini")" = "$saved" ] || fail "the --seed run changed records.ini"
-[ "$(grep -c '^[0-9]' "$dir/records.ini")" -eq 1 ] || fail "more than one record"
+[ "$(grep -c '^[0-9]' "$dir/records.ini")" -eq 2 ] || fail "a record more or less than the two wins"
 
 # A damaged file is kept aside at the next win, with one line naming both paths.
 printf '\x89PNG\r\n\x1a\n' >"$dir/records.ini"
 start_1x1 "$dir"
+# Nothing reads records.ini at start: the damaged file stays in place until a win needs it.
+[ -e "$dir/records.ini" ] && [ ! -e "$dir/records.ini.bad" ] &&
+  ! grep -q 'records.ini' "$dir/stderr.log" ||
+  fail "records.ini was read at start: $(cat "$dir/stderr.log")"
 click $(cell 1 1) 1
 wait_window 'Примите поздравления !!!' >/dev/null || fail "no victory window"
 xdotool key Return
