@@ -12,7 +12,9 @@ find_program(XVFB Xvfb REQUIRED)
 set(XVFB_RUN bash ${PROJECT_SOURCE_DIR}/tools/xvfb-run.sh)
 
 # program_test(NAME SCRIPT [ARGS...]): tests/program/SCRIPT against the built program, under an
-# X server of its own; one at a time, as they send real keys and time real windows.
+# X server of its own (tools/xvfb-run.sh: a free display, and no reset when the last client
+# leaves, which refused a game started during it); one at a time, as they send real keys and
+# time real windows.
 function(program_test name script)
   add_test(NAME ${name}
     COMMAND ${XVFB_RUN} -s "-screen 0 1024x768x24"
