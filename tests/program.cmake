@@ -60,6 +60,13 @@ if(XVFB_RUN AND MIRVAK_GUI)
             $<TARGET_FILE:mirvak_seed_board>)
   set_tests_properties(program_keyboard_under_xvfb PROPERTIES TIMEOUT 120 RUN_SERIAL ON)
 endif()
+# A damaged options.ini: reported line by line, rewritten whole at the next change.
+if(MIRVAK_GUI)
+  add_test(NAME program_options_file_under_xvfb
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
+            bash ${CMAKE_CURRENT_SOURCE_DIR}/program/options_test.sh ${MIRVAK_RUNTIME_DIR})
+  set_tests_properties(program_options_file_under_xvfb PROPERTIES TIMEOUT 120 RUN_SERIAL ON)
+endif()
 # The real program in the desktop's language.
 if(MIRVAK_GUI)
   add_test(NAME program_in_the_desktops_language
