@@ -2,6 +2,8 @@
 // it causes, offscreen. Before the benchmarks it checks that the clock stands whenever no game
 // runs or nobody has pressed yet, as an idle program must not tick.
 #include "bench/boards.h"
+#include "core/geometry.h"
+#include "core/twips.h"
 #include "drawing/painters.h"
 #include "windows/main_window.h"
 
@@ -28,7 +30,8 @@ void Repaint(benchmark::State& state) {
                               ШрифтДоски());
     Игра игра;
     игра.окно = &поверхность;
-    поверхность.Размер(QSize((9300 + 400) / 15, (29 * 300) / 15),
+    // The drawing area of a 30 × 24 board.
+    поверхность.Размер(QSize(ВПиксели(9300 + 400), ВПиксели(29 * Геометрия::Клетка)),
                        static_cast<qreal>(state.range(0)));
     Доски::НоваяСлучайная(игра, 30, 24, 360, 7);
     if (state.range(1) == 1) Доски::ВсёОткрыто(игра);
@@ -84,7 +87,7 @@ struct Окно {
             QApplication::processEvents();
     }
     void Нажать(int x, int y) {
-        const QPointF где(Доски::X(x) / 15.0, Доски::Y(y) / 15.0);
+        const QPointF где(Доски::X(x) / ТвиповНаПиксель, Доски::Y(y) / ТвиповНаПиксель);
         QMouseEvent нажатие(QEvent::MouseButtonPress, где, форма->Область()->mapToGlobal(где),
                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(форма->Область(), &нажатие);

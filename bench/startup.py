@@ -23,10 +23,11 @@ import time
 CLK_TCK = os.sysconf("SC_CLK_TCK")
 
 
-def area(width, height):
+def area(build, width, height):
     """The drawing area of the game's window in pixels, as a new game lays it out."""
-    return (round(((width + 1) * 300 + 400 - 120) / 15),
-            round(((height + 5) * 300 + 100 - 690) / 15))
+    out = subprocess.run([os.path.join(build, "tools", "mirvak_geometry"), "area", str(width),
+                          str(height)], check=True, capture_output=True, text=True).stdout
+    return tuple(int(n) for n in out.split())
 
 
 def cpu_ticks(pid):
@@ -120,7 +121,12 @@ def main():
             cases[f"game {name} scheme 1"][0],
             dict(base, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=disk.name),
             cases[f"game {name} scheme 1"][2])
-        cases[f"empty {name}"] = ([empty, "%dx%d" % area(w, h)], base, None)
+        cases[f"empty {name}"] = ([empty, "%dx%d" % area(args.build, w, h)], base, None)
+    # The beginner's board in each language: English loads its translation, Russian nothing.
+    for language, lang in (("English", "en_US.UTF-8"), ("Russian", "ru_RU.UTF-8")):
+        env = {k: v for k, v in base.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+        cases[f"game 8x8 scheme 1 {language}"] = (
+            cases["game 8x8 scheme 1"][0], dict(env, LANG=lang), cases["game 8x8 scheme 1"][2])
 
     results = {name: [] for name in cases}
     try:

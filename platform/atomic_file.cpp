@@ -122,6 +122,22 @@ struct Временный {
     return в;
 }
 
+#ifdef _WIN32
+// Windows' names ignore case and the lookup does not: a rename over GAME.INI may keep that stored
+// name (wine keeps it), and the next start would miss game.ini again. Such a file counts as
+// missing, so it goes before the rename.
+void УбратьДругоеНаписание(const fs::path& папка, const fs::path& имя) {
+    std::error_code ec;
+    for (fs::directory_iterator it(папка, ec), конец; !ec && it != конец; it.increment(ec)) {
+        const std::wstring другое = it->path().filename().native();
+        if (другое == имя.native()) continue;
+        if (CompareStringOrdinal(другое.c_str(), -1, имя.c_str(), -1, TRUE) != CSTR_EQUAL) continue;
+        std::error_code ec2;
+        if (it->is_regular_file(ec2)) fs::remove(it->path(), ec2);
+    }
+}
+#endif
+
 bool ЗаписатьВсё(int fd, std::string_view данные, int& код) {
     while (!данные.empty()) {
         const long long записано = Писать(fd, данные.data(), данные.size());
@@ -173,6 +189,9 @@ std::optional<Ошибка> ЗаписатьАтомарно(const fs::path& п�
     if (Закрыть(в.fd) != 0)
         return сбой(MIRVAK_TR_NOOP("Файлы", "не удалось закрыть %1: %2"), ОписаниеОшибки(errno));
 
+#ifdef _WIN32
+    УбратьДругоеНаписание(папка, имя);
+#endif
     std::error_code ec;
     fs::rename(в.путь, цель, ec);
     if (ec) return сбой(MIRVAK_TR_NOOP("Файлы", "не удалось переименовать %1: %2"), ec.message());

@@ -16,7 +16,7 @@ fs::path ПапкаПользователя() {
 #ifdef _WIN32
     const wchar_t* данные = _wgetenv(L"APPDATA");
     if (!данные || !*данные) return {};
-    return fs::path(данные) / fs::path(std::u8string(u8"Мирвак"));
+    return fs::path(данные) / "mirvak";
 #else
     // A relative XDG_CONFIG_HOME is to be ignored: it would move with the working folder.
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {

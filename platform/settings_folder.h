@@ -5,7 +5,7 @@
 
 namespace ФайлНастроек {
 
-// The per-user folder: $XDG_CONFIG_HOME/mirvak or ~/.config/mirvak, on Windows %APPDATA%\Мирвак.
+// The per-user folder: $XDG_CONFIG_HOME/mirvak or ~/.config/mirvak, on Windows %APPDATA%\mirvak.
 // Empty when the environment names no such place. Not created here.
 std::filesystem::path ПапкаПользователя();
 

@@ -167,13 +167,10 @@ std::optional<CommandLine> SplitCommandLine(const std::string& text, FileLookup&
     return line;
 }
 
+#ifndef _WIN32
 std::optional<std::string> FindOnPath(const std::string& searchPath,
                                       const std::vector<std::string>& names, FileLookup& files) {
-#ifdef _WIN32
-    constexpr char separator = ';';
-#else
     constexpr char separator = ':';
-#endif
     std::vector<std::string> folders;
     for (std::size_t start = 0; start <= searchPath.size();) {
         std::size_t stop = searchPath.find(separator, start);
@@ -194,14 +191,11 @@ std::optional<std::string> FindOnPath(const std::string& searchPath,
 }
 
 std::vector<std::string> LocalToolNames() {
-#ifdef _WIN32
-    return {};
-#else
     // Hardware and system reports first, then the desktops' system monitors.
     return {"hardinfo2", "hardinfo",          "gnome-system-monitor", "plasma-systemmonitor",
             "ksysguard", "xfce4-taskmanager", "mate-system-monitor",  "lxtask"};
-#endif
 }
+#endif
 
 namespace {
 
@@ -221,10 +215,12 @@ bool StartFromRegistry(Services& s) {
     return line && s.starter.Start(line->program, line->args);
 }
 
+#ifndef _WIN32
 bool StartLocalTool(Services& s) {
     const auto tool = FindOnPath(s.searchPath, s.localTools, s.files);
     return tool && s.starter.Start(*tool, {});
 }
+#endif
 
 } // namespace
 
@@ -234,10 +230,12 @@ void StartSysInfo(Services& services) {
     } catch (const std::exception&) {
         // Any failure on the way ends in the message, as a missing tool does.
     }
+#ifndef _WIN32
     try {
         if (StartLocalTool(services)) return;
     } catch (const std::exception&) {
     }
+#endif
     services.unavailable();
 }
 
@@ -265,9 +263,11 @@ FileLookup& SystemFiles() {
     return files;
 }
 
+#ifndef _WIN32
 std::string SystemSearchPath() {
     const char* path = std::getenv("PATH");
     return path ? path : "";
 }
+#endif
 
 } // namespace SysInfo

@@ -48,6 +48,7 @@ struct CommandLine {
 // otherwise the first word as the program. Nothing when that is not an absolute path to a file.
 std::optional<CommandLine> SplitCommandLine(const std::string& text, FileLookup& files);
 
+#ifndef _WIN32
 // The first of `names` that is a program in one of the absolute folders of `searchPath` (a PATH
 // value; empty and relative entries are skipped, as they would depend on the current folder).
 std::optional<std::string> FindOnPath(const std::string& searchPath,
@@ -55,6 +56,7 @@ std::optional<std::string> FindOnPath(const std::string& searchPath,
 
 // Tools tried on systems without the registry's tool, best first.
 std::vector<std::string> LocalToolNames();
+#endif
 
 struct Services {
     Registry::Access& registry;
@@ -62,16 +64,20 @@ struct Services {
     ProgramStarter& starter;
     // Tells the player that no tool could be started.
     std::function<void()> unavailable;
-    // Where and what to look for when the registry names no tool.
+    // Where and what to look for when the registry names no tool (not on Windows, whose tool
+    // the registry names).
     std::string searchPath;
     std::vector<std::string> localTools;
 };
 
-// Starts the tool the registry names, else a local one, else calls `unavailable`.
+// Starts the tool the registry names, else (not on Windows) a local one, else calls
+// `unavailable`.
 void StartSysInfo(Services& services);
 
-// The file system as it is; PATH and the local tool names of this system.
+// The file system as it is; PATH of this system.
 FileLookup& SystemFiles();
+#ifndef _WIN32
 std::string SystemSearchPath();
+#endif
 
 } // namespace SysInfo

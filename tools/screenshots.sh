@@ -76,7 +76,8 @@ cat >"$dir/records.ini" <<'RECORDS'
 [9 x 20, 30]
 88100 2026-12-10 Анна
 RECORDS
-start_game "$dir" --seed 7
+# Without --seed: a --seed run's table says its games do not count.
+start_game "$dir"
 xdotool key alt+Cyrillic_i; sleep 0.4; xdotool key Cyrillic_er
 shot "^Рекорды$" records_window.png
 xdotool key Escape; sleep 0.4

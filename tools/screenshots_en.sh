@@ -58,7 +58,7 @@ xdotool key a
 shot "^About 'Mirvak'" about_box.png
 xdotool key Escape; sleep 0.4
 # The sound scheme dialog (Game, Sound), closed by its Cancel.
-xdotool key alt+g; sleep 0.4; xdotool key Down Down Down Down Down Return
+xdotool key alt+g; sleep 0.4; xdotool key Down Down Down Down Down Down Down Return
 shot "^Sound settings$" sound_dialog.png
 xdotool key Tab Return; sleep 0.4
 # The field size dialog (Game, Custom), then the message for a wrong entry, then cancelled.
@@ -105,18 +105,81 @@ for x in $(seq 1 8); do for y in $(seq 1 8); do
 done; done
 shot "^Congratulations" victory_window.png
 xdotool key Return; sleep 0.6
-# Whatever the records add after a win (a name to type, the table), as it comes.
-for title in '^New record$' '^Records$'; do
-  w=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1 || true)
-  if [ -n "$w" ]; then
-    sleep 0.3
-    import -window "$w" "$out/$(echo "$title" | tr -d '^$' | tr 'A-Z ' 'a-z_').png"
-    xdotool windowfocus --sync "$w" 2>/dev/null || true
-    xdotool key Return; sleep 0.6
-  fi
-done
 xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
 import -window "$GAME_WINDOW" "$out/board-8x8.png"
+xdotool key ctrl+q
+wait_exit 5
+rm -rf "$dir"
+# A --seed win is practice; a record needs a run without it. A custom 1 × 1 board without a
+# mine is won by its first press: the name window, then the table with the new row.
+dir=$(make_program_dir build)
+printf '1\r\n4\r\n1\r\n1\r\n0\r\n' >"$dir/game.ini"
+USER=anna "$dir/mirvak" >"$dir/stdout.log" 2>"$dir/stderr.log" &
+GAME_PID=$!
+GAME_WINDOW=$(find_window '^Mirvak$')
+xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+sleep 0.3
+eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
+MENU_HEIGHT=$(( HEIGHT - 81 ))
+click 30 50 1
+w=$(find_window '^Congratulations')
+xdotool windowfocus --sync "$w" 2>/dev/null || true
+xdotool key Return; sleep 0.4
+shot '^New record$' new_record.png
+xdotool key Return; sleep 0.4
+shot '^Records$' records_new_row.png
+xdotool key Escape; sleep 0.4
+xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+xdotool key ctrl+q
+wait_exit 5
+rm -rf "$dir"
+# The records window (Game, Records…) over a table of the beginner's board.
+dir=$(make_program_dir build)
+cat >"$dir/records.ini" <<'RECORDS'
+имя = Anna
+[8 x 8, 10]
+9412 2026-12-20 Anna
+11873 2026-12-18 Peter
+12305 2026-12-21 Bob "the builder"
+15050 2026-12-19 Anna
+21960 2026-12-14
+34518 2026-12-02 Mary, 2nd form
+[9 x 20, 30]
+88100 2026-12-10 Anna
+RECORDS
+"$dir/mirvak" --seed 7 >"$dir/stdout.log" 2>"$dir/stderr.log" &
+GAME_PID=$!
+GAME_WINDOW=$(find_window '^Mirvak$')
+xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+sleep 0.3
+eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
+MENU_HEIGHT=$(( HEIGHT - 221 ))
+xdotool key alt+g; sleep 0.4; xdotool key r
+shot '^Records$' records_window.png
+# Reset asks first, in a message of the same title; its Cancel keeps the table.
+table=$(find_window '^Records$')
+eval "$(xdotool getwindowgeometry --shell "$table")"
+xdotool mousemove --window "$table" 50 $(( HEIGHT - 24 )) click 1
+question=""
+for _ in $(seq 1 50); do
+  question=$(xdotool search --onlyvisible --name '^Records$' 2>/dev/null | grep -vx "$table" | head -n 1 || true)
+  [ -n "$question" ] && break
+  sleep 0.1
+done
+[ -n "$question" ] || { echo "no question for Reset" >&2; exit 1; }
+sleep 0.3
+import -window "$question" "$out/records_reset_question.png"
+xdotool windowfocus --sync "$question" 2>/dev/null || true
+xdotool key Escape; sleep 0.4
+xdotool windowfocus --sync "$table" 2>/dev/null || true
+xdotool key Escape; sleep 0.4
+xdotool windowfocus --sync "$GAME_WINDOW" || true
+# A game in progress, paused: the panel's word.
+cell 1 1 1
+sleep 0.3
+xdotool key p; sleep 0.5
+import -window "$GAME_WINDOW" "$out/pause_panel.png"
+xdotool key p; sleep 0.2
 xdotool key ctrl+q
 wait_exit 5
 rm -rf "$dir"

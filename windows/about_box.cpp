@@ -53,6 +53,14 @@ about::about(QWidget* parent) : about(parent, std::make_unique<System>()) {}
 
 about::about(QWidget* parent, std::unique_ptr<System> system)
     : QDialog(parent), system_(std::move(system)) {
+#ifdef _WIN32
+    // Windows starts only the tool its registry names.
+    std::string путьПоиска;
+    std::vector<std::string> средства;
+#else
+    std::string путьПоиска = SysInfo::SystemSearchPath();
+    std::vector<std::string> средства = SysInfo::LocalToolNames();
+#endif
     services_.emplace(SysInfo::Services{
         *system_->реестр, SysInfo::SystemFiles(), system_->запуск,
         [this] {
@@ -62,7 +70,7 @@ about::about(QWidget* parent, std::unique_ptr<System> system)
                              QMessageBox::Ok, this);
             окно.exec();
         },
-        SysInfo::SystemSearchPath(), SysInfo::LocalToolNames()});
+        std::move(путьПоиска), std::move(средства)});
     Построить();
 }
 

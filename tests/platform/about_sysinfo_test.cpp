@@ -290,6 +290,9 @@ TEST(StartSysInfo, CommandLineIsSplitNotHandedToAShell) {
 }
 
 TEST(StartSysInfo, LocalToolFromThePathWhenTheRegistryHasNone) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows starts only the tool its registry names: no search of the PATH";
+#else
     Стенд s;
     s.services.searchPath = ":bin:/usr/local/bin:/usr/bin";
     s.services.localTools = {"hardinfo", "gnome-system-monitor"};
@@ -300,9 +303,13 @@ TEST(StartSysInfo, LocalToolFromThePathWhenTheRegistryHasNone) {
     EXPECT_EQ(s.messages, 0);
     for (const auto& path : s.files.looked)
         EXPECT_EQ(path.front(), '/') << "looked up a relative path: " << path;
+#endif
 }
 
 TEST(StartSysInfo, NoLocalToolEndsInTheMessage) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows starts only the tool its registry names: no search of the PATH";
+#else
     Стенд s;
     s.services.searchPath = "/usr/bin";
     s.services.localTools = {"hardinfo"};
@@ -310,6 +317,7 @@ TEST(StartSysInfo, NoLocalToolEndsInTheMessage) {
     s.Запустить();
     EXPECT_TRUE(s.starter.started.empty());
     EXPECT_EQ(s.messages, 1);
+#endif
 }
 
 // ---- SplitCommandLine ----
@@ -359,11 +367,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& случай) { return std::string(случай.param.name); });
 
 TEST(FindOnPath, NamesInOrderOfPreferenceThenFolders) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows starts only the tool its registry names: no search of the PATH";
+#else
     FakeFiles files;
     files.executables = {"/x/b", "/y/a"};
     EXPECT_EQ(FindOnPath("/x:/y/", {"a", "b"}, files), "/y/a");
     EXPECT_EQ(FindOnPath("/x:/y", {"c"}, files), std::nullopt);
     EXPECT_EQ(FindOnPath("", {"a"}, files), std::nullopt);
+#endif
 }
 
 } // namespace

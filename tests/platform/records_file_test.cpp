@@ -1,6 +1,8 @@
 // records.ini on disk: read only when asked, written at once, and never written over when
 // damaged.
 #include "platform/records_file.h"
+#include "tests/support/environment.h"
+#include "tests/support/test_folder.h"
 #include "tests/support/unprivileged.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +10,6 @@
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace Рекорды;
@@ -18,30 +19,8 @@ namespace {
 const Доска Новичок{8, 8, 10};
 const Дата Сегодня{2026, 12, 22};
 
-class ФайлРекордов : public testing::Test {
+class ФайлРекордов : public ПапкаТеста {
   protected:
-    void SetUp() override {
-        папка = fs::temp_directory_path() /
-                ("mirvak-records-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(папка);
-        fs::create_directories(папка);
-    }
-    void TearDown() override { fs::remove_all(папка); }
-
-    void Положить(const fs::path& имя, const std::string& байты) {
-        std::ofstream(папка / имя, std::ios::binary) << байты;
-    }
-    std::string Байты(const fs::path& имя) const {
-        std::ifstream f(папка / имя, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
-    std::set<std::string> Имена() const {
-        std::set<std::string> имена;
-        for (const auto& e : fs::directory_iterator(папка))
-            имена.insert(e.path().filename().string());
-        return имена;
-    }
     // A book whose messages the test reads.
     Книга Открыть() {
         Книга к(папка);
@@ -49,7 +28,6 @@ class ФайлРекордов : public testing::Test {
         return к;
     }
 
-    fs::path папка;
     std::vector<std::string> сообщения;
 };
 
@@ -184,6 +162,9 @@ TEST_F(ФайлРекордов, WhenADamagedFileCannotBeMovedAsideNothingIsWrit
 }
 
 TEST_F(ФайлРекордов, AnUnreadableFileIsKeptAside) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps no mode bits: its read-only attribute does not guard this";
+#endif
     Положить("records.ini", "[8 x 8, 10]\n100 2026-01-01 a\n");
     // Root reads a file of any mode: the check runs as an unprivileged user.
     БезПривилегий(папка, [&] {

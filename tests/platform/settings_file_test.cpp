@@ -1,6 +1,8 @@
 // game.ini on disk: the exact lookup, reading real files, and a write that never loses the old
 // file.
 #include "platform/settings_text.h"
+#include "tests/support/environment.h"
+#include "tests/support/test_folder.h"
 #include "tests/support/unprivileged.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +11,9 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#ifndef _WIN32
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 using ФайлНастроек::Значения;
@@ -21,37 +23,9 @@ namespace {
 const std::string Умолчания = "1\r\n1\r\n8\r\n8\r\n10\r\n";
 const std::string Эксперт = "2\r\n3\r\n16\r\n30\r\n99\r\n";
 
-class ФайлНаДиске : public testing::Test {
+class ФайлНаДиске : public ПапкаТеста {
   protected:
-    void SetUp() override {
-        папка = fs::temp_directory_path() /
-                ("mirvak-settings-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(папка);
-        fs::create_directories(папка);
-    }
-    void TearDown() override {
-        fs::permissions(папка, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(папка);
-    }
-
-    void Положить(const fs::path& имя, const std::string& байты) {
-        std::ofstream(папка / имя, std::ios::binary) << байты;
-    }
-    std::string Байты(const fs::path& имя) const {
-        std::ifstream f(папка / имя, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
-    // Every name in the folder, so a left-behind temporary shows.
-    std::set<std::string> Имена() const {
-        std::set<std::string> имена;
-        for (const auto& e : fs::directory_iterator(папка))
-            имена.insert(e.path().filename().string());
-        return имена;
-    }
     fs::path Ини() const { return папка / "game.ini"; }
-
-    fs::path папка;
 };
 
 TEST_F(ФайлНаДиске, FirstStartFindsNothingAndTheDefaultsWrittenAreExactBytes) {
@@ -79,7 +53,8 @@ TEST_F(ФайлНаДиске, ReadsAFileOfTheExpertBoard) {
 
 // On a file system where case matters, GAME.INI is somebody else's file: it is left as it is,
 // and the defaults go into a game.ini of their own beside it, which the next start reads.
-TEST_F(ФайлНаДиске, CapitalNameCountsAsMissingAndIsLeftAlone) {
+// Where case does not matter (Windows) the defaults are written over it, as game.ini.
+TEST_F(ФайлНаДиске, CapitalNameCountsAsMissing) {
     Положить("GAME.INI", Эксперт);
     EXPECT_FALSE(ФайлНастроек::ЕстьФайл(папка));
     const auto загрузка = ФайлНастроек::Прочитать(папка);
@@ -87,19 +62,32 @@ TEST_F(ФайлНаДиске, CapitalNameCountsAsMissingAndIsLeftAlone) {
     EXPECT_EQ(загрузка.значения, Значения{});
 
     ASSERT_FALSE(ФайлНастроек::Записать(папка, загрузка.значения));
+#ifdef _WIN32
+    EXPECT_EQ(Имена(), std::set<std::string>{"game.ini"});
+#else
     EXPECT_EQ(Байты("GAME.INI"), Эксперт);
+#endif
     EXPECT_EQ(Байты("game.ini"), Умолчания);
+    EXPECT_TRUE(ФайлНастроек::Прочитать(папка).найден);
     EXPECT_EQ(ФайлНастроек::Прочитать(папка).значения, Значения{});
 }
 
 TEST_F(ФайлНаДиске, OnlyAnOrdinaryFileOfExactlyThatNameIsFound) {
+#ifdef _WIN32
+    // Windows drops a trailing blank, and Game.ini would be the same file as game.ini.
+    for (const char* другое : {"Game.ini", "game.ini.bak", ".game.ini", "game.in"})
+#else
     for (const char* другое : {"Game.ini", "game.ini ", "game.ini.bak", ".game.ini", "game.in"})
+#endif
         Положить(другое, Эксперт);
     EXPECT_FALSE(ФайлНастроек::ЕстьФайл(папка));
-    fs::create_directory(Ини());
+#ifdef _WIN32
+    fs::remove(папка / "Game.ini"); // else it would stand in the folder's way
+#endif
+    ASSERT_TRUE(fs::create_directory(Ини()));
     EXPECT_FALSE(ФайлНастроек::ЕстьФайл(папка));
     EXPECT_FALSE(ФайлНастроек::Прочитать(папка).найден);
-    EXPECT_FALSE(ФайлНастроек::ЕстьФайл(папка / "нет такой"));
+    EXPECT_FALSE(ФайлНастроек::ЕстьФайл(папка / u8"нет такой"));
 }
 
 TEST_F(ФайлНаДиске, BadValuesAreReplacedAndNamedWithThePath) {
@@ -108,7 +96,7 @@ TEST_F(ФайлНаДиске, BadValuesAreReplacedAndNamedWithThePath) {
     EXPECT_TRUE(загрузка.найден);
     EXPECT_EQ(загрузка.значения, (Значения{2, 3, 8, 8, 10}));
     EXPECT_EQ(загрузка.сообщения,
-              std::vector<std::string>{Ини().string() +
+              std::vector<std::string>{Файлы::ВТекст(Ини()) +
                                        ": строка 3 (высота) 0 — вне 1..103; высота, ширина и "
                                        "число мин взяты 8, 8, 10"});
 
@@ -162,6 +150,9 @@ TEST_F(ФайлНаДиске, ANumberCutByTheReadLimitIsNotReadAsASmallerOne) {
 }
 
 TEST_F(ФайлНаДиске, AnUnreadableFileGivesTheDefaultsAndSaysWhy) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps no mode bits: its read-only attribute does not guard this";
+#endif
     Положить("game.ini", Эксперт);
     // Root reads a file of mode 000: the check runs as an unprivileged user.
     БезПривилегий(папка, [&] {
@@ -170,7 +161,7 @@ TEST_F(ФайлНаДиске, AnUnreadableFileGivesTheDefaultsAndSaysWhy) {
         EXPECT_TRUE(загрузка.найден);
         EXPECT_EQ(загрузка.значения, Значения{});
         EXPECT_EQ(загрузка.сообщения,
-                  std::vector<std::string>{Ини().string() +
+                  std::vector<std::string>{Файлы::ВТекст(Ини()) +
                                            ": не удалось прочитать (Permission denied); взяты "
                                            "значения по умолчанию 1, 1, 8, 8, 10"});
     });
@@ -179,25 +170,26 @@ TEST_F(ФайлНаДиске, AnUnreadableFileGivesTheDefaultsAndSaysWhy) {
 // ---- A write that fails leaves the old file whole and no temporary behind -------------------
 
 TEST_F(ФайлНаДиске, AMissingFolderIsReportedWithPathAndReason) {
-    const fs::path нет = папка / "нет";
+    const fs::path нет = папка / u8"нет";
     const auto ошибка = ФайлНастроек::Записать(нет, {});
     ASSERT_TRUE(ошибка);
     EXPECT_EQ(ошибка->путь, нет / "game.ini");
-    EXPECT_EQ(ошибка->причина, "не удалось создать временный файл в " + нет.string() +
+    EXPECT_EQ(ошибка->причина, "не удалось создать временный файл в " + Файлы::ВТекст(нет) +
                                    ": No such file or directory");
     EXPECT_FALSE(fs::exists(нет));
 }
 
 TEST_F(ФайлНаДиске, ADirectoryInThePlaceOfTheFileFailsTheRenameAndNothingIsLeft) {
-    fs::create_directories(Ини() / "внутри");
+    fs::create_directories(Ини() / u8"внутри");
     const auto ошибка = ФайлНастроек::Записать(папка, {});
     ASSERT_TRUE(ошибка);
     EXPECT_EQ(ошибка->путь, Ини());
     EXPECT_NE(ошибка->причина.find("не удалось переименовать"), std::string::npos);
     EXPECT_EQ(Имена(), std::set<std::string>{"game.ini"});
-    EXPECT_TRUE(fs::is_directory(Ини() / "внутри"));
+    EXPECT_TRUE(fs::is_directory(Ини() / u8"внутри"));
 }
 
+#ifndef _WIN32
 // A file-size limit makes write() fail part-way just as a full disk does, even for root.
 class ПределРазмера {
   public:
@@ -212,8 +204,12 @@ class ПределРазмера {
   private:
     rlimit было_{};
 };
+#endif
 
 TEST_F(ФайлНаДиске, AFullDiskLeavesTheOldFileWhole) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no file-size limit to make a write fail part-way";
+#else
     Положить("game.ini", Эксперт);
     const auto сигнал = std::signal(SIGXFSZ, SIG_IGN);
     std::optional<ФайлНастроек::Ошибка> ошибка;
@@ -224,15 +220,20 @@ TEST_F(ФайлНаДиске, AFullDiskLeavesTheOldFileWhole) {
     std::signal(SIGXFSZ, сигнал);
     ASSERT_TRUE(ошибка);
     EXPECT_EQ(ошибка->путь, Ини());
-    EXPECT_EQ(ошибка->причина.rfind("не удалось записать " + папка.string() + "/.game.ini-", 0), 0u)
+    EXPECT_EQ(
+        ошибка->причина.rfind("не удалось записать " + Файлы::ВТекст(папка / ".game.ini-"), 0), 0u)
         << ошибка->причина;
     EXPECT_NE(ошибка->причина.find(": File too large"), std::string::npos);
     EXPECT_EQ(Байты("game.ini"), Эксперт);
     EXPECT_EQ(Имена(), std::set<std::string>{"game.ini"});
+#endif
 }
 
 // Killed mid-write: the old file stays whole, and the half-written temporary is never read.
 TEST_F(ФайлНаДиске, AKillDuringTheWriteLeavesTheOldFileWhole) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no file-size limit to make a write fail part-way";
+#else
     GTEST_FLAG_SET(death_test_style, "fast"); // the child must see this test's folder
     Положить("game.ini", Эксперт);
     EXPECT_EXIT(
@@ -250,9 +251,13 @@ TEST_F(ФайлНаДиске, AKillDuringTheWriteLeavesTheOldFileWhole) {
 
     ASSERT_FALSE(ФайлНастроек::Записать(папка, {0, 4, 24, 30, 100}));
     EXPECT_EQ(Байты("game.ini"), "0\r\n4\r\n24\r\n30\r\n100\r\n");
+#endif
 }
 
 TEST_F(ФайлНаДиске, AReadOnlyFolderIsReportedAndTheOldFileKept) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps no mode bits: its read-only attribute does not guard this";
+#endif
     Положить("game.ini", Эксперт);
     // Root writes into a folder of mode 555: the check runs as an unprivileged user.
     БезПривилегий(папка, [&] {
@@ -260,8 +265,8 @@ TEST_F(ФайлНаДиске, AReadOnlyFolderIsReportedAndTheOldFileKept) {
         const auto ошибка = ФайлНастроек::Записать(папка, {});
         ASSERT_TRUE(ошибка);
         EXPECT_EQ(ошибка->путь, Ини());
-        EXPECT_EQ(ошибка->причина,
-                  "не удалось создать временный файл в " + папка.string() + ": Permission denied");
+        EXPECT_EQ(ошибка->причина, "не удалось создать временный файл в " + Файлы::ВТекст(папка) +
+                                       ": Permission denied");
         EXPECT_EQ(Байты("game.ini"), Эксперт);
     });
 }

@@ -1,6 +1,7 @@
 // Where game.ini lives: the program's folder when it can be used, otherwise the user's own.
 #include "platform/settings_folder.h"
 #include "platform/settings_text.h"
+#include "tests/support/environment.h"
 #include "tests/support/unprivileged.h"
 
 #include <gtest/gtest.h>
@@ -8,44 +9,30 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using ФайлНастроек::Значения;
 
 namespace {
 
-// Sets or clears one environment variable for the life of the object.
-class Окружение {
-  public:
-    Окружение(const char* имя, const char* значение) : имя_(имя) {
-        if (const char* было = std::getenv(имя)) было_ = было;
-        if (значение)
-            ::setenv(имя, значение, 1);
-        else
-            ::unsetenv(имя);
-    }
-    ~Окружение() {
-        if (было_)
-            ::setenv(имя_, было_->c_str(), 1);
-        else
-            ::unsetenv(имя_);
-    }
+using Тест::Окружение;
 
-  private:
-    const char* имя_;
-    std::optional<std::string> было_;
-};
+// The variable that names the player's folder, whose "mirvak" keeps game.ini.
+#ifdef _WIN32
+constexpr const char* ПапкаНастроек = "APPDATA";
+#else
+constexpr const char* ПапкаНастроек = "XDG_CONFIG_HOME";
+#endif
 
 class ВыборПапки : public testing::Test {
   protected:
     void SetUp() override {
         корень = fs::temp_directory_path() /
-                 ("mirvak-folder-" + std::to_string(::getpid()) + "-" +
+                 ("mirvak-folder-" + std::to_string(Тест::НомерПроцесса()) + "-" +
                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        программа = корень / "программа";
-        дом = корень / "дом";
-        конфиг = корень / "конфиг";
+        программа = корень / u8"программа";
+        дом = корень / u8"дом";
+        конфиг = корень / u8"конфиг";
         fs::remove_all(корень);
         fs::create_directories(программа);
         fs::create_directories(дом);
@@ -63,6 +50,9 @@ class ВыборПапки : public testing::Test {
 };
 
 TEST_F(ВыборПапки, UserFolderFollowsXdgConfigHomeThenHome) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no XDG_CONFIG_HOME or HOME: see UserFolderIsInAppData";
+#else
     const std::string д = дом.string(), к = конфиг.string();
     struct Случай {
         const char* xdg;
@@ -84,19 +74,33 @@ TEST_F(ВыборПапки, UserFolderFollowsXdgConfigHomeThenHome) {
         Окружение xdg("XDG_CONFIG_HOME", с.xdg), home("HOME", с.home);
         EXPECT_EQ(ФайлНастроек::ПапкаПользователя(), с.ожидаемая);
     }
+#endif
+}
+
+TEST_F(ВыборПапки, UserFolderIsInAppData) {
+#ifndef _WIN32
+    GTEST_SKIP() << "APPDATA is a Windows variable: see UserFolderFollowsXdgConfigHomeThenHome";
+#else
+    {
+        Окружение appdata("APPDATA", конфиг);
+        EXPECT_EQ(ФайлНастроек::ПапкаПользователя(), конфиг / "mirvak");
+    }
+    Окружение appdata("APPDATA", nullptr);
+    EXPECT_EQ(ФайлНастроек::ПапкаПользователя(), fs::path());
+#endif
 }
 
 TEST_F(ВыборПапки, WritabilityIsTriedByCreatingAFile) {
     EXPECT_TRUE(Файлы::МожноПисать(программа));
     EXPECT_TRUE(fs::is_empty(программа)) << "the trial file is removed";
-    EXPECT_FALSE(Файлы::МожноПисать(корень / "нет"));
-    Положить(корень / "файл", "x");
-    EXPECT_FALSE(Файлы::МожноПисать(корень / "файл"));
-    EXPECT_FALSE(Файлы::МожноПисать(корень / "файл" / "под"));
+    EXPECT_FALSE(Файлы::МожноПисать(корень / u8"нет"));
+    Положить(корень / u8"файл", "x");
+    EXPECT_FALSE(Файлы::МожноПисать(корень / u8"файл"));
+    EXPECT_FALSE(Файлы::МожноПисать(корень / u8"файл" / "под"));
 }
 
 TEST_F(ВыборПапки, AWritableProgramFolderIsUsed) {
-    Окружение xdg("XDG_CONFIG_HOME", конфиг.string().c_str());
+    Окружение переменная(ПапкаНастроек, конфиг);
     const auto места = ФайлНастроек::ВыбратьМеста(программа);
     EXPECT_EQ(места.чтение, программа);
     EXPECT_EQ(места.запись, программа);
@@ -107,9 +111,9 @@ TEST_F(ВыборПапки, AWritableProgramFolderIsUsed) {
 // As root every existing folder can be written, so here the program folder is one that cannot
 // hold a file at all: its parent is an ordinary file.
 TEST_F(ВыборПапки, AnUnwritableProgramFolderFallsBackToTheUserFolderMadeForIt) {
-    Окружение xdg("XDG_CONFIG_HOME", конфиг.string().c_str());
-    Положить(корень / "файл", "x");
-    const fs::path негде = корень / "файл" / "программа";
+    Окружение переменная(ПапкаНастроек, конфиг);
+    Положить(корень / u8"файл", "x");
+    const fs::path негде = корень / u8"файл" / u8"программа";
     const fs::path папка = ФайлНастроек::ВыбратьМеста(негде).запись;
     EXPECT_EQ(папка, конфиг / "mirvak");
     EXPECT_EQ(ФайлНастроек::ВыбратьМеста(негде).чтение, папка);
@@ -124,7 +128,10 @@ TEST_F(ВыборПапки, AnUnwritableProgramFolderFallsBackToTheUserFolderMa
 }
 
 TEST_F(ВыборПапки, AReadOnlyProgramFolderIsReadOnceThenThePlayersOwnFile) {
-    Окружение xdg("XDG_CONFIG_HOME", конфиг.string().c_str());
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps no mode bits: its read-only attribute does not guard this";
+#endif
+    Окружение переменная(ПапкаНастроек, конфиг);
     const auto толькоЧтение = fs::perms::owner_read | fs::perms::owner_exec;
     // Root writes into a folder of mode 555: the check runs as an unprivileged user.
     БезПривилегий(корень, [&] {
@@ -159,22 +166,27 @@ TEST_F(ВыборПапки, AReadOnlyProgramFolderIsReadOnceThenThePlayersOwnFi
 
 // No place at all: the folder is still named, and the write says why it failed.
 TEST_F(ВыборПапки, AUserFolderThatCannotBeMadeIsNamedByTheFailedWrite) {
-    Положить(корень / "файл", "x");
-    Окружение xdg("XDG_CONFIG_HOME", (корень / "файл").string().c_str());
-    const fs::path негде = корень / "файл" / "программа";
+    Положить(корень / u8"файл", "x");
+    Окружение переменная(ПапкаНастроек, корень / u8"файл");
+    const fs::path негде = корень / u8"файл" / u8"программа";
     const fs::path папка = ФайлНастроек::ВыбратьМеста(негде).запись;
-    EXPECT_EQ(папка, корень / "файл" / "mirvak");
+    EXPECT_EQ(папка, корень / u8"файл" / "mirvak");
     EXPECT_FALSE(ФайлНастроек::Прочитать(папка).найден);
     const auto ошибка = ФайлНастроек::Записать(папка, {});
     ASSERT_TRUE(ошибка);
     EXPECT_EQ(ошибка->путь, папка / "game.ini");
+#ifdef _WIN32
+    const std::string причина = "No such file or directory";
+#else
+    const std::string причина = "Not a directory";
+#endif
     EXPECT_EQ(ошибка->причина,
-              "не удалось создать временный файл в " + папка.string() + ": Not a directory");
+              "не удалось создать временный файл в " + Файлы::ВТекст(папка) + ": " + причина);
 }
 
 TEST_F(ВыборПапки, WithNoUserFolderTheProgramFolderIsKept) {
-    Окружение xdg("XDG_CONFIG_HOME", nullptr), home("HOME", nullptr);
-    EXPECT_EQ(ФайлНастроек::ВыбратьМеста(корень / "нет").запись, корень / "нет");
+    Окружение xdg("XDG_CONFIG_HOME", nullptr), home("HOME", nullptr), appdata("APPDATA", nullptr);
+    EXPECT_EQ(ФайлНастроек::ВыбратьМеста(корень / u8"нет").запись, корень / u8"нет");
 }
 
 } // namespace

@@ -19,34 +19,35 @@ pixel() {
   convert "$dir/shot.png" -format "%[fx:int(255*p{$1,$(( $2 + MENU_HEIGHT ))}.r)],%[fx:int(255*p{$1,$(( $2 + MENU_HEIGHT ))}.g)],%[fx:int(255*p{$1,$(( $2 + MENU_HEIGHT ))}.b)]" info:
 }
 
+# pixel_is X Y IS|NOT COLOUR: the pixel is (or is not) the colour.
+pixel_is() {
+  local got
+  got=$(pixel "$1" "$2")
+  if [ "$3" = IS ]; then [ "$got" = "$4" ]; else [ "$got" != "$4" ]; fi
+}
 # wait_pixel X Y IS|NOT COLOUR: polls for up to five seconds until the pixel is (or is not) the
 # colour; fails when it never gets there.
-wait_pixel() {
-  local got
-  for _ in $(seq 1 50); do
-    got=$(pixel "$1" "$2")
-    if [ "$3" = IS ] && [ "$got" = "$4" ]; then return 0; fi
-    if [ "$3" = NOT ] && [ "$got" != "$4" ]; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+wait_pixel() { poll 5 pixel_is "$@"; }
 
 seed=2024
 dir=$(make_program_dir "$build")
 setxkbmap us
 start_game "$dir" --seed "$seed"
 eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-MENU_HEIGHT=$(( HEIGHT - 221 ))
+read -r _ area_height < <(geometry area 8 8)
+MENU_HEIGHT=$(( HEIGHT - area_height ))
 mapfile -t lines < <("$seed_board" "$seed" 8 8 10)
 board=("${lines[@]:0:8}")
 plan=("${lines[@]:8}")
 [ "${#board[@]}" -eq 8 ] && [ "${#plan[@]}" -gt 0 ] || fail "no board for seed $seed"
 
-# Cell (x, y) spans pixels x·20 .. x·20 + 19 across and y·20 + 20 .. y·20 + 39 down.
-wait_pixel 90 110 IS "0,0,128" || fail "the board is not dark blue at the start"
+# The centre cell (4, 4): dark blue, then the cursor's yellow frame just inside its left edge.
+read -r centre_x centre_y < <(cell 4 4)
+wait_pixel "$centre_x" "$centre_y" IS "0,0,128" || fail "the board is not dark blue at the start"
 xdotool key Down
-wait_pixel 81 110 IS "255,255,0" || fail "no yellow cursor on the centre cell (4, 4)"
+read -r left _ < <(geometry corner 4 4)
+wait_pixel $(( left + 1 )) "$centre_y" IS "255,255,0" ||
+  fail "no yellow cursor on the centre cell (4, 4)"
 [ -n "$shots" ] && import -window "$GAME_WINDOW" "$shots/keyboard_cursor.png"
 
 # go X Y: the cursor to cell (X, Y) from the top-left corner.
@@ -63,21 +64,21 @@ for y in $(seq 1 8); do for x in $(seq 1 8); do
   is_mine "$x" "$y" && { go "$x" "$y"; xdotool key f; }
 done; done
 first=${board[0]%%x*}
-flag=$(( (${#first} + 1) * 20 + 10 )) # the first mine of row 1: red while shown
-wait_pixel "$flag" 50 IS "255,0,0" || fail "no flag where F was pressed on the first mine"
+read -r flag flag_y < <(cell $(( ${#first} + 1 )) 1) # the first mine of row 1: red while shown
+wait_pixel "$flag" "$flag_y" IS "255,0,0" || fail "no flag where F was pressed on the first mine"
 
 # P pauses (the board covered), P resumes; then the same on a Russian layout, where the key
 # sends З.
 xdotool key p
-wait_pixel "$flag" 50 NOT "255,0,0" || fail "P did not cover the board"
+wait_pixel "$flag" "$flag_y" NOT "255,0,0" || fail "P did not cover the board"
 [ -n "$shots" ] && import -window "$GAME_WINDOW" "$shots/pause_panel.png"
 xdotool key p
-wait_pixel "$flag" 50 IS "255,0,0" || fail "P did not resume"
+wait_pixel "$flag" "$flag_y" IS "255,0,0" || fail "P did not resume"
 setxkbmap ru
 xdotool key Cyrillic_ze
-wait_pixel "$flag" 50 NOT "255,0,0" || fail "P on the Russian layout did not pause"
+wait_pixel "$flag" "$flag_y" NOT "255,0,0" || fail "P on the Russian layout did not pause"
 xdotool key Cyrillic_ze
-wait_pixel "$flag" 50 IS "255,0,0" || fail "P on the Russian layout did not resume"
+wait_pixel "$flag" "$flag_y" IS "255,0,0" || fail "P on the Russian layout did not resume"
 setxkbmap us
 
 # Then Enter on each cell the plan names: those a cascade has not opened by their turn. The
@@ -87,23 +88,17 @@ for cell in "${plan[@]}"; do
   xdotool key Return
 done
 
-victory=""
-for _ in $(seq 1 50); do
-  victory=$(xdotool search --onlyvisible --name '^Примите поздравления !!!$' 2>/dev/null | head -n 1 || true)
-  [ -n "$victory" ] && break
-  sleep 0.1
-done
-[ -n "$victory" ] || fail "the keyboard alone did not win the game"
+victory=$(find_window '^Примите поздравления !!!$' 5) || fail "the keyboard alone did not win the game"
 xdotool windowfocus --sync "$victory" 2>/dev/null || true
 xdotool key Return
-sleep 0.5
+poll 5 gone "$victory" || fail "Enter left the victory window open"
 # Any window that follows a win (a record's name, say) is closed the same way.
 for _ in $(seq 1 5); do
   other=$(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vx "$GAME_WINDOW" | head -n 1 || true)
   [ -z "$other" ] && break
   xdotool windowfocus --sync "$other" 2>/dev/null || true
   xdotool key Escape
-  sleep 0.4
+  poll 5 gone "$other" || fail "Escape left a window open after the win"
 done
 xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
 xdotool key ctrl+q

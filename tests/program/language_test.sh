@@ -34,12 +34,13 @@ while IFS='|' read -r lang title menu item about name version; do
   [ "$(LANG=$lang "$dir/mirvak" --version)" = "$version" ] || fail "LANG=$lang: --version"
   second=$(LANG=$lang "$dir/mirvak" --help | sed -n 2p)
   [ "${second%%,*}" = "$name" ] || fail "LANG=$lang: --help says '$second'"
-  LANG=$lang "$dir/mirvak" --seed 3 >"$dir/stdout.log" 2>"$dir/stderr.log" &
+  # The game reports its first painted frame: from then on its event loop takes keys.
+  LANG=$lang MIRVAK_REPORT_FIRST_FRAME=1 "$dir/mirvak" --seed 3 >"$dir/stdout.log" 2>"$dir/stderr.log" &
   GAME_PID=$!
   GAME_WINDOW=$(wait_window "$title")
   [ -n "$GAME_WINDOW" ] || fail "LANG=$lang: no window '$title'"
+  poll 5 grep -q '^first-frame ' "$dir/stderr.log" || fail "LANG=$lang: no first frame"
   xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
-  sleep 0.3
   # The help menu by its access key, then the about item once the menu is up (a second
   # window of the game's); tried again if the key went astray.
   box=""
@@ -57,12 +58,12 @@ while IFS='|' read -r lang title menu item about name version; do
   done
   [ -n "$box" ] || fail "LANG=$lang: no about box '$about'"
   xdotool key Escape
-  sleep 0.3
+  poll 5 gone "$box" || fail "LANG=$lang: Escape left the about box open"
   xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
   xdotool key ctrl+q
   wait_exit 5 || fail "LANG=$lang: Ctrl+Q did not end the game"
   # Qt's own complaint about a locale this machine has not generated is all it may say.
-  if grep -v -e 'QStandardPaths' -e 'locale' -e 'Qt depends on a UTF-8' -e 'reconfigure your locale' \
+  if grep -v -e '^first-frame ' -e 'QStandardPaths' -e 'locale' -e 'Qt depends on a UTF-8' -e 'reconfigure your locale' \
           -e 'for more information' "$dir/stderr.log" | grep -q .; then
     fail "LANG=$lang: $(cat "$dir/stderr.log")"
   fi

@@ -46,7 +46,7 @@ menu() {
   [ $# -eq 0 ] || xdotool key "$@"
 }
 
-# The board's geometry, from the game's own numbers (tests/program/geometry.cpp).
+# The board's geometry, from the game's own numbers (tools/geometry.cpp).
 geometry() { "${MIRVAK_GEOMETRY:-$build/tools/mirvak_geometry}" "$@"; }
 # cell X Y: the pixel of the centre of cell (X, Y) in the drawing area.
 cell() { geometry centre "$1" "$2"; }

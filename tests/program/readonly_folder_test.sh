@@ -32,11 +32,13 @@ fi
 chmod a-w "$dir" "$dir/game.ini"
 as_player+=(HOME="$dir/nohome" XDG_CONFIG_HOME="$config")
 
-# start_as_player: as start_game, with the game run as the unprivileged player; the log holds
-# this start's standard error only.
+# start_as_player [unseeded]: as start_game, with the game run as the unprivileged player, with
+# --seed 5 unless unseeded; the log holds this start's standard error only.
 start_as_player() {
   : >"$config/stderr.log"
-  launch "$config/stderr.log" "${as_player[@]}" "$dir/mirvak" --seed 5 >"$config/stdout.log" ||
+  local args=(--seed 5)
+  [ "${1:-}" != unseeded ] || args=()
+  launch "$config/stderr.log" "${as_player[@]}" "$dir/mirvak" "${args[@]}" >"$config/stdout.log" ||
     fail "the game window did not appear"
 }
 width() {
@@ -65,4 +67,33 @@ start_as_player
 ! grep -q "cannot be written" "$config/stderr.log" || fail "named again: $(cat "$config/stderr.log")"
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q on the second start"
+
+# A record goes beside the game.ini that is written, never into the program's folder.
+printf '1\r\n4\r\n1\r\n1\r\n0\r\n' >"$config/mirvak/game.ini"
+start_as_player unseeded
+# Below the menu bar, the drawing area of the 1 × 1 board.
+eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
+read -r _ area_height < <(geometry area 1 1)
+MENU_HEIGHT=$(( HEIGHT - area_height ))
+unseen() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+# answer TITLE KEY: waits for the window named TITLE, gives it the keyboard and presses KEY
+# until the window goes (a window just shown may not take keys yet).
+answer() {
+  local w tries=0
+  w=$(find_window "^$1\$") || fail "no window $1"
+  until xdotool windowfocus --sync "$w" 2>/dev/null; xdotool key "$2" && poll 2 unseen "$w"; do
+    tries=$(( tries + 1 ))
+    [ "$tries" -lt 3 ] || fail "$2 did not close the window $1"
+  done
+}
+click $(cell 1 1) 1
+answer 'Примите поздравления !!!' Return
+answer 'Новый рекорд' Return
+answer 'Рекорды' Escape
+xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+xdotool key ctrl+q
+wait_exit 5 || fail "Ctrl+Q after the record"
+grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}' "$config/mirvak/records.ini" ||
+  fail "no record in the per-user folder: $(ls -la "$config/mirvak")"
+[ ! -e "$dir/records.ini" ] || fail "records.ini written into the program's folder"
 echo "read-only folder tests passed"

@@ -12,20 +12,18 @@ export SDL_AUDIODRIVER=dummy
 export USER=tester
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# wait_window TITLE: prints the id of the visible window whose name is exactly TITLE.
+# wait_window TITLE: prints the id of the visible window whose name is exactly TITLE, once it
+# has the keyboard (5 s at most).
 wait_window() {
-  local w=""
-  for _ in $(seq 1 50); do
-    w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$w" ] && break
-    sleep 0.1
-  done
-  [ -n "$w" ] || return 1
+  local w
+  w=$(find_window "^$1\$" 5) || return 1
   xdotool windowfocus --sync "$w" 2>/dev/null || true
-  sleep 0.2
   echo "$w"
 }
-gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+# no_window TITLE: no visible window has that name (any more).
+no_window() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+# closed TITLE: waits for the window of that name to go (5 s at most).
+closed() { poll 5 no_window "$1"; }
 
 # open_records: Игра, Рекорды… by the keyboard; prints the window's id. A second try when the
 # first key of a remapped Cyrillic pair is lost under load.
@@ -33,23 +31,22 @@ open_records() {
   local w
   for _ in 1 2 3; do
     xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
-    xdotool key alt+Cyrillic_i
-    sleep 0.5
-    xdotool key Cyrillic_er
+    menu alt+Cyrillic_i Cyrillic_er >&2 || continue
     if w=$(wait_window 'Рекорды'); then echo "$w"; return 0; fi
     echo "Рекорды… did not open; trying again" >&2
     xdotool key Escape Escape
-    sleep 0.3
+    poll 2 popup_closed || true
   done
   return 1
 }
 
-# The drawing area of 1 × 1 is (1000 − 120) / 15 = 59 by (1900 − 690) / 15 = 81 pixels; the
-# rest of the window's height is the menu bar.
+# The window's height less the drawing area's is the menu bar.
 start_1x1() {
   start_game "$@"
   eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-  MENU_HEIGHT=$(( HEIGHT - 81 ))
+  local area_height
+  read -r _ area_height < <(geometry area 1 1)
+  MENU_HEIGHT=$(( HEIGHT - area_height ))
 }
 
 dir=$(make_program_dir "$build")
@@ -58,11 +55,11 @@ printf '1\r\n4\r\n1\r\n1\r\n0\r\n' >"$dir/game.ini"
 # A win without --seed: the victory window, then the name window offering the login name.
 start_1x1 "$dir"
 [ ! -e "$dir/records.ini" ] || fail "records.ini written before any win"
-click 30 50 1
+click $(cell 1 1) 1
 victory=$(wait_window 'Примите поздравления !!!') || fail "no victory window"
 xdotool key Return
 name=$(wait_window 'Новый рекорд') || fail "no name window after the victory window"
-gone 'Примите поздравления !!!' || fail "the victory window is still open"
+closed 'Примите поздравления !!!' || fail "the victory window is still open"
 # The offered name is selected: typing replaces it.
 xdotool type --delay 30 'Zoe "Z", 1'
 xdotool key Return
@@ -74,8 +71,7 @@ grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2} Zoe "Z", 1$' "$dir/records.ini" ||
   fail "no record line: $(cat "$dir/records.ini")"
 grep -q '^имя = Zoe "Z", 1$' "$dir/records.ini" || fail "the name is not remembered"
 xdotool key Escape
-sleep 0.3
-gone 'Рекорды' || fail "Escape left the records window open"
+closed 'Рекорды' || fail "Escape left the records window open"
 expect_ini "$dir/game.ini" '1\r\n4\r\n1\r\n1\r\n0\r\n' || fail "game.ini changed by the records"
 xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
 xdotool key ctrl+q
@@ -87,42 +83,65 @@ start_1x1 "$dir"
 table=$(open_records) || fail "Рекорды… opened no window after the restart"
 [ -n "$shots" ] && import -window "$table" "$shots/records_after_restart.png"
 xdotool key Return
-sleep 0.3
-gone 'Рекорды' || fail "Enter left the records window open"
+closed 'Рекорды' || fail "Enter left the records window open"
 xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q after the restart"
 [ "$(cat "$dir/records.ini")" = "$saved" ] || fail "looking at the table changed records.ini"
 
+# A second win after the restart: the name offered is the one remembered, and the first record,
+# read back from the file, stays beside the new one.
+start_1x1 "$dir"
+click $(cell 1 1) 1
+wait_window 'Примите поздравления !!!' >/dev/null || fail "no victory window after the restart"
+xdotool key Return
+wait_window 'Новый рекорд' >/dev/null || fail "no name window after the restart"
+xdotool key Return
+wait_window 'Рекорды' >/dev/null || fail "no records window after the second win"
+xdotool key Escape
+closed 'Рекорды' || fail "Escape left the records window open after the second win"
+xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+xdotool key ctrl+q
+wait_exit 5 || fail "Ctrl+Q after the second win"
+[ "$(grep -Ec '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2} Zoe "Z", 1$' "$dir/records.ini")" -eq 2 ] ||
+  fail "the first record was not read back, or the name not offered again: $(cat "$dir/records.ini")"
+saved=$(cat "$dir/records.ini")
+
 # A --seed run: the win shows the victory window only, and records.ini stays as it was.
 start_1x1 "$dir" --seed 5
-click 30 50 1
+click $(cell 1 1) 1
 wait_window 'Примите поздравления !!!' >/dev/null || fail "no victory window in the --seed run"
 xdotool key Return
-sleep 0.6
-gone 'Новый рекорд' || fail "the name window showed in a --seed run"
-gone 'Рекорды' || fail "the records window showed by itself in a --seed run"
+closed 'Примите поздравления !!!' || fail "the victory window is still open in the --seed run"
+# The menu opens only once no modal window follows the victory window.
 table=$(open_records) || fail "no records window in the --seed run"
+[ "$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | wc -l)" -eq 2 ] ||
+  fail "a window besides the records window in the --seed run"
+no_window 'Новый рекорд' || fail "the name window showed in a --seed run"
 [ -n "$shots" ] && import -window "$table" "$shots/records_seed_run.png"
 xdotool key Escape
-sleep 0.3
+closed 'Рекорды' || fail "Escape left the records window open in the --seed run"
 xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q in the --seed run"
 [ "$(cat "$dir/records.ini")" = "$saved" ] || fail "the --seed run changed records.ini"
-[ "$(grep -c '^[0-9]' "$dir/records.ini")" -eq 1 ] || fail "more than one record"
+[ "$(grep -c '^[0-9]' "$dir/records.ini")" -eq 2 ] || fail "a record more or less than the two wins"
 
 # A damaged file is kept aside at the next win, with one line naming both paths.
 printf '\x89PNG\r\n\x1a\n' >"$dir/records.ini"
 start_1x1 "$dir"
-click 30 50 1
+# Nothing reads records.ini at start: the damaged file stays in place until a win needs it.
+[ -e "$dir/records.ini" ] && [ ! -e "$dir/records.ini.bad" ] &&
+  ! grep -q 'records.ini' "$dir/stderr.log" ||
+  fail "records.ini was read at start: $(cat "$dir/stderr.log")"
+click $(cell 1 1) 1
 wait_window 'Примите поздравления !!!' >/dev/null || fail "no victory window"
 xdotool key Return
 wait_window 'Новый рекорд' >/dev/null || fail "no name window over a damaged file"
 xdotool key Escape
 wait_window 'Рекорды' >/dev/null || fail "no records window after Escape"
 xdotool key Escape
-sleep 0.3
+closed 'Рекорды' || fail "Escape left the records window open over a damaged file"
 xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q after a damaged file"
@@ -137,7 +156,7 @@ grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}$' "$dir/records.ini" ||
 # ends without opening the table.
 rm -f "$dir/records.ini" "$dir/records.ini.bad"
 start_1x1 "$dir"
-click 30 50 1
+click $(cell 1 1) 1
 wait_window 'Примите поздравления !!!' >/dev/null || fail "no victory window"
 xdotool key Return
 wait_window 'Новый рекорд' >/dev/null || fail "no name window"

@@ -2,6 +2,7 @@
 // invariants checked after each event.
 //   MIRVAK_RANDOM_PLAY_SEED   base seed (shard k plays seed + k); a failure prints both
 //   MIRVAK_RANDOM_PLAY_EVENTS events over all shards (a million unless told)
+#include "core/geometry.h"
 #include "drawing/null_surface.h"
 #include "rules/rules.h"
 
@@ -172,7 +173,7 @@ class Партия {
         const int W = игра_.Ширина, H = игра_.Высота;
         auto внутри = [&](int x, int y) {
             с.X = static_cast<float>(x * s + Число(0, s));
-            с.Y = static_cast<float>(y * s + 300 + Число(0, s));
+            с.Y = static_cast<float>(y * s + Геометрия::Полоса + Число(0, s));
         };
         const int выбор = Число(0, 99);
         if (выбор < 30 + 40 * стиль_) {
@@ -199,7 +200,7 @@ class Партия {
         } else if (выбор < 88) {
             // Exactly on a border line or corner, and just either side of one.
             с.X = static_cast<float>(Число(0, W + 2) * s);
-            с.Y = static_cast<float>(Число(0, H + 2) * s + 300);
+            с.Y = static_cast<float>(Число(0, H + 2) * s + Геометрия::Полоса);
             if (Шанс(0.3)) с.X = std::nextafter(с.X, Шанс(0.5) ? 1e9f : -1e9f);
             if (Шанс(0.3)) с.Y = std::nextafter(с.Y, Шанс(0.5) ? 1e9f : -1e9f);
         } else if (выбор < 92) {
@@ -208,12 +209,12 @@ class Партия {
             с.Y = static_cast<float>(Число(0, 599));
             if (Шанс(0.5)) {
                 с.X = static_cast<float>(Число(0, 299));
-                с.Y = static_cast<float>(Число(0, (H + 2) * s + 300));
+                с.Y = static_cast<float>(Число(0, (H + 2) * s + Геометрия::Полоса));
             }
         } else if (выбор < 97) {
             // Beyond the board, or anywhere at all in the window's twips.
             с.X = static_cast<float>(Число(-2000, (W + 4) * s));
-            с.Y = static_cast<float>(Число(-2000, (H + 4) * s + 300));
+            с.Y = static_cast<float>(Число(-2000, (H + 4) * s + Геометрия::Полоса));
         } else {
             с.X = std::uniform_real_distribution<float>(-40000.f, 40000.f)(г_);
             с.Y = std::uniform_real_distribution<float>(-40000.f, 40000.f)(г_);

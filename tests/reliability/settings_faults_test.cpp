@@ -1,6 +1,7 @@
 // The settings writer under faults: killed in the middle of a save, a folder it may not write,
 // a full disk. game.ini must always be the old file whole or the new one whole.
 #include "platform/settings_text.h"
+#include "tests/support/unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -81,18 +82,11 @@ TEST(ЗаписьПодСбоями, ПапкаБезПраваЗаписиСо�
     fs::permissions(папка.путь, fs::perms::owner_read | fs::perms::owner_exec |
                                     fs::perms::group_read | fs::perms::group_exec |
                                     fs::perms::others_read | fs::perms::others_exec);
-    const pid_t ребёнок = ::fork();
-    ASSERT_GE(ребёнок, 0);
-    if (ребёнок == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    БезПривилегий(папка.путь, [&] {
         const auto ошибка = ФайлНастроек::Записать(папка.путь, Новые);
-        ::_exit(!ошибка ? 1 : ошибка->причина.empty() ? 2 : 0);
-    }
-    int статус = 0;
-    ::waitpid(ребёнок, &статус, 0);
-    ASSERT_TRUE(WIFEXITED(статус));
-    if (WEXITSTATUS(статус) == 3) GTEST_SKIP() << "cannot drop to an unprivileged user here";
-    EXPECT_EQ(WEXITSTATUS(статус), 0) << "1: the write was reported a success; 2: no reason given";
+        ASSERT_TRUE(ошибка) << "the write was reported a success";
+        EXPECT_FALSE(ошибка->причина.empty()) << "no reason given";
+    });
     EXPECT_EQ(Содержимое(папка.путь / "game.ini"), ФайлНастроек::Текст(Старые));
     EXPECT_EQ(std::distance(fs::directory_iterator(папка.путь), fs::directory_iterator{}), 1)
         << "nothing but game.ini";

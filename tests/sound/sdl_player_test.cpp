@@ -1,5 +1,6 @@
 // The real player under SDL's disk driver, whose output file shows what reached the device.
 #include "sound/sdl_player.h"
+#include "tests/support/environment.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <random>
 #include <thread>
 
@@ -54,8 +56,8 @@ class ДисковыйВывод : public ::testing::Test {
     void SetUp() override {
         std::random_device rd;
         файл = fs::temp_directory_path() / ("mirvak-disk-" + std::to_string(rd()) + ".raw");
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", файл.c_str(), 1);
+        Тест::Переменная("SDL_AUDIODRIVER", "disk");
+        Тест::Переменная("SDL_DISKAUDIOFILE", файл.string().c_str());
     }
     void TearDown() override { fs::remove(файл); }
 
@@ -75,7 +77,8 @@ TEST_F(ДисковыйВывод, APlayedImageReachesTheDevice) {
     {
         ПроигрывательSDL игрок; // the request goes in before the device has opened
         игрок.Играть(Волна(0.1, [](std::uint32_t i) {
-            return static_cast<std::int16_t>(12000 * std::sin(i * 2 * M_PI * 440 / 44100));
+            return static_cast<std::int16_t>(12000 *
+                                             std::sin(i * 2 * std::numbers::pi * 440 / 44100));
         }));
         EXPECT_TRUE(игрок.Звучит());
         игрок.Дождаться();
@@ -134,7 +137,7 @@ TEST_F(ДисковыйВывод, EachRequestCutsOffTheOneBeforeAndStopSilences
 TEST(ПроигрывательБезЗвука, NoDeviceOrABrokenDriverKeepsTheGameSilent) {
     for (const char* драйвер : {"dummy", "no-such-driver"}) {
         SCOPED_TRACE(драйвер);
-        setenv("SDL_AUDIODRIVER", драйвер, 1);
+        Тест::Переменная("SDL_AUDIODRIVER", драйвер);
         ПроигрывательSDL игрок;
         EXPECT_EQ(игрок.Звучит(), std::string(драйвер) == "dummy");
         игрок.Играть(Постоянная(8000, 0.05));
@@ -145,7 +148,7 @@ TEST(ПроигрывательБезЗвука, NoDeviceOrABrokenDriverKeepsThe
 }
 
 TEST(ПроигрывательБезЗвука, TheFactoryReturnsAtOnceAndLeavesSignalsAlone) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Тест::Переменная("SDL_AUDIODRIVER", "dummy");
     const auto начало = std::chrono::steady_clock::now();
     auto игрок = Звуковой::СоздатьПроигрыватель();
     const auto создан = std::chrono::steady_clock::now() - начало;
@@ -158,14 +161,20 @@ TEST(ПроигрывательБезЗвука, TheFactoryReturnsAtOnceAndLeave
               << std::chrono::duration_cast<std::chrono::microseconds>(открыт).count() << " us\n";
     // SIGTERM and SIGINT must still end the game as the toolkit expects.
     for (int сигнал : {SIGTERM, SIGINT}) {
+#ifdef _WIN32
+        const auto было = std::signal(сигнал, SIG_DFL); // Windows can only ask by setting
+        std::signal(сигнал, было);
+        EXPECT_EQ(было, SIG_DFL) << "signal " << сигнал;
+#else
         struct sigaction было {};
         sigaction(сигнал, nullptr, &было);
         EXPECT_EQ(было.sa_handler, SIG_DFL) << "signal " << сигнал;
+#endif
     }
 }
 
 TEST(ПроигрывательБезЗвука, OnlyOnePlayerAtATimeOwnsTheMixer) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Тест::Переменная("SDL_AUDIODRIVER", "dummy");
     {
         ПроигрывательSDL первый;
         ПроигрывательSDL второй;

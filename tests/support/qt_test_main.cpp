@@ -7,6 +7,12 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <shellapi.h> // after windows.h, which it needs
+#endif
+
 namespace {
 
 // MIRVAK_MODAL_WATCHDOG_MS overrides the default; no test keeps a modal window open for long.
@@ -48,7 +54,16 @@ int main(int argc, char** argv) {
     // No sound card here: a widget that plays a sound plays it into nothing.
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
+#ifdef _WIN32
+    // The narrow arguments are in the system's code page, which has no Cyrillic to spare for a
+    // filter that names a test; the wide ones are whole.
+    int wargc = 0;
+    wchar_t** wargv = CommandLineToArgvW(GetCommandLineW(), &wargc);
+    ::testing::InitGoogleTest(&wargc, wargv);
+    LocalFree(wargv);
+#else
     ::testing::InitGoogleTest(&argc, argv);
+#endif
     // Owned by GoogleTest's listener list from here on.
     testing::UnitTest::GetInstance()->listeners().Append(new СторожМодальных);
     return RUN_ALL_TESTS();

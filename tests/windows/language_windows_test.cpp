@@ -12,10 +12,14 @@
 #include "windows/victory_window.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -153,6 +157,37 @@ TEST(ЯзыкСистемы, ОкнаГоворятНаЯзыкеЛокали) {
         EXPECT_TRUE(!ЕстьКириллица(текст) || ИмяИгрока(текст))
             << где.toStdString() << ": " << текст.toStdString();
     EXPECT_EQ(тексты.at("Form1/title"), QStringLiteral("Mirvak"));
+}
+
+// Qt's own buttons speak the game's language when that came from the desktop, in Qt's own
+// translation; otherwise (C, or a language the game has no translation for) Qt's English.
+TEST(ЯзыкСистемы, КнопкиQtНаЯзыкеЛокали) {
+    if (!qEnvironmentVariableIsSet("MIRVAK_EXPECT_QT_LANGUAGE"))
+        GTEST_SKIP() << "run by the locale tests, which set the language";
+    const QString язык = qEnvironmentVariable("MIRVAK_EXPECT_QT_LANGUAGE");
+    Переводы переводы = Переводы::ДляСистемы();
+    переводы.Установить();
+    QMessageBox окно(QMessageBox::Question, QString(), QString(),
+                     QMessageBox::Yes | QMessageBox::Cancel);
+    const QString да = окно.button(QMessageBox::Yes)->text();
+    const QString отмена = окно.button(QMessageBox::Cancel)->text();
+    QString ждём[2] = {QStringLiteral("&Yes"), QStringLiteral("Cancel")};
+    if (!язык.isEmpty()) {
+        const QString файл = QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                             QStringLiteral("/qtbase_") + язык + QStringLiteral(".qm");
+        QTranslator qt;
+        ASSERT_TRUE(qt.load(файл)) << файл.toStdString()
+                                   << " is missing (Debian: qt6-translations-l10n)";
+        for (QString& текст : ждём) {
+            const QString перевод = qt.translate("QPlatformTheme", текст.toUtf8().constData());
+            if (!перевод.isEmpty()) текст = перевод;
+        }
+    }
+    if (язык == "ru") {
+        EXPECT_EQ(ждём[1], QStringLiteral("Отмена"));
+    }
+    EXPECT_EQ(да, ждём[0]);
+    EXPECT_EQ(отмена, ждём[1]);
 }
 
 // The letter after '&' in small letters, or nothing.

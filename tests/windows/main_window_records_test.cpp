@@ -1,5 +1,6 @@
 // Form1 and the records: the menu item, and the time a win hands to the table.
 #include "core/random.h"
+#include "tests/support/board_pixels.h"
 #include "tests/support/fixtures.h"
 #include "windows/main_window.h"
 
@@ -48,8 +49,7 @@ struct ОкноСЧасами {
     }
 
     void Клетка(Qt::MouseButton кнопка, int x, int y) {
-        QTest::mouseClick(форма->Область(), кнопка, {},
-                          QPoint((x * 300 + 150) / 15, (y * 300 + 450) / 15));
+        QTest::mouseClick(форма->Область(), кнопка, {}, ЦентрКлеткиВПикселях(x, y));
     }
     // A board won by opening (8, 8): every other cell open already, no mine.
     void ПочтиВыиграно() {

@@ -1,6 +1,7 @@
 #include "core/geometry.h"
 #include "core/random.h"
 #include "rules/rules.h"
+#include "tests/support/board_pixels.h"
 #include "tests/support/fixtures.h"
 #include "windows/main_window.h"
 
@@ -57,8 +58,7 @@ struct Окно {
         QTest::mouseClick(форма->Область(), кнопка, {}, где);
     }
     void Клетка(Qt::MouseButton кнопка, int x, int y) {
-        const auto центр = Геометрия::Центр(x, y);
-        Нажать(кнопка, Пиксель(центр.x, центр.y));
+        Нажать(кнопка, ЦентрКлеткиВПикселях(x, y));
     }
     QString Мин() const { return форма->Label1(0)->text(); }
     QString Секунд() const { return форма->Label1(1)->text(); }
@@ -168,10 +168,13 @@ TEST(Form1, УровниИИхОтметкиИРазмерОбласти) {
             EXPECT_EQ(о.форма->Пункт(пункт)->isChecked(), std::string(пункт) == с.пункт) << пункт;
         // The drawing area holds the board and its frame, with the margins of the outer size.
         const QSize область = о.форма->Область()->size();
-        EXPECT_EQ(область.width(), ВПиксели(static_cast<float>((с.ширина + 1) * 300 + 400 - 120)));
-        EXPECT_EQ(область.height(), ВПиксели(static_cast<float>((с.высота + 5) * 300 + 100 - 690)));
-        EXPECT_GT(область.width() * 15, (с.ширина + 1) * 300 + 50);
-        EXPECT_GT(область.height() * 15, (с.высота + 1) * 300 + 300 + 50);
+        EXPECT_EQ(область.width(), ВПиксели(static_cast<float>((с.ширина + 1) * 300 + 400 -
+                                                              Геометрия::РамкаПоШирине)));
+        EXPECT_EQ(область.height(), ВПиксели(static_cast<float>((с.высота + 5) * 300 + 100 -
+                                                               Геометрия::РамкаПоВысоте)));
+        EXPECT_GT(область.width() * ТвиповНаПиксель, (с.ширина + 1) * Геометрия::Клетка + 50);
+        EXPECT_GT(область.height() * ТвиповНаПиксель,
+                  (с.высота + 1) * Геометрия::Клетка + Геометрия::Полоса + 50);
         EXPECT_EQ(о.форма->Label1(1)->x(),
                   ВПиксели(static_cast<float>((с.ширина + 1) * 300 - 730)));
         EXPECT_EQ(о.форма->Label1(1)->geometry().right() < область.width(), true);
@@ -237,10 +240,11 @@ TEST(Form1, ДоскаРисуетсяНаПлотностиУстройства
     }
     EXPECT_EQ(картинка.width(), static_cast<int>(std::ceil(о.форма->Область()->width() * dpr)));
     // The dark-blue background inside cell (1, 1), and the frame's white outside the board.
-    const int s = static_cast<int>(dpr * 300 / 15);
+    const int s = static_cast<int>(dpr * Геометрия::Клетка / ТвиповНаПиксель);
     EXPECT_EQ(картинка.pixelColor(s + s / 2 + 3, 2 * s + s / 2 + 3), QColor(0, 0, 128));
     EXPECT_EQ(
-        картинка.pixelColor(static_cast<int>(dpr * 260 / 15), static_cast<int>(dpr * 1500 / 15)),
+        картинка.pixelColor(static_cast<int>(dpr * 260 / ТвиповНаПиксель),
+                            static_cast<int>(dpr * 1500 / ТвиповНаПиксель)),
         QColor(255, 255, 255));
 }
 

@@ -4,6 +4,7 @@
 #include "drawing/modern_look.h"
 #include "drawing/painters.h"
 #include "rules/rules.h"
+#include "tests/support/board_pixels.h"
 #include "tests/support/fixtures.h"
 #include "windows/main_window.h"
 
@@ -51,19 +52,19 @@ struct Окно {
         форма->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(форма.get()));
     }
-    static QPoint Центр(int x, int y) { return QPoint((x * 300 + 150) / 15, (y * 300 + 450) / 15); }
     void Щёлк(Qt::MouseButton кнопка, int x, int y) {
-        QTest::mouseClick(форма->Область(), кнопка, {}, Центр(x, y));
+        QTest::mouseClick(форма->Область(), кнопка, {}, ЦентрКлеткиВПикселях(x, y));
     }
     QAction* Пункт() const { return форма->Пункт("СовременныйВид"); }
     // A pixel of the retained drawing at twips, in device pixels.
     QColor Пиксель(double X, double Y) const {
         const qreal dpr = форма->Поверхность().ПлотностьПикселей();
-        return форма->Поверхность().Картинка().pixelColor(static_cast<int>(X * dpr / 15),
-                                                           static_cast<int>(Y * dpr / 15));
+        return форма->Поверхность().Картинка().pixelColor(
+            static_cast<int>(X * dpr / ТвиповНаПиксель), static_cast<int>(Y * dpr / ТвиповНаПиксель));
     }
     QColor ВКлетке(int x, int y, double dx, double dy) const {
-        return Пиксель(x * 300 + dx, y * 300 + 300 + dy);
+        const Геометрия::Точка у = Геометрия::Угол(x, y);
+        return Пиксель(у.x + dx, у.y + dy);
     }
 };
 
@@ -116,19 +117,19 @@ TEST(СовременныйВид, ЛицоСледуетЗаИгрой) {
     EXPECT_EQ(лицо(), Лицо::Улыбка);
     const auto улыбка = ключ();
 
-    QTest::mousePress(о.форма->Область(), Qt::LeftButton, {}, Окно::Центр(3, 1));
+    QTest::mousePress(о.форма->Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(3, 1));
     EXPECT_EQ(лицо(), Лицо::Напряжение) << "a button held on the board";
     EXPECT_NE(ключ(), улыбка);
-    QTest::mouseRelease(о.форма->Область(), Qt::LeftButton, {}, Окно::Центр(3, 1));
+    QTest::mouseRelease(о.форма->Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(3, 1));
     EXPECT_EQ(лицо(), Лицо::Улыбка);
 
     QTest::mousePress(о.форма->Область(), Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(лицо(), Лицо::Улыбка) << "a press on the counters' strip is not on the board";
     QTest::mouseRelease(о.форма->Область(), Qt::RightButton, {}, QPoint(5, 5));
 
-    QTest::mousePress(о.форма->Область(), Qt::LeftButton, {}, Окно::Центр(1, 1));
+    QTest::mousePress(о.форма->Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(1, 1));
     EXPECT_EQ(лицо(), Лицо::Проигрыш) << "the loss shows while the button is still down";
-    QTest::mouseRelease(о.форма->Область(), Qt::LeftButton, {}, Окно::Центр(1, 1));
+    QTest::mouseRelease(о.форма->Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(1, 1));
     EXPECT_EQ(лицо(), Лицо::Проигрыш);
 
     о.форма->Newgame_Click();
@@ -155,9 +156,9 @@ TEST(СовременныйВид, КлассическийВидНеМеняе�
     РазложитьДоску(о.игра, {"x . . . . . . .", ". . . . . . . .", ". . . . . . . .",
                             ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
                             ". . . . . . . .", ". . . . . . . x"});
-    QTest::mousePress(о.форма->Область(), Qt::LeftButton, {}, Окно::Центр(3, 1));
+    QTest::mousePress(о.форма->Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(3, 1));
     EXPECT_EQ(о.форма->Image1()->pixmap().cacheKey(), ключ);
-    QTest::mouseRelease(о.форма->Область(), Qt::LeftButton, {}, Окно::Центр(3, 1));
+    QTest::mouseRelease(о.форма->Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(3, 1));
     о.Щёлк(Qt::LeftButton, 1, 1);
     EXPECT_EQ(о.игра.ИдётИгра, 0);
     EXPECT_EQ(о.форма->Image1()->pixmap().cacheKey(), ключ) << "the classic face never changes";

@@ -2,6 +2,8 @@
 #include "core/random.h"
 #include "platform/options.h"
 #include "rules/rules.h"
+#include "tests/support/board_pixels.h"
+#include "tests/support/environment.h"
 #include "tests/support/fixtures.h"
 #include "windows/main_window.h"
 
@@ -15,7 +17,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using ФайлПараметров::Параметры;
@@ -32,7 +33,7 @@ struct Окно {
 
     explicit Окно(const std::string& options_ini = {}, bool положить = false) {
         папка = fs::temp_directory_path() /
-                ("mirvak-play-" + std::to_string(::getpid()) + "-" +
+                ("mirvak-play-" + std::to_string(Тест::НомерПроцесса()) + "-" +
                  testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(папка);
         fs::create_directories(папка);
@@ -68,9 +69,8 @@ struct Окно {
         std::ifstream f(папка / "options.ini", std::ios::binary);
         return {std::istreambuf_iterator<char>(f), {}};
     }
-    static QPoint Центр(int x, int y) { return QPoint((x * 300 + 150) / 15, (y * 300 + 450) / 15); }
     void Клетка(Qt::MouseButton кнопка, int x, int y) {
-        QTest::mouseClick(форма->Область(), кнопка, {}, Центр(x, y));
+        QTest::mouseClick(форма->Область(), кнопка, {}, ЦентрКлеткиВПикселях(x, y));
     }
 };
 
@@ -151,10 +151,10 @@ TEST(ПараметрыОкна, СредняяИОбеКнопкиОткрыв�
         РазложитьДоску(о.игра, доска);
         о.Клетка(Qt::MiddleButton, 2, 2);
         EXPECT_EQ(КартинкаДоски(о.игра), доска) << "the option off: the middle button as before";
-        QTest::mousePress(о.форма->Область(), Qt::LeftButton, {}, Окно::Центр(2, 2));
-        QTest::mousePress(о.форма->Область(), Qt::RightButton, {}, Окно::Центр(2, 2));
-        QTest::mouseRelease(о.форма->Область(), Qt::RightButton, {}, Окно::Центр(2, 2));
-        QTest::mouseRelease(о.форма->Область(), Qt::LeftButton, {}, Окно::Центр(2, 2));
+        QTest::mousePress(о.форма->Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(2, 2));
+        QTest::mousePress(о.форма->Область(), Qt::RightButton, {}, ЦентрКлеткиВПикселях(2, 2));
+        QTest::mouseRelease(о.форма->Область(), Qt::RightButton, {}, ЦентрКлеткиВПикселях(2, 2));
+        QTest::mouseRelease(о.форма->Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(2, 2));
         EXPECT_EQ(КартинкаДоски(о.игра), доска) << "nor both buttons";
     }
     for (bool обе : {false, true}) {
@@ -162,10 +162,10 @@ TEST(ПараметрыОкна, СредняяИОбеКнопкиОткрыв�
         о.форма->Пункт("ОткрытиеВокругЧисла")->trigger();
         РазложитьДоску(о.игра, доска);
         if (обе) {
-            QTest::mousePress(о.форма->Область(), Qt::RightButton, {}, Окно::Центр(2, 2));
-            QTest::mousePress(о.форма->Область(), Qt::LeftButton, {}, Окно::Центр(2, 2));
-            QTest::mouseRelease(о.форма->Область(), Qt::LeftButton, {}, Окно::Центр(2, 2));
-            QTest::mouseRelease(о.форма->Область(), Qt::RightButton, {}, Окно::Центр(2, 2));
+            QTest::mousePress(о.форма->Область(), Qt::RightButton, {}, ЦентрКлеткиВПикселях(2, 2));
+            QTest::mousePress(о.форма->Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(2, 2));
+            QTest::mouseRelease(о.форма->Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(2, 2));
+            QTest::mouseRelease(о.форма->Область(), Qt::RightButton, {}, ЦентрКлеткиВПикселях(2, 2));
         } else {
             о.Клетка(Qt::MiddleButton, 2, 2);
         }
@@ -340,10 +340,17 @@ TEST(ПаузаОкна, PНаКириллическойРаскладке) {
         quint32 код;
         QString текст;
     };
-    for (const auto& с :
-         {Случай{0x0417, 33, QStringLiteral("з")}, Случай{0x03C0, 33, QStringLiteral("π")}}) {
+#ifdef _WIN32
+    // Windows names the key by its scan code and its virtual key, the Latin letter's.
+    constexpr quint32 КодP = 0x19, ВиртуальнаяP = 'P';
+#else
+    constexpr quint32 КодP = 33, ВиртуальнаяP = 0;
+#endif
+    for (const auto& с : {Случай{0x0417, КодP, QStringLiteral("з")},
+                          Случай{0x03C0, КодP, QStringLiteral("π")}}) {
         Окно о;
-        QKeyEvent нажатие(QEvent::KeyPress, с.клавиша, Qt::NoModifier, с.код, 0, 0, с.текст);
+        QKeyEvent нажатие(QEvent::KeyPress, с.клавиша, Qt::NoModifier, с.код, ВиртуальнаяP, 0,
+                          с.текст);
         QApplication::sendEvent(о.форма.get(), &нажатие);
         EXPECT_TRUE(о.форма->НаПаузе()) << с.текст.toStdString();
     }

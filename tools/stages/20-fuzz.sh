@@ -7,8 +7,17 @@ cd "$(dirname "$0")/../.."
 seconds="${MIRVAK_FUZZ_SECONDS:-30}"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target fuzz_all
-export ASAN_OPTIONS="detect_leaks=1"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# The sanitizers' options are the asan test preset's, so they are written down once.
+eval "$(python3 - <<'EOF'
+import json, os, shlex
+presets = json.load(open("CMakePresets.json"))
+asan = next(p for p in presets["testPresets"] if p["name"] == "asan")
+for name, value in asan["environment"].items():
+    if name.endswith("SAN_OPTIONS"):
+        print(f"export {name}={shlex.quote(value.replace('${sourceDir}', os.getcwd()))}")
+EOF
+)"
+[ -n "${ASAN_OPTIONS:-}" ] && [ -n "${UBSAN_OPTIONS:-}" ] || { echo "no sanitizer options in the asan preset" >&2; exit 1; }
 artifacts="$PWD/build-fuzz/artifacts"
 mkdir -p "$artifacts"
 work=$(mktemp -d /tmp/mirvak-fuzz.XXXXXX)

@@ -1,6 +1,7 @@
 // Prints the board's geometry in pixels of the drawing area for the program tests' scripts, so
 // they click and measure with the game's own numbers:
 //   mirvak_geometry centre X Y   the centre of cell (X, Y)
+//   mirvak_geometry corner X Y   the top-left pixel of cell (X, Y)
 //   mirvak_geometry area W H     the drawing area of a W × H board (width and height)
 #include "core/geometry.h"
 #include "core/twips.h"
@@ -12,7 +13,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s centre X Y | area W H\n", argv[0]);
+        std::fprintf(stderr, "usage: %s centre X Y | corner X Y | area W H\n", argv[0]);
         return 2;
     }
     const std::string_view что = argv[1];
@@ -20,6 +21,11 @@ int main(int argc, char** argv) {
     if (что == "centre") {
         const auto ц = Геометрия::Центр(a, b);
         std::printf("%d %d\n", ВПиксели(ц.x), ВПиксели(ц.y));
+        return 0;
+    }
+    if (что == "corner") {
+        const auto у = Геометрия::Угол(a, b);
+        std::printf("%d %d\n", ВПиксели(у.x), ВПиксели(у.y));
         return 0;
     }
     if (что == "area" && a >= 1 && a <= НаибольшаяШирина && b >= 1 && b <= НаибольшаяВысота) {
