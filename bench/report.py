@@ -66,10 +66,24 @@ def main():
             us(b[f"Repaint/30x24/360/dpr:{dpr}/all-open:0"]))
         row(f"Full repaint on the Qt surface, 30 × 24, every safe cell open, DPR {dpr}",
             us(b[f"Repaint/30x24/360/dpr:{dpr}/all-open:1"]))
-    for arg, what in ((0, "opening one numbered cell"), (1, "opening the largest region")):
-        v = b[f"PressAndRepaint/30x24/largest-region:{arg}"]
-        row(f"Press plus its repaint in the window, 30 × 24, {what}", us(v), "< 1 ms",
-            ok(v < 1000))
+    for dpr in (1, 2):
+        for arg, what in ((0, "fresh game"), (1, "every safe cell open")):
+            classic = b[f"Repaint/30x24/360/dpr:{dpr}/all-open:{arg}"]
+            modern = b[f"RepaintModern/30x24/360/dpr:{dpr}/all-open:{arg}"]
+            r = modern / classic
+            if arg == 1:
+                row(f"Modern look's full repaint, 30 × 24, {what}, DPR {dpr}: modern / classic",
+                    f"{us(modern)} / {us(classic)} = {r:.2f} ×", "≤ 1.5 ×", ok(r <= 1.5))
+            else:
+                # Closed cells: the classic look leaves them to the background, the modern one
+                # paints each raised.
+                row(f"Modern look's full repaint, 30 × 24, {what}, DPR {dpr}: modern / classic",
+                    f"{us(modern)} / {us(classic)} = {r:.2f} ×")
+    for look, name in (("classic", "PressAndRepaint"), ("modern", "PressAndRepaintModern")):
+        for arg, what in ((0, "opening one numbered cell"), (1, "opening the largest region")):
+            v = b[f"{name}/30x24/largest-region:{arg}"]
+            row(f"Press plus its repaint in the window, {look} look, 30 × 24, {what}", us(v),
+                "< 1 ms", ok(v < 1000))
     for arg, what in ((0, "an arrow moving the cursor"),
                       (1, "Enter opening the largest region")):
         v = b[f"KeyAndRepaint/30x24/enter:{arg}"]
