@@ -11,10 +11,12 @@ endif()
 find_program(XVFB_RUN xvfb-run REQUIRED)
 
 # program_test(NAME SCRIPT [ARGS...]): tests/program/SCRIPT against the built program, under an
-# X server of its own; one at a time, as they send real keys and time real windows.
+# X server of its own; one at a time, as they send real keys and time real windows. Without
+# -noreset the server resets whenever its last client leaves, and a game started during the
+# reset is refused ("could not connect to display") on a loaded machine.
 function(program_test name script)
   add_test(NAME ${name}
-    COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24 -noreset"
             bash ${CMAKE_CURRENT_SOURCE_DIR}/program/${script} ${MIRVAK_RUNTIME_DIR} ${ARGN})
   set_tests_properties(${name} PROPERTIES TIMEOUT 120 RUN_SERIAL ON
     ENVIRONMENT "MIRVAK_GEOMETRY=$<TARGET_FILE:mirvak_geometry>")

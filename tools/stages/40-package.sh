@@ -154,5 +154,5 @@ $sudo chown -R "$user:" "$play"
 $sudo runuser -u "$user" -- env -i PATH=/usr/bin:/bin HOME="$play/home" XDG_CONFIG_HOME="$play/home/.config" \
   XDG_RUNTIME_DIR="$play/run" LANG=C.UTF-8 SDL_AUDIODRIVER=disk \
   SDL_DISKAUDIOFILE="$play/audio.raw" \
-  timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash "$play/installed_game.sh" "$play/xclose.py"
+  timeout 120 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$play/installed_game.sh" "$play/xclose.py"
 echo "package checks passed"
