@@ -2,7 +2,7 @@
 # The installed game as a player meets it: started from the PATH by a user who cannot write
 # the program's folder. Its sounds are found beside the real program, its settings go to the
 # per-user folder at the first start and again at every exit.
-# Run under xvfb-run, as that user, with HOME, XDG_CONFIG_HOME (= $HOME/.config),
+# Run under tools/xvfb-run.sh, as that user, with HOME, XDG_CONFIG_HOME (= $HOME/.config),
 # SDL_AUDIODRIVER=disk and SDL_DISKAUDIOFILE set, beside a copy of tests/program/lib.sh.
 # Usage: installed_game.sh XCLOSE_PY
 set -euo pipefail
