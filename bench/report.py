@@ -84,20 +84,27 @@ def main():
             v = b[f"{name}/30x24/largest-region:{arg}"]
             row(f"Press plus its repaint in the window, {look} look, 30 × 24, {what}", us(v),
                 "< 1 ms", ok(v < 1000))
+    for arg, what in ((0, "an arrow moving the cursor"),
+                      (1, "Enter opening the largest region")):
+        v = b[f"KeyAndRepaint/30x24/enter:{arg}"]
+        row(f"Key plus its repaint in the window, 30 × 24, {what}", us(v), "< 1 ms",
+            ok(v < 1000))
 
     for board in ("8x8", "30x24"):
         g, e = s.get(f"game {board} scheme 1"), s.get(f"empty {board}")
         if not g or not e:
             continue
         nice = board.replace("x", " × ")
+        # The default board holds the tighter bounds: it is what every start shows.
+        frame, memory = ("1.10", "1.25") if board == "8x8" else ("1.2", "1.3")
         r = g["first_frame_ms"] / e["first_frame_ms"]
         row(f"Start to first frame, {nice}: game / empty Qt window",
-            f"{g['first_frame_ms']:.1f} / {e['first_frame_ms']:.1f} ms = {r:.2f} ×", "≤ 1.2 ×",
-            ok(r <= 1.2))
+            f"{g['first_frame_ms']:.1f} / {e['first_frame_ms']:.1f} ms = {r:.2f} ×",
+            f"≤ {frame} ×", ok(r <= float(frame)))
         r = g["peak_kb"] / e["peak_kb"]
         row(f"Peak memory, {nice}: game / empty Qt window",
-            f"{g['peak_kb'] / 1024:.1f} / {e['peak_kb'] / 1024:.1f} MiB = {r:.2f} ×", "≤ 1.3 ×",
-            ok(r <= 1.3))
+            f"{g['peak_kb'] / 1024:.1f} / {e['peak_kb'] / 1024:.1f} MiB = {r:.2f} ×",
+            f"≤ {memory} ×", ok(r <= float(memory)))
         row(f"Ctrl+Q to exit, {nice}: game / empty Qt window",
             f"{g['exit_ms']:.1f} / {e['exit_ms']:.1f} ms")
         # Sound adds nothing measurable unless the default setup is slower by more than twice
