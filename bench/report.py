@@ -120,6 +120,15 @@ def main():
             bound = max(2 * (se(g) ** 2 + se(o) ** 2) ** 0.5, 1.0)
             row(f"  first frame, scheme 1 default driver minus {what}",
                 f"{d:+.1f} ms (noise ±{bound:.1f})", "not measurable", ok(d <= bound))
+        # The translation is loaded only for a language that has one: English against Russian.
+        en, ru = s.get(f"game {board} scheme 1 English"), s.get(f"game {board} scheme 1 Russian")
+        if en and ru:
+            d = en["first_frame_ms"] - ru["first_frame_ms"]
+            bound = max(2 * (se(en) ** 2 + se(ru) ** 2) ** 0.5, 1.0)
+            row("  first frame, English (translation loaded) minus Russian (none)",
+                f"{d:+.1f} ms (noise ±{bound:.1f})", "not measurable", ok(d <= bound))
+            row("  peak memory, English minus Russian",
+                f"{(en['peak_kb'] - ru['peak_kb']) / 1024:+.2f} MiB")
         row(f"Idle CPU over a few seconds after the start, {nice}: game / empty",
             f"{g['idle_cpu_percent']:.2f} % / {e['idle_cpu_percent']:.2f} %", "≈ 0",
             ok(g["idle_cpu_percent"] < 0.5))
