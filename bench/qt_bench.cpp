@@ -8,6 +8,7 @@
 #include "windows/main_window.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -24,11 +25,12 @@ QFont ШрифтДоски() {
 }
 
 // range(0): device pixel ratio; range(1) 0 a fresh game, 1 every cell without a mine open.
-void Repaint(benchmark::State& state) {
+void Repaint(benchmark::State& state, Графический::Оформление вид) {
     ПоверхностьQt поверхность([] { return QApplication::palette().color(QPalette::Window); },
                               ШрифтДоски());
     Игра игра;
     игра.окно = &поверхность;
+    поверхность.оформление = вид;
     // The drawing area of a 30 × 24 board.
     поверхность.Размер(QSize(ВПиксели(9300 + 400), ВПиксели(29 * Геометрия::Клетка)),
                        static_cast<qreal>(state.range(0)));
@@ -39,8 +41,23 @@ void Repaint(benchmark::State& state) {
         benchmark::DoNotOptimize(поверхность.Картинка().constBits());
     }
 }
-BENCHMARK(Repaint)
+void RepaintClassic(benchmark::State& state) {
+    Repaint(state, Графический::Оформление::Классическое);
+}
+void RepaintModern(benchmark::State& state) {
+    Repaint(state, Графический::Оформление::Современное);
+}
+BENCHMARK(RepaintClassic)
     ->Name("Repaint/30x24/360")
+    ->ArgNames({"dpr", "all-open"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({2, 0})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMicrosecond);
+// The modern look over the same boards, in the same run, so the two compare.
+BENCHMARK(RepaintModern)
+    ->Name("RepaintModern/30x24/360")
     ->ArgNames({"dpr", "all-open"})
     ->Args({1, 0})
     ->Args({1, 1})
@@ -64,9 +81,14 @@ struct Окно {
     std::unique_ptr<Form1> форма;
     СчётчикКадров кадры;
 
-    Окно(int W, int H, int мины) {
+    Окно(int W, int H, int мины, bool современный = false) {
         игра.случайные = &случайные;
         ХранилищеНастроек настройки;
+        настройки.загрузитьПараметры = [современный] {
+            ФайлПараметров::Параметры п;
+            п.СовременныйВид = современный;
+            return п;
+        };
         настройки.загрузить = [=](Игра& и) {
             и.Уровень = 4;
             и.Ширина = static_cast<std::int16_t>(W);
@@ -91,13 +113,23 @@ struct Окно {
                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(форма->Область(), &нажатие);
     }
+    void Клавиша(Qt::Key клавиша) {
+        QKeyEvent нажатие(QEvent::KeyPress, клавиша, Qt::NoModifier);
+        QApplication::sendEvent(форма.get(), &нажатие);
+    }
+    void Отпустить(int x, int y) {
+        const QPointF где(Доски::X(x) / 15.0, Доски::Y(y) / 15.0);
+        QMouseEvent отпускание(QEvent::MouseButtonRelease, где, форма->Область()->mapToGlobal(где),
+                               Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(форма->Область(), &отпускание);
+    }
 };
 
 // A left press on 30 × 24 and the repaint it causes. range(0) 1: the press opens the largest
 // region (three mines in the far corner); 0: a seeded game with 360 mines, a press on a cell
 // with a count, which opens that cell alone.
-void PressAndRepaint(benchmark::State& state) {
-    Окно о(30, 24, 360);
+void PressAndRepaint(benchmark::State& state, bool современный) {
+    Окно о(30, 24, 360, современный);
     const bool область = state.range(0) == 1;
     int x = 1, y = 1;
     const Игра начало = о.игра;
@@ -113,6 +145,7 @@ void PressAndRepaint(benchmark::State& state) {
     int кадровДо = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        о.Отпустить(x, y); // the modern face relaxes, so each press changes it again
         if (область)
             Доски::МиныВУглу(о.игра, 30, 24);
         else
@@ -135,9 +168,66 @@ void PressAndRepaint(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(PressAndRepaint)
+void PressAndRepaintClassic(benchmark::State& state) {
+    PressAndRepaint(state, false);
+}
+void PressAndRepaintModern(benchmark::State& state) {
+    PressAndRepaint(state, true);
+}
+BENCHMARK(PressAndRepaintClassic)
     ->Name("PressAndRepaint/30x24")
     ->ArgName("largest-region")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(PressAndRepaintModern)
+    ->Name("PressAndRepaintModern/30x24")
+    ->ArgName("largest-region")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+
+// The keyboard on 30 × 24 and the repaint it causes, the cursor drawn over the retained
+// picture. range(0) 0: an arrow moving the cursor by one cell; 1: Enter on the top-left cell,
+// opening the largest region (three mines in the far corner).
+void KeyAndRepaint(benchmark::State& state) {
+    Окно о(30, 24, 360);
+    const bool enter = state.range(0) == 1;
+    Доски::МиныВУглу(о.игра, 30, 24);
+    о.игра.ИдётИгра = -1;
+    for (auto к : {Qt::Key_Home, Qt::Key_PageUp})
+        о.Клавиша(к);
+    о.Успокоить();
+    int кадровДо = 0;
+    bool вправо = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (enter) {
+            Доски::МиныВУглу(о.игра, 30, 24);
+            о.игра.ИдётИгра = -1;
+            о.форма->Timer1().stop();
+            Графический::НарисоватьПоле(о.игра);
+        }
+        о.Успокоить();
+        кадровДо = о.кадры.кадров;
+        const auto до = о.форма->Курсор();
+        state.ResumeTiming();
+        о.Клавиша(enter ? Qt::Key_Return : вправо ? Qt::Key_Right : Qt::Key_Left);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        state.PauseTiming();
+        const bool сделано = enter ? о.игра.Поле(1, 1) == Код::Открыта : о.форма->Курсор() != до;
+        if (о.кадры.кадров == кадровДо || !сделано || !о.форма->Курсор().виден) {
+            state.SkipWithError("the key changed nothing or painted no frame");
+            break;
+        }
+        вправо = !вправо;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(KeyAndRepaint)
+    ->Name("KeyAndRepaint/30x24")
+    ->ArgName("enter")
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);

@@ -122,6 +122,11 @@ def main():
             dict(base, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=disk.name),
             cases[f"game {name} scheme 1"][2])
         cases[f"empty {name}"] = ([empty, "%dx%d" % area(args.build, w, h)], base, None)
+    # The beginner's board in each language: English loads its translation, Russian nothing.
+    for language, lang in (("English", "en_US.UTF-8"), ("Russian", "ru_RU.UTF-8")):
+        env = {k: v for k, v in base.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+        cases[f"game 8x8 scheme 1 {language}"] = (
+            cases["game 8x8 scheme 1"][0], dict(env, LANG=lang), cases["game 8x8 scheme 1"][2])
 
     results = {name: [] for name in cases}
     try:

@@ -4,6 +4,8 @@
 #include "drawing/modern_look.h"
 #include "drawing/painters.h"
 
+#include <algorithm>
+
 namespace Графический::Современный {
 
 Цвет ЦветЧисла(std::int16_t число) {
@@ -31,13 +33,19 @@ struct Квадрат {
         окно.Картинка(рисунок, x0 + отступ, y0 + отступ, x0 + s - отступ, y0 + s - отступ);
     }
 
-    // The shadow over the whole square, the light edge over all of it but the bottom and the
-    // right, and the face in the middle: three fills, as cheap as the classic look's one.
+    // The shadow on the bottom and the right, the light edge on the top and the left, then the
+    // face, each over the edge of the one before: the same pixels as a shadow under the whole
+    // square, a light square over it and the face, at a third of the pixels written.
     void Закрытая() const {
         constexpr float п = ПолеКлетки, к = ПолеКлетки + Кромка;
-        Залить(п, п, Тень);
-        Залить(п, к, Блик);
+        Полоса(s - к, п, s - п, s - п, Тень);
+        Полоса(п, s - к, s - п, s - п, Тень);
+        Полоса(п, п, s - к, к, Блик);
+        Полоса(п, п, к, s - к, Блик);
         Залить(к, к, Современный::Закрытая);
+    }
+    void Полоса(float x1, float y1, float x2, float y2, Цвет цвет) const {
+        окно.Линия(x0 + x1, y0 + y1, x0 + x2, y0 + y2, цвет, Вид::Заливка);
     }
     // The count, if any, follows at the text position set here.
     void Открытая(Цвет цвет = Современный::Открытая) const {
@@ -101,7 +109,18 @@ void НарисоватьПоле(Игра& игра) {
     const auto R = static_cast<float>(В16(static_cast<long long>(W + 1) * s));
     const auto B = static_cast<float>(В16(static_cast<long long>(H + 1) * s + Геометрия::Полоса));
 
-    окно.Линия(L, T, R, B, Фон, Вид::Заливка);
+    // The margins between the cells in the background colour, then the grid lines down their
+    // middles; the cells cover the rest. A background under the whole board gave the same
+    // picture, but wrote every pixel of it twice.
+    constexpr float п = ПолеКлетки;
+    for (int i = 1; i <= W + 1; ++i) {
+        const auto x = static_cast<float>(i * s);
+        окно.Линия(std::max(x - п, L), T, std::min(x + п, R), B, Фон, Вид::Заливка);
+    }
+    for (int j = 1; j <= H + 1; ++j) {
+        const auto y = Геометрия::Угол(0, j, s).y;
+        окно.Линия(L, std::max(y - п, T), R, std::min(y + п, B), Фон, Вид::Заливка);
+    }
     for (int i = 1; i <= W; ++i) {
         const auto x = static_cast<float>(i * s);
         окно.Линия(x, T, x, B, Сетка, Вид::Линия);

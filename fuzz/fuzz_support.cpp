@@ -1,5 +1,6 @@
 #include "fuzz/fuzz_support.h"
 
+#include "core/geometry.h"
 #include "rules/rules.h"
 
 #include <cstdio>
@@ -40,8 +41,9 @@ void Сыграть(ИграБезОкна& г, Байты& байты, int хо
         } else {
             // Cell by cell, with the offset inside it: borders and margins are reached too.
             const int кнопка = вид < 3 ? 1 : вид < 5 ? 2 : 4;
-            const float X = static_cast<float>(байты.Из(0, (игра.Ширина + 2) * 300));
-            const float Y = static_cast<float>(байты.Из(0, (игра.Высота + 2) * 300 + 300));
+            constexpr int s = Геометрия::Клетка;
+            const float X = static_cast<float>(байты.Из(0, (игра.Ширина + 2) * s));
+            const float Y = static_cast<float>(байты.Из(0, (игра.Высота + 2) * s + Геометрия::Полоса));
             Логический::НажатиеМыши(игра, static_cast<std::int16_t>(кнопка), 0, X, Y);
         }
         ПроверитьДоску(игра);

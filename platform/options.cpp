@@ -1,6 +1,8 @@
 // options.ini: parsing its lines, writing it whole.
 #include "platform/options.h"
 
+#include "platform/lines.h"
+
 namespace fs = std::filesystem;
 
 namespace ФайлПараметров {
@@ -56,13 +58,9 @@ fs::path Имя() {
     if (текст.substr(0, МеткаПорядка.size()) == МеткаПорядка)
         текст.remove_prefix(МеткаПорядка.size());
 
-    std::size_t позиция = 0;
-    for (int номер = 1; позиция < текст.size(); ++номер) {
-        std::size_t конец = текст.find('\n', позиция);
-        if (конец == std::string_view::npos) конец = текст.size();
-        std::string_view строка = текст.substr(позиция, конец - позиция);
-        позиция = конец + 1;
-        if (!строка.empty() && строка.back() == '\r') строка.remove_suffix(1);
+    Строки строки(текст);
+    std::string_view строка;
+    for (int номер = 1; строки.Следующая(строка); ++номер) {
         if (БезПробелов(строка).empty()) continue;
 
         auto плохая = [&](std::string_view почему) {
@@ -112,10 +110,7 @@ std::string Текст(const Параметры& параметры) {
     }
     std::string& текст = прочитанное.байты;
     // Longer than any real options.ini: only its whole lines count.
-    if (текст.size() > НаибольшийРазмер) {
-        const std::size_t конец = текст.rfind('\n', НаибольшийРазмер - 1);
-        текст.resize(конец == std::string::npos ? 0 : конец + 1);
-    }
+    ОставитьЦелыеСтроки(текст, НаибольшийРазмер);
     return Разобрать(текст, путь);
 }
 

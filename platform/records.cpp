@@ -1,6 +1,9 @@
 // records.ini: ranking, the text of the file and its reading, line by line.
 #include "platform/records.h"
 
+#include "core/game_state.h"
+#include "platform/lines.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -199,8 +202,8 @@ const std::vector<Запись> Пусто;
 
 bool Годится(const Доска& д) {
     // As the settings file allows: beyond it a new game cannot lay the board out.
-    return д.ширина >= 1 && д.ширина <= 106 && д.высота >= 1 && д.высота <= 103 && д.мины >= 0 &&
-           д.мины <= д.ширина * д.высота;
+    return д.ширина >= 1 && д.ширина <= НаибольшаяШирина && д.высота >= 1 &&
+           д.высота <= НаибольшаяВысота && д.мины >= 0 && д.мины <= д.ширина * д.высота;
 }
 
 std::string_view ИмяУровня(const Доска& д) {
@@ -298,13 +301,9 @@ std::vector<Доска> Таблица::Доски() const {
     std::optional<Доска> доска;
     bool вСекции = false; // also true inside a section of a board that cannot be played
     int хороших = 0, плохих = 0;
-    std::size_t позиция = 0;
-    for (int номер = 1; позиция < текст.size(); ++номер) {
-        std::size_t конец = текст.find('\n', позиция);
-        if (конец == std::string_view::npos) конец = текст.size();
-        std::string_view строка = текст.substr(позиция, конец - позиция);
-        позиция = конец + 1;
-        if (!строка.empty() && строка.back() == '\r') строка.remove_suffix(1);
+    Строки строки(текст);
+    std::string_view строка;
+    for (int номер = 1; строки.Следующая(строка); ++номер) {
         const std::string_view суть = Обрезать(строка);
         if (суть.empty() || суть.front() == '#' || суть.front() == ';') continue;
         const std::string где = "строка " + std::to_string(номер) + " " + Цитата(суть);

@@ -2,6 +2,7 @@
 #include "platform/settings_text.h"
 
 #include "core/game_state.h"
+#include "platform/lines.h"
 
 namespace fs = std::filesystem;
 
@@ -104,15 +105,11 @@ std::string ВнеПределов(int номер, int число, int наим�
 
 Разбор Разобрать(std::string_view текст, std::string_view имя) {
     ЧислоСтроки поля[5];
-    std::size_t позиция = 0;
+    Строки строки(текст);
+    std::string_view строка;
     for (auto& поле : поля) {
-        if (позиция >= текст.size()) break;
-        std::size_t конец = текст.find('\n', позиция);
-        if (конец == std::string_view::npos) конец = текст.size();
-        std::string_view строка = текст.substr(позиция, конец - позиция);
-        if (!строка.empty() && строка.back() == '\r') строка.remove_suffix(1);
+        if (!строки.Следующая(строка)) break;
         поле = РазобратьСтроку(строка);
-        позиция = конец + 1;
     }
 
     Разбор итог;
@@ -206,10 +203,7 @@ bool ЕстьФайл(const fs::path& папка) {
     std::string& текст = прочитанное.байты;
     // A file longer than any real game.ini: keep only its whole lines, so a number cut at the
     // edge is never read as a smaller one.
-    if (текст.size() > НаибольшийРазмер) {
-        const std::size_t конец = текст.rfind('\n', НаибольшийРазмер - 1);
-        текст.resize(конец == std::string::npos ? 0 : конец + 1);
-    }
+    ОставитьЦелыеСтроки(текст, НаибольшийРазмер);
 
     Разбор разбор = Разобрать(текст, имя);
     итог.значения = разбор.значения;

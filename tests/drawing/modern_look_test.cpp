@@ -37,13 +37,16 @@ std::vector<Строки> Сыграть(ТестоваяИгра& т) {
     return шаги;
 }
 
-// A closed cell of the modern look at the corner (x0, y0): shadow, light edge, face.
+// A closed cell of the modern look at the corner (x0, y0): the shadow on the right and the
+// bottom, the light edge on the top and the left, the face.
 Строки Закрытая(int x0, int y0) {
-    auto з = [&](int от, int до, const char* цвет) {
-        return "fill " + std::to_string(x0 + от) + " " + std::to_string(y0 + от) + " " +
-               std::to_string(x0 + до) + " " + std::to_string(y0 + до) + " " + цвет;
+    auto з = [&](int x1, int y1, int x2, int y2, const char* цвет) {
+        return "fill " + std::to_string(x0 + x1) + " " + std::to_string(y0 + y1) + " " +
+               std::to_string(x0 + x2) + " " + std::to_string(y0 + y2) + " " + цвет;
     };
-    return {з(10, 290, "86786E"), з(10, 260, "F6F0EC"), з(40, 260, "D0C2B8")};
+    return {з(260, 10, 290, 290, "86786E"), з(10, 260, 290, 290, "86786E"),
+            з(10, 10, 260, 40, "F6F0EC"), з(10, 10, 40, 260, "F6F0EC"),
+            з(40, 40, 260, 260, "D0C2B8")};
 }
 
 Строки Вместе(std::initializer_list<Строки> части) {
@@ -114,10 +117,16 @@ TEST(ДваВида, СовременноеПолеПослеПроигрыша�
         const auto& в = т.поверхность.вызовы;
         EXPECT_EQ(т.поверхность.Только("picture"), с.картинки);
         EXPECT_EQ(std::count(в.begin(), в.end(), "fill 610 1210 890 1490 282EE2"), с.красных);
-        // Background, 4 + 3 grid lines, the cells, then the classic frame of 41 outlines.
-        ASSERT_GT(в.size(), 8u + 41u);
-        EXPECT_EQ(в[0], "fill 300 600 1500 1500 AA9E96");
-        EXPECT_EQ(в[1], "line 300 600 300 1500 8C8078");
+        // The 5 + 4 margins in the background colour, kept inside the board, then 4 + 3 grid
+        // lines, the cells, and the classic frame of 41 outlines.
+        ASSERT_GT(в.size(), 16u + 41u);
+        EXPECT_EQ(в[0], "fill 300 600 310 1500 AA9E96");
+        EXPECT_EQ(в[1], "fill 590 600 610 1500 AA9E96");
+        EXPECT_EQ(в[4], "fill 1490 600 1500 1500 AA9E96");
+        EXPECT_EQ(в[5], "fill 300 600 1500 610 AA9E96");
+        EXPECT_EQ(в[8], "fill 300 1490 1500 1500 AA9E96");
+        EXPECT_EQ(в[9], "line 300 600 300 1500 8C8078");
+        EXPECT_EQ(в[15], "line 300 1200 1500 1200 8C8078");
         EXPECT_EQ(в[в.size() - 41], "box 290 590 1510 1510 DCDCDC");
         // Every cell that is not open gets its raised square: 12 cells, 2 of them mines after
         // the loss, and the open ones none.

@@ -1,6 +1,7 @@
 // options.ini: its lines, its exact bytes, and the file beside game.ini.
 #include "platform/options.h"
 #include "tests/support/environment.h"
+#include "tests/support/test_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -80,25 +81,7 @@ TEST(ПараметрыТекст, ЗаписьВсехИменИОбратно)
     }
 }
 
-class ФайлПараметровНаДиске : public testing::Test {
-  protected:
-    void SetUp() override {
-        папка = fs::temp_directory_path() /
-                ("mirvak-options-" + std::to_string(Тест::НомерПроцесса()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(папка);
-        fs::create_directories(папка);
-    }
-    void TearDown() override { fs::remove_all(папка); }
-    void Положить(const fs::path& имя, const std::string& байты) {
-        std::ofstream(папка / имя, std::ios::binary) << байты;
-    }
-    std::string Байты(const fs::path& имя) const {
-        std::ifstream f(папка / имя, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
-    fs::path папка;
-};
+class ФайлПараметровНаДиске : public ПапкаТеста {};
 
 TEST_F(ФайлПараметровНаДиске, НетФайлаВсёВыключеноБезСообщений) {
     Положить("OPTIONS.INI", "safe_first_press = 1\n"); // another file: the name is exact

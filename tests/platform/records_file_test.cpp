@@ -2,6 +2,7 @@
 // damaged.
 #include "platform/records_file.h"
 #include "tests/support/environment.h"
+#include "tests/support/test_folder.h"
 #include "tests/support/unprivileged.h"
 
 #include <gtest/gtest.h>
@@ -18,30 +19,8 @@ namespace {
 const Доска Новичок{8, 8, 10};
 const Дата Сегодня{2026, 12, 22};
 
-class ФайлРекордов : public testing::Test {
+class ФайлРекордов : public ПапкаТеста {
   protected:
-    void SetUp() override {
-        папка = fs::temp_directory_path() /
-                ("mirvak-records-" + std::to_string(Тест::НомерПроцесса()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(папка);
-        fs::create_directories(папка);
-    }
-    void TearDown() override { fs::remove_all(папка); }
-
-    void Положить(const fs::path& имя, const std::string& байты) {
-        std::ofstream(папка / имя, std::ios::binary) << байты;
-    }
-    std::string Байты(const fs::path& имя) const {
-        std::ifstream f(папка / имя, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
-    std::set<std::string> Имена() const {
-        std::set<std::string> имена;
-        for (const auto& e : fs::directory_iterator(папка))
-            имена.insert(e.path().filename().string());
-        return имена;
-    }
     // A book whose messages the test reads.
     Книга Открыть() {
         Книга к(папка);
@@ -49,7 +28,6 @@ class ФайлРекордов : public testing::Test {
         return к;
     }
 
-    fs::path папка;
     std::vector<std::string> сообщения;
 };
 

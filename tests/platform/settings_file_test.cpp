@@ -2,6 +2,7 @@
 // file.
 #include "platform/settings_text.h"
 #include "tests/support/environment.h"
+#include "tests/support/test_folder.h"
 #include "tests/support/unprivileged.h"
 
 #include <gtest/gtest.h>
@@ -22,37 +23,9 @@ namespace {
 const std::string Умолчания = "1\r\n1\r\n8\r\n8\r\n10\r\n";
 const std::string Эксперт = "2\r\n3\r\n16\r\n30\r\n99\r\n";
 
-class ФайлНаДиске : public testing::Test {
+class ФайлНаДиске : public ПапкаТеста {
   protected:
-    void SetUp() override {
-        папка = fs::temp_directory_path() /
-                ("mirvak-settings-" + std::to_string(Тест::НомерПроцесса()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(папка);
-        fs::create_directories(папка);
-    }
-    void TearDown() override {
-        fs::permissions(папка, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(папка);
-    }
-
-    void Положить(const fs::path& имя, const std::string& байты) {
-        std::ofstream(папка / имя, std::ios::binary) << байты;
-    }
-    std::string Байты(const fs::path& имя) const {
-        std::ifstream f(папка / имя, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
-    // Every name in the folder, so a left-behind temporary shows.
-    std::set<std::string> Имена() const {
-        std::set<std::string> имена;
-        for (const auto& e : fs::directory_iterator(папка))
-            имена.insert(e.path().filename().string());
-        return имена;
-    }
     fs::path Ини() const { return папка / "game.ini"; }
-
-    fs::path папка;
 };
 
 TEST_F(ФайлНаДиске, FirstStartFindsNothingAndTheDefaultsWrittenAreExactBytes) {

@@ -1,0 +1,35 @@
+// The game's text files read line by line: LF or CR LF, the last line with or without its end.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+class Строки {
+  public:
+    explicit Строки(std::string_view текст) : текст_(текст) {}
+
+    // The next line without its end; false once the text is used up (an end of line as the
+    // last byte starts no further line).
+    bool Следующая(std::string_view& строка) {
+        if (позиция_ >= текст_.size()) return false;
+        std::size_t конец = текст_.find('\n', позиция_);
+        if (конец == std::string_view::npos) конец = текст_.size();
+        строка = текст_.substr(позиция_, конец - позиция_);
+        позиция_ = конец + 1;
+        if (!строка.empty() && строка.back() == '\r') строка.remove_suffix(1);
+        return true;
+    }
+
+  private:
+    std::string_view текст_;
+    std::size_t позиция_ = 0;
+};
+
+// A text read with a bound (at most предел + 1 bytes) that came out longer than предел keeps
+// only its whole lines, so a value cut at the edge is never read as a shorter one.
+inline void ОставитьЦелыеСтроки(std::string& текст, std::size_t предел) {
+    if (текст.size() <= предел) return;
+    const std::size_t конец = предел == 0 ? std::string::npos : текст.rfind('\n', предел - 1);
+    текст.resize(конец == std::string::npos ? 0 : конец + 1);
+}
