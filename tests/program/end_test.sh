@@ -108,7 +108,9 @@ second_server() {
   local tries
   for tries in 1 2 3; do
     : >"$dir/display"
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
+    # -noreset: the probe leaving must not make the server reset as the game connects.
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset \
+      3>"$dir/display" >/dev/null 2>&1 &
     xvfb=$!
     if poll 10 test -s "$dir/display" &&
       poll 5 xdpyinfo -display ":$(head -n 1 "$dir/display")" >/dev/null; then
