@@ -102,11 +102,28 @@ done
 # settings chosen are written first.
 rm -f "$dir/game.ini"
 outer_display=$DISPLAY
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 1 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
-[ -s "$dir/display" ] || fail "no second X server"
-export DISPLAY=":$(head -n 1 "$dir/display")"
+# second_server: starts an X server of its own and waits until it takes connections. Servers
+# that other test runs start at the same moment may take its socket away; then it tries again.
+second_server() {
+  local tries
+  for tries in 1 2 3; do
+    : >"$dir/display"
+    # -noreset: the probe leaving must not make the server reset as the game connects.
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset \
+      3>"$dir/display" >/dev/null 2>&1 &
+    xvfb=$!
+    if poll 10 test -s "$dir/display" &&
+      poll 5 xdpyinfo -display ":$(head -n 1 "$dir/display")" >/dev/null; then
+      export DISPLAY=":$(head -n 1 "$dir/display")"
+      return 0
+    fi
+    echo "the second X server takes no connections (try $tries)" >&2
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  done
+  return 1
+}
+second_server || fail "no second X server"
 start "$dir" --seed 5
 choose_amateur
 kill "$xvfb"
