@@ -8,6 +8,7 @@
 #include "windows/main_window.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -112,6 +113,10 @@ struct Окно {
                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(форма->Область(), &нажатие);
     }
+    void Клавиша(Qt::Key клавиша) {
+        QKeyEvent нажатие(QEvent::KeyPress, клавиша, Qt::NoModifier);
+        QApplication::sendEvent(форма.get(), &нажатие);
+    }
     void Отпустить(int x, int y) {
         const QPointF где(Доски::X(x) / 15.0, Доски::Y(y) / 15.0);
         QMouseEvent отпускание(QEvent::MouseButtonRelease, где, форма->Область()->mapToGlobal(где),
@@ -178,6 +183,51 @@ BENCHMARK(PressAndRepaintClassic)
 BENCHMARK(PressAndRepaintModern)
     ->Name("PressAndRepaintModern/30x24")
     ->ArgName("largest-region")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+
+// The keyboard on 30 × 24 and the repaint it causes, the cursor drawn over the retained
+// picture. range(0) 0: an arrow moving the cursor by one cell; 1: Enter on the top-left cell,
+// opening the largest region (three mines in the far corner).
+void KeyAndRepaint(benchmark::State& state) {
+    Окно о(30, 24, 360);
+    const bool enter = state.range(0) == 1;
+    Доски::МиныВУглу(о.игра, 30, 24);
+    о.игра.ИдётИгра = -1;
+    for (auto к : {Qt::Key_Home, Qt::Key_PageUp})
+        о.Клавиша(к);
+    о.Успокоить();
+    int кадровДо = 0;
+    bool вправо = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (enter) {
+            Доски::МиныВУглу(о.игра, 30, 24);
+            о.игра.ИдётИгра = -1;
+            о.форма->Timer1().stop();
+            Графический::НарисоватьПоле(о.игра);
+        }
+        о.Успокоить();
+        кадровДо = о.кадры.кадров;
+        const auto до = о.форма->Курсор();
+        state.ResumeTiming();
+        о.Клавиша(enter ? Qt::Key_Return : вправо ? Qt::Key_Right : Qt::Key_Left);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        state.PauseTiming();
+        const bool сделано = enter ? о.игра.Поле(1, 1) == Код::Открыта : о.форма->Курсор() != до;
+        if (о.кадры.кадров == кадровДо || !сделано || !о.форма->Курсор().виден) {
+            state.SkipWithError("the key changed nothing or painted no frame");
+            break;
+        }
+        вправо = !вправо;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(KeyAndRepaint)
+    ->Name("KeyAndRepaint/30x24")
+    ->ArgName("enter")
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);

@@ -84,20 +84,27 @@ def main():
             v = b[f"{name}/30x24/largest-region:{arg}"]
             row(f"Press plus its repaint in the window, {look} look, 30 × 24, {what}", us(v),
                 "< 1 ms", ok(v < 1000))
+    for arg, what in ((0, "an arrow moving the cursor"),
+                      (1, "Enter opening the largest region")):
+        v = b[f"KeyAndRepaint/30x24/enter:{arg}"]
+        row(f"Key plus its repaint in the window, 30 × 24, {what}", us(v), "< 1 ms",
+            ok(v < 1000))
 
     for board in ("8x8", "30x24"):
         g, e = s.get(f"game {board} scheme 1"), s.get(f"empty {board}")
         if not g or not e:
             continue
         nice = board.replace("x", " × ")
+        # The default board holds the tighter bounds: it is what every start shows.
+        frame, memory = ("1.10", "1.25") if board == "8x8" else ("1.2", "1.3")
         r = g["first_frame_ms"] / e["first_frame_ms"]
         row(f"Start to first frame, {nice}: game / empty Qt window",
-            f"{g['first_frame_ms']:.1f} / {e['first_frame_ms']:.1f} ms = {r:.2f} ×", "≤ 1.2 ×",
-            ok(r <= 1.2))
+            f"{g['first_frame_ms']:.1f} / {e['first_frame_ms']:.1f} ms = {r:.2f} ×",
+            f"≤ {frame} ×", ok(r <= float(frame)))
         r = g["peak_kb"] / e["peak_kb"]
         row(f"Peak memory, {nice}: game / empty Qt window",
-            f"{g['peak_kb'] / 1024:.1f} / {e['peak_kb'] / 1024:.1f} MiB = {r:.2f} ×", "≤ 1.3 ×",
-            ok(r <= 1.3))
+            f"{g['peak_kb'] / 1024:.1f} / {e['peak_kb'] / 1024:.1f} MiB = {r:.2f} ×",
+            f"≤ {memory} ×", ok(r <= float(memory)))
         row(f"Ctrl+Q to exit, {nice}: game / empty Qt window",
             f"{g['exit_ms']:.1f} / {e['exit_ms']:.1f} ms")
         # Sound adds nothing measurable unless the default setup is slower by more than twice
@@ -113,6 +120,15 @@ def main():
             bound = max(2 * (se(g) ** 2 + se(o) ** 2) ** 0.5, 1.0)
             row(f"  first frame, scheme 1 default driver minus {what}",
                 f"{d:+.1f} ms (noise ±{bound:.1f})", "not measurable", ok(d <= bound))
+        # The translation is loaded only for a language that has one: English against Russian.
+        en, ru = s.get(f"game {board} scheme 1 English"), s.get(f"game {board} scheme 1 Russian")
+        if en and ru:
+            d = en["first_frame_ms"] - ru["first_frame_ms"]
+            bound = max(2 * (se(en) ** 2 + se(ru) ** 2) ** 0.5, 1.0)
+            row("  first frame, English (translation loaded) minus Russian (none)",
+                f"{d:+.1f} ms (noise ±{bound:.1f})", "not measurable", ok(d <= bound))
+            row("  peak memory, English minus Russian",
+                f"{(en['peak_kb'] - ru['peak_kb']) / 1024:+.2f} MiB")
         row(f"Idle CPU over a few seconds after the start, {nice}: game / empty",
             f"{g['idle_cpu_percent']:.2f} % / {e['idle_cpu_percent']:.2f} %", "≈ 0",
             ok(g["idle_cpu_percent"] < 0.5))

@@ -5,8 +5,8 @@
 # executable and its sounds share a private folder, and bin/ only holds a relative symlink:
 #   bin/mirvak -> ../lib/mirvak/mirvak, lib/mirvak/wav/*.wav
 # Installed, that folder belongs to root; the game then keeps its settings per user.
-if(NOT TARGET mirvak)
-  message(STATUS "Packaging: no program target (MIRVAK_GUI is off), nothing to install")
+if(NOT MIRVAK_GUI)
+  message(STATUS "Packaging: MIRVAK_GUI is off, no program to install")
   return()
 endif()
 
@@ -24,13 +24,9 @@ set(mirvak_packaging_bin ${PROJECT_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${mirvak_packaging_bin})
 
 install(TARGETS mirvak RUNTIME DESTINATION ${MIRVAK_INSTALL_PKGDIR})
-if(TARGET mirvak_wav)
-  # What the build copied beside the program is exactly what it reads there.
-  install(DIRECTORY ${MIRVAK_RUNTIME_DIR}/wav/ DESTINATION ${MIRVAK_INSTALL_PKGDIR}/wav
-          FILES_MATCHING PATTERN "*.wav")
-else()
-  message(STATUS "Packaging: no wave files in this build, the package will be silent")
-endif()
+# What the build copied beside the program is exactly what it reads there.
+install(DIRECTORY ${MIRVAK_RUNTIME_DIR}/wav/ DESTINATION ${MIRVAK_INSTALL_PKGDIR}/wav
+        FILES_MATCHING PATTERN "*.wav")
 
 # The launcher on the PATH. Relative, so it stays right under any prefix and in the package.
 # Both folders are taken below one root so that relative destinations stay relative.

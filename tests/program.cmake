@@ -8,13 +8,16 @@ endif()
 if(NOT MIRVAK_GUI)
   return()
 endif()
-find_program(XVFB_RUN xvfb-run REQUIRED)
+find_program(XVFB Xvfb REQUIRED)
+set(XVFB_RUN bash ${PROJECT_SOURCE_DIR}/tools/xvfb-run.sh)
 
 # program_test(NAME SCRIPT [ARGS...]): tests/program/SCRIPT against the built program, under an
-# X server of its own; one at a time, as they send real keys and time real windows.
+# X server of its own (tools/xvfb-run.sh: a free display, and no reset when the last client
+# leaves, which refused a game started during it); one at a time, as they send real keys and
+# time real windows.
 function(program_test name script)
   add_test(NAME ${name}
-    COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
+    COMMAND ${XVFB_RUN} -s "-screen 0 1024x768x24"
             bash ${CMAKE_CURRENT_SOURCE_DIR}/program/${script} ${MIRVAK_RUNTIME_DIR} ${ARGN})
   set_tests_properties(${name} PROPERTIES TIMEOUT 120 RUN_SERIAL ON
     ENVIRONMENT "MIRVAK_GEOMETRY=$<TARGET_FILE:mirvak_geometry>")
@@ -34,6 +37,8 @@ program_test(program_records_under_xvfb records_test.sh)
 add_executable(mirvak_seed_board ${CMAKE_CURRENT_SOURCE_DIR}/program/seed_board.cpp)
 target_link_libraries(mirvak_seed_board PRIVATE mirvak_rules)
 program_test(program_keyboard_under_xvfb keyboard_test.sh $<TARGET_FILE:mirvak_seed_board>)
+# A damaged options.ini: reported line by line, rewritten whole at the next change.
+program_test(program_options_file_under_xvfb options_test.sh)
 # The real program in the desktop's language.
 program_test(program_in_the_desktops_language language_test.sh)
 

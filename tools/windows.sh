@@ -297,7 +297,7 @@ step_zip() {
 step_try() {
   [ -f "$build/mirvak-win64.zip" ] || fail "no $build/mirvak-win64.zip: run the zip step first"
   wine_lock
-  timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" \
+  timeout 300 bash tools/xvfb-run.sh -s "-screen 0 1024x768x24" \
     bash tests/program/windows_zip_test.sh "$build/mirvak-win64.zip" "${MIRVAK_WINDOWS_SHOT:-}"
   flock -u 8
 }

@@ -64,11 +64,12 @@ about::about(QWidget* parent, std::unique_ptr<System> system)
     services_.emplace(SysInfo::Services{
         *system_->реестр, SysInfo::SystemFiles(), system_->запуск,
         [this] {
-            QMessageBox окно(QMessageBox::NoIcon, QCoreApplication::translate("about", "Мирвак"),
-                             QCoreApplication::translate(
-                                 "about", "System Information Is Unavailable At This Time"),
-                             QMessageBox::Ok, this);
-            окно.exec();
+            ВыполнитьМодально(
+                new QMessageBox(QMessageBox::NoIcon, QCoreApplication::translate("about", "Мирвак"),
+                                QCoreApplication::translate(
+                                    "about", "System Information Is Unavailable At This Time"),
+                                QMessageBox::Ok, this),
+                [](QMessageBox&) { return 0; });
         },
         std::move(путьПоиска), std::move(средства)});
     Построить();

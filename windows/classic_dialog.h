@@ -38,6 +38,19 @@ template <class Окно, class... Аргументы> int ПоказатьМо�
     return итог;
 }
 
+// The same for a window the caller has just made with new and set up (a message box with
+// buttons of its own): run with exec(), then what прочитать takes from it while it is still
+// there (a default value if its parent took it), then destroyed.
+template <class Окно, class Прочитать>
+auto ВыполнитьМодально(Окно* новое, Прочитать прочитать) -> decltype(прочитать(*новое)) {
+    QPointer<Окно> окно = новое;
+    окно->exec();
+    decltype(прочитать(*новое)) ответ{};
+    if (окно) ответ = прочитать(*окно);
+    delete окно.data();
+    return ответ;
+}
+
 // The same, for a window that asks something: what прочитать takes from it when it closed by
 // OK (accepted), else nothing.
 template <class Окно, class Прочитать, class... Аргументы>

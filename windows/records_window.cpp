@@ -101,13 +101,13 @@ QString ОкноРекордов::Название(const Рекорды::Дос�
     ОбновитьКнопку();
 
     подтвердить = [this](const QString& вопрос) {
-        QMessageBox окно(QMessageBox::Question, windowTitle(), вопрос, QMessageBox::NoButton, this);
-        auto* да = окно.addButton(QCoreApplication::translate("ОкноРекордов", "Сбросить"),
-                                  QMessageBox::AcceptRole);
-        окно.setDefaultButton(окно.addButton(QCoreApplication::translate("ОкноРекордов", "Отмена"),
-                                             QMessageBox::RejectRole));
-        окно.exec();
-        return окно.clickedButton() == да;
+        auto* окно = new QMessageBox(QMessageBox::Question, windowTitle(), вопрос,
+                                     QMessageBox::NoButton, this);
+        auto* да = окно->addButton(QCoreApplication::translate("ОкноРекордов", "Сбросить"),
+                                   QMessageBox::AcceptRole);
+        окно->setDefaultButton(окно->addButton(
+            QCoreApplication::translate("ОкноРекордов", "Отмена"), QMessageBox::RejectRole));
+        return ВыполнитьМодально(окно, [да](QMessageBox& м) { return м.clickedButton() == да; });
     };
     resize(std::max(sizeHint().width(), 460), std::max(sizeHint().height(), 330));
     OKButton->setFocus(Qt::OtherFocusReason);

@@ -2,7 +2,7 @@
 # The installed game as a player meets it: started from the PATH by a user who cannot write
 # the program's folder. Its sounds are found beside the real program, its settings go to the
 # per-user folder at the first start and again at every exit.
-# Run under xvfb-run, as that user, with HOME, XDG_CONFIG_HOME (= $HOME/.config),
+# Run under tools/xvfb-run.sh, as that user, with HOME, XDG_CONFIG_HOME (= $HOME/.config),
 # SDL_AUDIODRIVER=disk and SDL_DISKAUDIOFILE set, beside a copy of tests/program/lib.sh.
 # Usage: installed_game.sh XCLOSE_PY
 set -euo pipefail
@@ -24,13 +24,10 @@ ini=$XDG_CONFIG_HOME/mirvak/game.ini
 log=$HOME/stderr.log
 . "$(dirname "$0")/lib.sh"
 start_game() { launch "$log" mirvak "$@" || fail "the game window did not appear"; }
-# expect_ini TEXT: game.ini holds exactly these lines (given with \n), each ended by CR LF.
-expect_ini() {
+# ini_is BYTES WHEN: the per-user game.ini holds exactly BYTES (printf's escapes, as expect_ini).
+ini_is() {
   [ -f "$ini" ] || fail "no $ini ($2)"
-  local want got
-  want=$(printf '%s' "$1" | sed 's/$/\r/' | od -An -c | tr -s ' \n' ' ')
-  got=$(od -An -c "$ini" | tr -s ' \n' ' ')
-  [ "$got" = "$want" ] || fail "$ini holds:$got, expected:$want ($2)"
+  expect_ini "$ini" "$1" || fail "$ini ($2)"
 }
 window_width() {
   eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
@@ -41,7 +38,7 @@ window_width() {
 # start chime is read from the wav folder beside the real program.
 start_game --seed 5
 poll 5 test -f "$ini" || fail "no $ini after the first start"
-expect_ini $'1\n1\n8\n8\n10\n' "first start"
+ini_is '1\r\n1\r\n8\r\n8\r\n10\r\n' "first start"
 [ ! -e "$pkgdir/game.ini" ] || fail "game.ini appeared in $pkgdir"
 # Silence is all zero bytes; the chime is anything else.
 chimed() { [ -s "$SDL_DISKAUDIOFILE" ] && [ "$(tr -d '\000' <"$SDL_DISKAUDIOFILE" | wc -c)" -gt 0 ]; }
@@ -55,7 +52,7 @@ wider() { [ "$(window_width)" -gt "$beginner" ]; }
 poll 5 wider || fail "Любитель did not make a larger board"
 xdotool key ctrl+q
 wait_exit 5 || fail "the game did not end by Ctrl+Q"
-expect_ini $'1\n2\n16\n16\n40\n' "exit by Ctrl+Q"
+ini_is '1\r\n2\r\n16\r\n16\r\n40\r\n' "exit by Ctrl+Q"
 
 # The next start reads the level back; the close box writes the file again, even when it was
 # taken away meanwhile.
@@ -64,7 +61,7 @@ start_game --seed 5
 rm "$ini"
 python3 "$xclose" "$GAME_WINDOW"
 wait_exit 5 || fail "the game did not end by the close box"
-expect_ini $'1\n2\n16\n16\n40\n' "exit by the close box"
+ini_is '1\r\n2\r\n16\r\n16\r\n40\r\n' "exit by the close box"
 [ ! -e "$pkgdir/game.ini" ] || fail "game.ini appeared in $pkgdir"
 # SDL names its disk driver on every start; anything else the game said is shown.
 if grep -v -e 'SDL disk i/o audio driver' -e 'Writing to file' "$log" >&2; then

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program under Xvfb, ended from outside: SIGTERM, SIGHUP and SIGINT write the
-# settings as Выход does and end it with status 0, also with the field size dialog open; when
+# settings as Выход does and end it with status 0, also with a modal window open; when
 # the X server goes away the settings are written before the program ends.
 # Usage: end_test.sh BUILD_DIR
 set -euo pipefail
@@ -22,11 +22,15 @@ window_width() {
 
 # Chooses Любитель from the menu and waits until the window has the 16 × 16 board's width.
 read -r amateur_width _ < <(geometry area 16 16)
+amateur_board() { [ "$(window_width)" -eq "$amateur_width" ]; }
 choose_amateur() {
-  menu alt+Cyrillic_i Cyrillic_el || fail "no Игра menu"
-  poll 5 eval '[ "$(window_width)" -eq "$amateur_width" ]' ||
+  choose amateur_board alt+Cyrillic_i Cyrillic_el ||
     fail "Любитель did not give the 16 × 16 window ($(window_width) wide)"
 }
+size_dialog_open() { visible_window '^Размер игрового поля$' >/dev/null; }
+about_open() { visible_window "^О программе 'Мирвак'\$" >/dev/null; }
+sound_dialog_open() { visible_window '^Настройка Звуа$' >/dev/null; }
+victory_open() { visible_window '^Примите поздравления !!!$' >/dev/null; }
 
 dir=$(make_program_dir "$build")
 
@@ -47,8 +51,8 @@ for signal in TERM HUP INT; do
   rm -f "$dir/game.ini"
   start "$dir" --seed 5
   choose_amateur
-  menu alt+Cyrillic_i Cyrillic_de || fail "no Игра menu"
-  dialog=$(find_window '^Размер игрового поля$' 5) || fail "no field size dialog"
+  choose size_dialog_open alt+Cyrillic_i Cyrillic_de || fail "no field size dialog"
+  dialog=$(visible_window '^Размер игрового поля$') || fail "no field size dialog"
   xdotool windowfocus --sync "$dialog" 2>/dev/null || true
   xdotool key ctrl+a type 5
   kill -s "$signal" "$GAME_PID"
@@ -59,15 +63,67 @@ for signal in TERM HUP INT; do
     fail "SIG$signal with the dialog open: settings"
 done
 
+# Each other modal window of the game open: SIGTERM writes what the game holds and ends it.
+for window in about sound victory; do
+  rm -f "$dir/game.ini"
+  want='1\r\n2\r\n16\r\n16\r\n40\r\n'
+  case $window in
+  about)
+    start "$dir" --seed 5
+    choose_amateur
+    choose about_open alt+Cyrillic_es Cyrillic_o || fail "no about box"
+    ;;
+  sound)
+    start "$dir" --seed 5
+    choose_amateur
+    # Звук has no access key: three up from the first item, past Выход and Параметры.
+    choose sound_dialog_open alt+Cyrillic_i Up Up Up Return || fail "no sound dialog"
+    ;;
+  victory)
+    # A board without mines is won by its first press.
+    want='1\r\n4\r\n3\r\n3\r\n0\r\n'
+    printf "$want" >"$dir/game.ini"
+    start "$dir" --seed 5
+    eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
+    read -r _ area_height < <(geometry area 3 3)
+    MENU_HEIGHT=$(( HEIGHT - area_height ))
+    click $(cell 2 2) 1
+    poll 5 victory_open || fail "no victory window"
+    ;;
+  esac
+  kill -s TERM "$GAME_PID"
+  status=0
+  wait_exit 5 || status=$?
+  [ "$status" -eq 0 ] || fail "SIGTERM with the $window window open: exit status $status"
+  expect_ini "$dir/game.ini" "$want" || fail "SIGTERM with the $window window open: settings"
+done
+
 # The X server goes away under the game: Qt's X11 plugin ends the program (status 1); the
 # settings chosen are written first.
 rm -f "$dir/game.ini"
 outer_display=$DISPLAY
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 1 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
-[ -s "$dir/display" ] || fail "no second X server"
-export DISPLAY=":$(head -n 1 "$dir/display")"
+# second_server: starts an X server of its own and waits until it takes connections. Servers
+# that other test runs start at the same moment may take its socket away; then it tries again.
+second_server() {
+  local tries
+  for tries in 1 2 3; do
+    : >"$dir/display"
+    # -noreset: the probe leaving must not make the server reset as the game connects.
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset \
+      3>"$dir/display" >/dev/null 2>&1 &
+    xvfb=$!
+    if poll 10 test -s "$dir/display" &&
+      poll 5 xdpyinfo -display ":$(head -n 1 "$dir/display")" >/dev/null; then
+      export DISPLAY=":$(head -n 1 "$dir/display")"
+      return 0
+    fi
+    echo "the second X server takes no connections (try $tries)" >&2
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  done
+  return 1
+}
+second_server || fail "no second X server"
 start "$dir" --seed 5
 choose_amateur
 kill "$xvfb"

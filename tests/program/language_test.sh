@@ -34,8 +34,11 @@ while IFS='|' read -r lang title menu item about name version; do
   [ "$(LANG=$lang "$dir/mirvak" --version)" = "$version" ] || fail "LANG=$lang: --version"
   second=$(LANG=$lang "$dir/mirvak" --help | sed -n 2p)
   [ "${second%%,*}" = "$name" ] || fail "LANG=$lang: --help says '$second'"
-  # The game reports its first painted frame: from then on its event loop takes keys.
-  LANG=$lang MIRVAK_REPORT_FIRST_FRAME=1 "$dir/mirvak" --seed 3 >"$dir/stdout.log" 2>"$dir/stderr.log" &
+  # The game reports its first painted frame: from then on its event loop takes keys. In the
+  # sanitizer build the leak checker keeps its list of suppressions to itself: standard error
+  # is checked below.
+  LANG=$lang MIRVAK_REPORT_FIRST_FRAME=1 LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0" \
+    "$dir/mirvak" --seed 3 >"$dir/stdout.log" 2>"$dir/stderr.log" &
   GAME_PID=$!
   GAME_WINDOW=$(wait_window "$title")
   [ -n "$GAME_WINDOW" ] || fail "LANG=$lang: no window '$title'"

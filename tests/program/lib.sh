@@ -46,6 +46,22 @@ menu() {
   [ $# -eq 0 ] || xdotool key "$@"
 }
 
+# choose CHECK KEY...: picks a menu item (see menu), then waits up to 5 s for the command CHECK
+# to hold. On a loaded machine the item's key can go astray after the menu took its access
+# key: then what is open is closed with Escape and the menu is tried again, three times in all.
+choose() {
+  local check=$1 tries=0
+  shift
+  until menu "$@" && poll 5 "$check"; do
+    "$check" 2>/dev/null && return 0
+    tries=$(( tries + 1 ))
+    [ "$tries" -lt 3 ] || return 1
+    popup_open && xdotool key Escape
+    poll 2 popup_closed || true
+    xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+  done
+}
+
 # The board's geometry, from the game's own numbers (tools/geometry.cpp).
 geometry() { "${MIRVAK_GEOMETRY:-$build/tools/mirvak_geometry}" "$@"; }
 # cell X Y: the pixel of the centre of cell (X, Y) in the drawing area.
@@ -71,11 +87,11 @@ launch() {
   local log=$1
   shift
   # The game reports its first painted frame on standard error: from then on its event loop
-  # runs and it takes keys.
-  MIRVAK_REPORT_FIRST_FRAME=1 "$@" 2>>"$log" &
-  GAME_PID=$!
+  # runs and it takes keys. The frames of earlier starts are counted before this one starts.
   local frames
   frames=$(grep -c '^first-frame ' "$log" 2>/dev/null || true)
+  MIRVAK_REPORT_FIRST_FRAME=1 "$@" 2>>"$log" &
+  GAME_PID=$!
   GAME_WINDOW=$(find_window '^Мирвак$') &&
     poll 10 eval '[ "$(grep -c "^first-frame " "$log")" -gt "${frames:-0}" ]' || {
     echo "the game window did not appear" >&2

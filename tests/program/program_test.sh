@@ -35,10 +35,10 @@ expect_ini "$dir/game.ini" '1\r\n1\r\n8\r\n8\r\n10\r\n' || fail "Ctrl+Q did not 
 # The close box writes the file as Выход does; a level chosen meanwhile reaches it.
 rm "$dir/game.ini"
 start_game "$dir" --seed 11
-menu alt+Cyrillic_i Cyrillic_el || fail "no Игра menu"
 read -r area_width _ < <(geometry area 16 16)
 width_is() { eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"; [ "$WIDTH" -eq "$1" ]; }
-poll 5 width_is "$area_width" || fail "Любитель did not make a 16 × 16 board"
+amateur_board() { width_is "$area_width"; }
+choose amateur_board alt+Cyrillic_i Cyrillic_el || fail "Любитель did not make a 16 × 16 board"
 python3 "$here/xclose.py" "$GAME_WINDOW"
 wait_exit 5 || fail "the close box did not end the game"
 expect_ini "$dir/game.ini" '1\r\n2\r\n16\r\n16\r\n40\r\n' || fail "the close box did not write the settings"
@@ -71,8 +71,9 @@ for board in "1 1" "3 8"; do
   read -r area_width _ < <(geometry area "$w" "$h")
   [ "$WIDTH" -gt "$area_width" ] || fail "$w × $h: the window is $WIDTH wide, only the board's"
   [ -n "$shots" ] && sleep 0.3 && import -window "$GAME_WINDOW" "$shots/board-${w}x${h}.png"
-  menu alt+Cyrillic_es Cyrillic_o || fail "$w × $h: no Справка menu"
-  about=$(find_window "^О программе 'Мирвак'\$" 5) || fail "$w × $h: no about box from Справка"
+  about_open() { visible_window "^О программе 'Мирвак'\$" >/dev/null; }
+  choose about_open alt+Cyrillic_es Cyrillic_o || fail "$w × $h: no about box from Справка"
+  about=$(visible_window "^О программе 'Мирвак'\$") || fail "$w × $h: no about box from Справка"
   xdotool windowfocus --sync "$about" 2>/dev/null || true
   xdotool key Escape
   poll 5 gone "$about" || poll 5 eval '! visible_window "^О программе"' || fail "the about box stays"

@@ -53,8 +53,8 @@ start_as_player
 [ "$(width)" -eq "$expert_width" ] || fail "the program folder's game.ini was not read ($(width) wide)"
 [ "$(grep -c "$config/mirvak/game.ini" "$config/stderr.log")" -eq 1 ] ||
   fail "the per-user path is not named once: $(cat "$config/stderr.log")"
-menu alt+Cyrillic_i Cyrillic_el || fail "no Игра menu"
-poll 5 eval '[ "$(width)" -eq "$amateur_width" ]' || fail "Любитель did not give the 16 × 16 board"
+amateur_board() { [ "$(width)" -eq "$amateur_width" ]; }
+choose amateur_board alt+Cyrillic_i Cyrillic_el || fail "Любитель did not give the 16 × 16 board"
 xdotool key ctrl+q
 # A message box would keep the program waiting.
 wait_exit 5 || fail "Ctrl+Q did not end the game: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null)"

@@ -49,16 +49,30 @@ start_1x1() {
   MENU_HEIGHT=$(( HEIGHT - area_height ))
 }
 
+# win_to_name WHEN: the 1 × 1 board won by its one press, the victory window closed by Enter,
+# and the name window it leads to waited for.
+win_to_name() {
+  click $(cell 1 1) 1
+  wait_window 'Примите поздравления !!!' >/dev/null || fail "no victory window ($1)"
+  xdotool key Return
+  wait_window 'Новый рекорд' >/dev/null || fail "no name window ($1)"
+}
+# quit_from_records KEY WHEN: KEY closes the records window, then Ctrl+Q ends the game.
+quit_from_records() {
+  xdotool key "$1"
+  closed 'Рекорды' || fail "$1 left the records window open ($2)"
+  xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+  xdotool key ctrl+q
+  wait_exit 5 || fail "Ctrl+Q after the records window ($2)"
+}
+
 dir=$(make_program_dir "$build")
 printf '1\r\n4\r\n1\r\n1\r\n0\r\n' >"$dir/game.ini"
 
 # A win without --seed: the victory window, then the name window offering the login name.
 start_1x1 "$dir"
 [ ! -e "$dir/records.ini" ] || fail "records.ini written before any win"
-click $(cell 1 1) 1
-victory=$(wait_window 'Примите поздравления !!!') || fail "no victory window"
-xdotool key Return
-name=$(wait_window 'Новый рекорд') || fail "no name window after the victory window"
+win_to_name "the first win"
 closed 'Примите поздравления !!!' || fail "the victory window is still open"
 # The offered name is selected: typing replaces it.
 xdotool type --delay 30 'Zoe "Z", 1'
@@ -82,27 +96,16 @@ saved=$(cat "$dir/records.ini")
 start_1x1 "$dir"
 table=$(open_records) || fail "Рекорды… opened no window after the restart"
 [ -n "$shots" ] && import -window "$table" "$shots/records_after_restart.png"
-xdotool key Return
-closed 'Рекорды' || fail "Enter left the records window open"
-xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
-xdotool key ctrl+q
-wait_exit 5 || fail "Ctrl+Q after the restart"
+quit_from_records Return "after the restart"
 [ "$(cat "$dir/records.ini")" = "$saved" ] || fail "looking at the table changed records.ini"
 
 # A second win after the restart: the name offered is the one remembered, and the first record,
 # read back from the file, stays beside the new one.
 start_1x1 "$dir"
-click $(cell 1 1) 1
-wait_window 'Примите поздравления !!!' >/dev/null || fail "no victory window after the restart"
-xdotool key Return
-wait_window 'Новый рекорд' >/dev/null || fail "no name window after the restart"
+win_to_name "the second win"
 xdotool key Return
 wait_window 'Рекорды' >/dev/null || fail "no records window after the second win"
-xdotool key Escape
-closed 'Рекорды' || fail "Escape left the records window open after the second win"
-xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
-xdotool key ctrl+q
-wait_exit 5 || fail "Ctrl+Q after the second win"
+quit_from_records Escape "the second win"
 [ "$(grep -Ec '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2} Zoe "Z", 1$' "$dir/records.ini")" -eq 2 ] ||
   fail "the first record was not read back, or the name not offered again: $(cat "$dir/records.ini")"
 saved=$(cat "$dir/records.ini")
@@ -119,11 +122,7 @@ table=$(open_records) || fail "no records window in the --seed run"
   fail "a window besides the records window in the --seed run"
 no_window 'Новый рекорд' || fail "the name window showed in a --seed run"
 [ -n "$shots" ] && import -window "$table" "$shots/records_seed_run.png"
-xdotool key Escape
-closed 'Рекорды' || fail "Escape left the records window open in the --seed run"
-xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
-xdotool key ctrl+q
-wait_exit 5 || fail "Ctrl+Q in the --seed run"
+quit_from_records Escape "the --seed run"
 [ "$(cat "$dir/records.ini")" = "$saved" ] || fail "the --seed run changed records.ini"
 [ "$(grep -c '^[0-9]' "$dir/records.ini")" -eq 2 ] || fail "a record more or less than the two wins"
 
@@ -134,17 +133,10 @@ start_1x1 "$dir"
 [ -e "$dir/records.ini" ] && [ ! -e "$dir/records.ini.bad" ] &&
   ! grep -q 'records.ini' "$dir/stderr.log" ||
   fail "records.ini was read at start: $(cat "$dir/stderr.log")"
-click $(cell 1 1) 1
-wait_window 'Примите поздравления !!!' >/dev/null || fail "no victory window"
-xdotool key Return
-wait_window 'Новый рекорд' >/dev/null || fail "no name window over a damaged file"
+win_to_name "over a damaged file"
 xdotool key Escape
 wait_window 'Рекорды' >/dev/null || fail "no records window after Escape"
-xdotool key Escape
-closed 'Рекорды' || fail "Escape left the records window open over a damaged file"
-xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
-xdotool key ctrl+q
-wait_exit 5 || fail "Ctrl+Q after a damaged file"
+quit_from_records Escape "a damaged file"
 cmp -s "$dir/records.ini.bad" <(printf '\x89PNG\r\n\x1a\n') || fail "the damaged file was not kept aside"
 grep -q "records.ini: повреждён .*records.ini.bad" "$dir/stderr.log" ||
   fail "no message naming both paths: $(cat "$dir/stderr.log")"
@@ -156,10 +148,7 @@ grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}$' "$dir/records.ini" ||
 # ends without opening the table.
 rm -f "$dir/records.ini" "$dir/records.ini.bad"
 start_1x1 "$dir"
-click $(cell 1 1) 1
-wait_window 'Примите поздравления !!!' >/dev/null || fail "no victory window"
-xdotool key Return
-wait_window 'Новый рекорд' >/dev/null || fail "no name window"
+win_to_name "before the end from outside"
 kill -TERM "$GAME_PID"
 wait_exit 5 || fail "the game did not end on SIGTERM in the name window"
 grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}$' "$dir/records.ini" ||

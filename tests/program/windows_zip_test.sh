@@ -2,7 +2,7 @@
 # The Windows zip as a new player meets it, under wine and Xvfb: unpacked into a fresh folder,
 # mirvak.exe starts with nothing but what the zip holds, shows the 8 × 8 board, opens a cell on
 # a click, writes game.ini beside itself at Ctrl+Q, and plays its sounds (SDL's disk driver).
-# Run inside an X server: xvfb-run -a -s "-screen 0 1024x768x24" windows_zip_test.sh ZIP [PNG]
+# Run inside an X server: tools/xvfb-run.sh -s "-screen 0 1024x768x24" windows_zip_test.sh ZIP [PNG]
 # WINEPREFIX names wine's prefix; PNG, if given, receives a screenshot of the window.
 set -euo pipefail
 zip=$(realpath "$1")
@@ -10,7 +10,7 @@ shot=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
 fail() { echo "FAIL (windows zip): $*" >&2; exit 1; }
-[ -n "${DISPLAY:-}" ] || fail "no X server: run under xvfb-run"
+[ -n "${DISPLAY:-}" ] || fail "no X server: run under tools/xvfb-run.sh"
 [ -n "${WINEPREFIX:-}" ] || fail "WINEPREFIX is not set"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Only what the zip holds: no folder of the build on wine's DLL path.

@@ -21,7 +21,9 @@ void Выбрать(QRadioButton* о) {
 
 class Диалог : public ::testing::Test {
   protected:
+    // A test may open it again: the one opened before goes first.
     void Открыть(std::int16_t схема) {
+        delete д.data();
         игра.СхемаЗвука = схема;
         д = new НастройкаЗвука(игра);
         д->show();

@@ -64,6 +64,9 @@ struct ТестоваяИгра {
 void РазложитьДоску(Игра& игра, const std::vector<std::string>& картинка);
 std::vector<std::string> КартинкаДоски(const Игра& игра);
 
+// The settings a window test starts from: the beginner's board, sound off.
+void НовичокБезЗвука(Игра& игра);
+
 // The twips of the centre of cell (x, y), as the mouse handler receives them.
 float ЦентрX(int x);
 float ЦентрY(int y);

@@ -16,9 +16,11 @@ class ПапкаТеста : public testing::Test {
   protected:
     void SetUp() override {
         const testing::TestInfo* тест = testing::UnitTest::GetInstance()->current_test_info();
+        // The names are UTF-8 (Cyrillic suites): a narrow path would be read in Windows' code page.
+        const std::string имя = "mirvak-" + std::string(тест->test_suite_name()) + "-" +
+                                std::to_string(Тест::НомерПроцесса()) + "-" + тест->name();
         папка = std::filesystem::temp_directory_path() /
-                ("mirvak-" + std::string(тест->test_suite_name()) + "-" +
-                 std::to_string(Тест::НомерПроцесса()) + "-" + тест->name());
+                std::u8string(reinterpret_cast<const char8_t*>(имя.data()), имя.size());
         std::filesystem::remove_all(папка);
         std::filesystem::create_directories(папка);
     }
@@ -40,8 +42,10 @@ class ПапкаТеста : public testing::Test {
     // Every name in the folder, so a left-behind temporary shows.
     std::set<std::string> Имена() const {
         std::set<std::string> имена;
-        for (const auto& e : std::filesystem::directory_iterator(папка))
-            имена.insert(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(папка)) {
+            const std::u8string имя = e.path().filename().u8string();
+            имена.insert(std::string(имя.begin(), имя.end()));
+        }
         return имена;
     }
 

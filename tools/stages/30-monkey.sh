@@ -11,5 +11,5 @@ seconds="${MIRVAK_MONKEY_SECONDS:-60}"
 seed="${MIRVAK_MONKEY_SEED:-$(( $(date +%s) % 100000 + 1 ))}"
 [ -x build/mirvak ] || { echo "build/mirvak is missing: run tools/test.sh" >&2; exit 1; }
 SDL_AUDIODRIVER=dummy timeout $(( ${seconds%.*} + 120 )) \
-  xvfb-run -a -s "-screen 0 1280x1024x24" \
+  bash tools/xvfb-run.sh -s "-screen 0 1280x1024x24" \
   python3 tests/program/monkey.py build --seconds "$seconds" --seed "$seed"

@@ -144,7 +144,7 @@ appstreamcli validate --no-net "/usr/share/metainfo/$id.metainfo.xml" >/dev/null
 step "the installed game, started by a player"
 play=$work/player
 mkdir -p "$play/home/.config" "$play/run"
-cp packaging/tests/installed_game.sh tests/program/lib.sh tests/program/xclose.py "$play/"
+cp packaging/tests/installed_game.sh tests/program/lib.sh tests/program/xclose.py tools/xvfb-run.sh "$play/"
 chmod 700 "$play/run"
 if ! id "$user" >/dev/null 2>&1; then
   $sudo useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
@@ -154,5 +154,5 @@ $sudo chown -R "$user:" "$play"
 $sudo runuser -u "$user" -- env -i PATH=/usr/bin:/bin HOME="$play/home" XDG_CONFIG_HOME="$play/home/.config" \
   XDG_RUNTIME_DIR="$play/run" LANG=C.UTF-8 SDL_AUDIODRIVER=disk \
   SDL_DISKAUDIOFILE="$play/audio.raw" \
-  timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash "$play/installed_game.sh" "$play/xclose.py"
+  timeout 120 bash "$play/xvfb-run.sh" -s "-screen 0 1024x768x24" bash "$play/installed_game.sh" "$play/xclose.py"
 echo "package checks passed"
