@@ -61,6 +61,8 @@ TEST_F(AboutBox, ShowsItsLines) {
 }
 
 TEST_F(AboutBox, LaidOutAtFifteenTwipsAPixel) {
+    // The client area's corner at (2340, 1935) twips on the screen, as the other windows' are.
+    EXPECT_EQ(box.geometry().topLeft(), QPoint(156, 129));
     EXPECT_EQ(box.size(), QSize(382, 237));
     EXPECT_EQ(box.minimumSize(), box.maximumSize());
     EXPECT_EQ(box.picIcon->geometry(), QRect(16, 16, 36, 36));
