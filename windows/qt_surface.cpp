@@ -55,11 +55,18 @@ void ПоверхностьQt::Закрасить(const QRect& устройст�
     if (r.isEmpty()) return;
     const QRgb rgb = цвет.rgb();
     // bits() once: scanLine() per row checks for sharing each time, which dominated the grid.
-    uchar* const биты = картинка_.bits();
-    const qsizetype шаг = картинка_.bytesPerLine();
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* ряд = reinterpret_cast<QRgb*>(биты + y * шаг);
-        std::fill(ряд + r.left(), ряд + r.right() + 1, rgb);
+    const qsizetype шаг = картинка_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    QRgb* ряд = reinterpret_cast<QRgb*>(картинка_.bits()) + r.top() * шаг + r.left();
+    QRgb* const конец = ряд + r.height() * шаг;
+    const int ширина = r.width();
+    // The grid lines and the cells' edges are a pixel or a few wide and hundreds of rows
+    // high: their rows cost more to set up than to fill.
+    if (ширина == 1) {
+        for (; ряд != конец; ряд += шаг)
+            *ряд = rgb;
+    } else {
+        for (; ряд != конец; ряд += шаг)
+            std::fill_n(ряд, ширина, rgb);
     }
     Изменено(r);
 }

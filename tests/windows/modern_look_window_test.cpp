@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 using ФайлПараметров::Параметры;
@@ -77,8 +79,14 @@ TEST(СовременныйВид, ПереключаетсяСразуИИгр�
     const auto доска = КартинкаДоски(о.игра);
     ASSERT_TRUE(о.форма->Timer1().isActive());
     const QColor фонОкна = о.ВКлетке(2, 1, 150, 280);
+    const auto размеры = [&] {
+        return std::tuple(о.форма->size(), о.форма->Область()->geometry(),
+                          о.форма->Image1()->geometry(), о.форма->Поверхность().ЛогическийРазмер());
+    };
+    const auto классические = размеры();
 
     о.Пункт()->trigger();
+    EXPECT_EQ(размеры(), классические) << "the window, the board and the button keep their sizes";
     EXPECT_TRUE(о.Пункт()->isChecked());
     ASSERT_EQ(о.записано.size(), 1u);
     EXPECT_TRUE(о.записано.back().СовременныйВид) << "kept in options.ini";
@@ -163,7 +171,7 @@ bool Красный(const QColor& c) {
     return c.red() > 150 && c.green() < 90 && c.blue() < 90;
 }
 
-// Also run at a device pixel ratio of 2 (tests/windows/CMakeLists.txt).
+// Also run at device pixel ratios of 1.5 and 2 (tests/windows/CMakeLists.txt).
 TEST(СовременныйВид, ПроигрышНаПикселях) {
     Окно о(true);
     // A wrong flag at (3, 1), a right one at (8, 8); the mine at (1, 1) is opened.
