@@ -21,12 +21,15 @@ for dpr in 1 2; do
   MENU_HEIGHT=$(( HEIGHT - 221 * dpr ))
   cell() { click $(( ($1 * 20 + 10) * dpr )) $(( ($2 * 20 + 30) * dpr )) "$3"; sleep 0.05; }
   shot() { sleep 0.4; import -window "$GAME_WINDOW" "$root/docs/$1-dpr$dpr.png"; }
-  # In progress: a corner opened, two mines flagged, a press held on a closed cell.
+  # In progress: a corner opened, two mines flagged, and the left button held down on an open
+  # cell, where it changes nothing but the face.
   cell 1 1 1
   cell 4 1 3
   cell 4 2 3
   cell 8 1 1
+  xdotool mousemove --window "$GAME_WINDOW" $(( 30 * dpr )) $(( 50 * dpr + MENU_HEIGHT )) mousedown 1
   shot modern-in-progress
+  xdotool mouseup 1; sleep 0.05
   # Lost: a flag on (3, 6), which holds no mine, then the mine at (4, 3) opened.
   cell 3 6 3
   cell 4 3 1
