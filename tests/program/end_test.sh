@@ -9,8 +9,6 @@ build=$(cd "$1" && pwd)
 . "$here/lib.sh"
 export SDL_AUDIODRIVER=dummy
 
-fail() { echo "FAIL: $*" >&2; kill "$GAME_PID" 2>/dev/null || true; exit 1; }
-
 # Job control gives the game a process group of its own; without it a shell starts background
 # commands with SIGINT ignored, and an ignored signal stays ignored.
 start() { set -m; start_game "$@"; set +m; }

@@ -8,7 +8,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 . "$here/lib.sh"
 export SDL_AUDIODRIVER=dummy
-fail() { echo "FAIL: $*" >&2; [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null; exit 1; }
 
 # wait_window TITLE: the id of the game's visible window of that title, or nothing after 5 s.
 # By the process and _NET_WM_NAME: a locale this machine has not generated garbles WM_NAME,

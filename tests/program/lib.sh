@@ -2,6 +2,14 @@
 # Nothing here sleeps for a fixed time: each step polls, for a bounded time, for what it
 # waits for.
 
+# fail MESSAGE...: ends the test with MESSAGE, and the game with it when one was launched.
+# A script that has more to undo defines its own after sourcing this.
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null
+  exit 1
+}
+
 # poll SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds; fails after SECONDS.
 poll() {
   local tries=$(( $1 * 20 ))

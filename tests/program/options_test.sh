@@ -9,8 +9,6 @@ build=$(cd "$1" && pwd)
 . "$here/lib.sh"
 export SDL_AUDIODRIVER=dummy
 
-fail() { echo "FAIL: $*" >&2; kill "$GAME_PID" 2>/dev/null || true; exit 1; }
-
 dir=$(make_program_dir "$build")
 damaged=$'junk\r\nopen_around_number = 1\r\nsound = 1\r\nsafe_first_press = 2\r\n'
 printf '%s' "$damaged" >"$dir/options.ini"

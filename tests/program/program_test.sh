@@ -10,8 +10,6 @@ shots=${2:-}
 export SDL_AUDIODRIVER=dummy
 MENU_HEIGHT=0
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
 # First start: game.ini appears with the defaults before the first game is played.
 dir=$(make_program_dir "$build")
 start_game "$dir" --seed 11

@@ -10,8 +10,6 @@ build=$(cd "$1" && pwd)
 . "$here/lib.sh"
 export SDL_AUDIODRIVER=dummy
 
-fail() { echo "FAIL: $*" >&2; kill "$GAME_PID" 2>/dev/null || true; exit 1; }
-
 dir=$(make_program_dir "$build")
 trap 'chmod -R u+w "$dir" 2>/dev/null; rm -rf "$dir"' EXIT
 config="$dir/config"

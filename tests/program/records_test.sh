@@ -10,7 +10,6 @@ shots=${2:-}
 . "$here/lib.sh"
 export SDL_AUDIODRIVER=dummy
 export USER=tester
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # wait_window TITLE: prints the id of the visible window whose name is exactly TITLE, once it
 # has the keyboard (5 s at most).

@@ -9,8 +9,6 @@ build=$(cd "$1" && pwd)
 . "$here/lib.sh"
 export SDL_AUDIODRIVER=disk
 
-fail() { echo "FAIL: $*" >&2; kill "$GAME_PID" 2>/dev/null || true; exit 1; }
-
 dir=$(make_program_dir "$build")
 export SDL_DISKAUDIOFILE="$dir/audio.raw"
 

@@ -9,8 +9,6 @@ build=$(cd "$1" && pwd)
 . "$here/lib.sh"
 export SDL_AUDIODRIVER=disk
 
-fail() { echo "FAIL: $*" >&2; kill "$GAME_PID" 2>/dev/null || true; exit 1; }
-
 # The bytes of the driver's output from OFFSET on hold a sample other than silence.
 sounded_since() {
   python3 - "$SDL_DISKAUDIOFILE" "$1" <<'PY'
