@@ -12,11 +12,12 @@ export SDL_AUDIODRIVER=dummy
 bash tests/program/program_test.sh build docs >/dev/null
 # The keyboard's cursor and the pause panel.
 bash tests/program/keyboard_test.sh build build/tests/mirvak_seed_board docs >/dev/null
+build=$root/build
 . tests/program/lib.sh
+. tools/screenshot_steps.sh
 dir=$(make_program_dir build)
 start_game "$dir" --seed 7
-eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-MENU_HEIGHT=$(( HEIGHT - 221 ))
+measure_menu 8 8
 shot() { # shot 'WINDOW TITLE' FILE
   local w
   for _ in $(seq 1 30); do
@@ -40,23 +41,8 @@ xdotool key alt+Cyrillic_i; sleep 0.4; xdotool key Cyrillic_de
 shot "Размер игрового поля" field_size_dialog.png
 xdotool key Tab space; sleep 0.4
 xdotool windowfocus --sync "$GAME_WINDOW" || true
-# A won game: with seed 7 the beginner's board has its ten mines at these cells. Flag them a
-# second or two apart, so the chart climbs, then open the rest.
-cell() { click $(( $1 * 20 + 10 )) $(( $2 * 20 + 30 )) "$3"; sleep 0.05; }
-mines="1,8 2,4 4,1 4,2 4,3 5,7 7,5 8,3 8,5 8,7"
-xdotool key F2; sleep 0.3
-cell 1 1 1
-sleep 1.2
-n=0
-for m in $mines; do
-  cell "${m%,*}" "${m#*,}" 3
-  n=$((n + 1)); [ $((n % 2)) -eq 0 ] && sleep 1.1
-done
-for x in $(seq 1 8); do for y in $(seq 1 8); do
-  case " $mines " in *" $x,$y "*) continue ;; esac
-  xdotool search --onlyvisible --name '^Примите' >/dev/null 2>&1 && break 2
-  cell "$x" "$y" 1
-done; done
+# A won game, its chart climbing.
+win_seed7 "Примите"
 shot "^Примите поздравления" victory_window.png
 xdotool key Return; sleep 0.4
 xdotool key ctrl+q
