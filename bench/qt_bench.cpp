@@ -47,23 +47,17 @@ void RepaintClassic(benchmark::State& state) {
 void RepaintModern(benchmark::State& state) {
     Repaint(state, Графический::Оформление::Современное);
 }
-BENCHMARK(RepaintClassic)
-    ->Name("Repaint/30x24/360")
-    ->ArgNames({"dpr", "all-open"})
-    ->Args({1, 0})
-    ->Args({1, 1})
-    ->Args({2, 0})
-    ->Args({2, 1})
-    ->Unit(benchmark::kMicrosecond);
-// The modern look over the same boards, in the same run, so the two compare.
-BENCHMARK(RepaintModern)
-    ->Name("RepaintModern/30x24/360")
-    ->ArgNames({"dpr", "all-open"})
-    ->Args({1, 0})
-    ->Args({1, 1})
-    ->Args({2, 0})
-    ->Args({2, 1})
-    ->Unit(benchmark::kMicrosecond);
+// Both looks over the same boards, in the same run, so the two compare.
+void ДоскиПерерисовки(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"dpr", "all-open"})
+        ->Args({1, 0})
+        ->Args({1, 1})
+        ->Args({2, 0})
+        ->Args({2, 1})
+        ->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(RepaintClassic)->Name("Repaint/30x24/360")->Apply(ДоскиПерерисовки);
+BENCHMARK(RepaintModern)->Name("RepaintModern/30x24/360")->Apply(ДоскиПерерисовки);
 
 // Counts the paint events of the drawing area, so a press is known to have been shown.
 class СчётчикКадров final : public QObject {
