@@ -66,7 +66,7 @@ while IFS='|' read -r lang title menu item about name version; do
   wait_exit 5 || fail "LANG=$lang: Ctrl+Q did not end the game"
   # Qt's own complaint about a locale this machine has not generated is all it may say.
   if grep -v -e '^first-frame ' -e 'QStandardPaths' -e 'locale' -e 'Qt depends on a UTF-8' -e 'reconfigure your locale' \
-          -e 'for more information' "$dir/stderr.log" | grep -q .; then
+          -e 'for more information' "$dir/stderr.log" >/dev/null; then
     fail "LANG=$lang: $(cat "$dir/stderr.log")"
   fi
 done <<'CASES'

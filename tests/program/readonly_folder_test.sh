@@ -73,7 +73,7 @@ start_as_player unseeded
 eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
 read -r _ area_height < <(geometry area 1 1)
 MENU_HEIGHT=$(( HEIGHT - area_height ))
-unseen() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+unseen() { ! xwininfo -id "$1" 2>/dev/null | grep IsViewable >/dev/null; }
 # answer TITLE KEY: waits for the window named TITLE, gives it the keyboard and presses KEY
 # until the window goes (a window just shown may not take keys yet).
 answer() {

@@ -41,7 +41,7 @@ cleanup() {
       # shellcheck disable=SC2086
       $sudo env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq $pulled >/dev/null
     fi
-    dpkg-query -W -f='${Status}' mirvak 2>/dev/null | grep -q 'ok installed' &&
+    dpkg-query -W -f='${Status}' mirvak 2>/dev/null | grep 'ok installed' >/dev/null &&
       echo "WARNING: mirvak is still installed" >&2
   fi
   [ "$created_user" = 1 ] && $sudo userdel "$user"
@@ -51,7 +51,9 @@ cleanup() {
 trap cleanup EXIT
 
 [ -x "$build/mirvak" ] || fail "no program at $build/mirvak: build first"
-objdump -p "$build/mirvak" | grep -q 'NEEDED.*libSDL2' || fail "$build/mirvak was built without SDL2"
+# grep reads to the end, not -q: its early exit could kill objdump with SIGPIPE, and pipefail
+# would then call a program that links SDL2 one that does not.
+objdump -p "$build/mirvak" | grep 'NEEDED.*libSDL2' >/dev/null || fail "$build/mirvak was built without SDL2"
 mapfile -t icons < <(cd packaging/icons/hicolor && ls -d -- */apps/mirvak.png scalable/apps/mirvak.svg)
 [ ${#icons[@]} -gt 0 ] || fail "packaging/icons/ holds no icons"
 
@@ -115,7 +117,7 @@ if dpkg-deb -c "$deb" | awk '{print $2}' | grep -v '^root/root$'; then fail "fil
 step "unpacked into a scratch root"
 dpkg-deb -x "$deb" "$work/root"
 check_layout "$work/root/usr"
-file "$work/root/usr/lib/mirvak/mirvak" | grep -q ', stripped' || fail "the program is not stripped"
+file "$work/root/usr/lib/mirvak/mirvak" | grep ', stripped' >/dev/null || fail "the program is not stripped"
 
 # The rest changes the machine: it installs the package system-wide and creates a user.
 if [ -z "${CI:-}" ] && [ "${MIRVAK_SYSTEM_TESTS:-}" != 1 ]; then
@@ -126,7 +128,7 @@ fi
 
 step "apt-get install"
 before=$(dpkg-query -W -f='${Package}\n' | sort)
-if dpkg-query -W -f='${Status}' mirvak 2>/dev/null | grep -q 'install ok installed'; then
+if dpkg-query -W -f='${Status}' mirvak 2>/dev/null | grep 'install ok installed' >/dev/null; then
   echo "NOTE: mirvak was installed before; it is replaced now and removed at the end"
   before=$(grep -vx mirvak <<<"$before")
 fi
