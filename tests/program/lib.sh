@@ -100,8 +100,10 @@ launch() {
   frames=$(grep -c '^first-frame ' "$log" 2>/dev/null || true)
   MIRVAK_REPORT_FIRST_FRAME=1 "$@" 2>>"$log" &
   GAME_PID=$!
-  GAME_WINDOW=$(find_window '^Мирвак$') &&
-    poll 10 eval '[ "$(grep -c "^first-frame " "$log")" -gt "${frames:-0}" ]' || {
+  # A start under the sanitizers on a busy machine can take many seconds; the poll ends as
+  # soon as the frame is there.
+  GAME_WINDOW=$(find_window '^Мирвак$' 30) &&
+    poll 30 eval '[ "$(grep -c "^first-frame " "$log")" -gt "${frames:-0}" ]' || {
     echo "the game window did not appear" >&2
     cat "$log" >&2
     return 1
