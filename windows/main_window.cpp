@@ -441,7 +441,7 @@ void Form1::Модально(const std::function<void(QWidget*)>& показат
 
 void Form1::Form_MouseDown(std::int16_t кнопка, std::int16_t shift, float X, float Y) {
     if (модальных_) return;
-    курсор_.виден = false;
+    курсор_ = Логический::ПослеНажатия(игра_, курсор_, X, Y);
     ПоказатьКурсор();
     if (пауза_.Идёт()) {
         // The board is covered: a press on the panel resumes, any other does nothing.

@@ -230,7 +230,18 @@ TEST(КлавиатураОкна, КурсорВиденПоверхКарти�
     EXPECT_FALSE(о.форма->Курсор().виден);
     EXPECT_EQ(жёлтыхТочек(о.форма->Область()->grab().toImage()), 0);
     Клавиша(о, Qt::Key_Up);
-    EXPECT_EQ(о.форма->Курсор(), (Логический::Курсор{true, 4, 4})) << "back on the centre";
+    EXPECT_EQ(о.форма->Курсор(), (Логический::Курсор{true, 1, 1}))
+        << "back where the mouse pressed last, not on the centre";
+    о.Клетка(Qt::RightButton, 6, 3);
+    Клавиша(о, Qt::Key_Right);
+    EXPECT_EQ(о.форма->Курсор(), (Логический::Курсор{true, 6, 3}));
+    о.форма->Newgame_Click();
+    EXPECT_EQ(о.форма->Курсор(), (Логический::Курсор{true, 6, 3})) << "a shown one stays";
+    о.Клетка(Qt::RightButton, 2, 7);
+    о.форма->Newgame_Click();
+    Клавиша(о, Qt::Key_Right);
+    EXPECT_EQ(о.форма->Курсор(), (Логический::Курсор{true, 4, 4}))
+        << "a new game's hidden one: the centre";
 }
 
 TEST(КлавиатураОкна, БезИгрыКлавишиНичегоНеДелают) {
