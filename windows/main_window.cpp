@@ -372,6 +372,7 @@ void Form1::НоваяИграИлиОбычная() {
     секундомер_.Сброс();
     пунктПаузы_->setChecked(false);
     область_->ПоказатьПанель({}, {});
+    зажата_ = false; // every new game shows the resting face
     try {
         Логический::НоваяИгра(игра_);
     } catch (const std::invalid_argument& ошибка) {
@@ -428,6 +429,8 @@ void Form1::Рекорды_Click() {
 
 void Form1::Модально(const std::function<void(QWidget*)>& показать) {
     if (!показать) return;
+    // The modal window takes the release of a button held on the board.
+    зажата_ = false;
     ++модальных_;
     секундомер_.Пауза();
     показать(this);
