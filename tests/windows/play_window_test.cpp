@@ -221,6 +221,10 @@ TEST(КлавиатураОкна, КурсорВиденПоверхКарти�
     // Cell (4, 4) spans pixels 80..99 across and 100..119 down; the outline lies just inside.
     EXPECT_EQ(сКурсором.pixelColor(81, 110), жёлтый);
     EXPECT_EQ(сКурсором.pixelColor(98, 101), жёлтый);
+    EXPECT_EQ(сКурсором.pixelColor(83, 110), QColor(0, 0, 0)) << "its dark inner line";
+    EXPECT_EQ(сКурсором.pixelColor(97, 110), QColor(0, 0, 0));
+    EXPECT_EQ(сКурсором.pixelColor(90, 103), QColor(0, 0, 0));
+    EXPECT_EQ(сКурсором.pixelColor(90, 117), QColor(0, 0, 0));
     EXPECT_EQ(сКурсором.pixelColor(90, 110), QColor(0, 0, 128)) << "the cell itself untouched";
     EXPECT_EQ(сКурсором.pixelColor(80, 110), QColor(0, 0, 0)) << "and the grid line";
     EXPECT_GT(жёлтыхТочек(сКурсором), 60);
