@@ -227,7 +227,7 @@ P or Pause pauses the game and resumes it.
     <name>КонецИгры</name>
     <message>
         <source>Примите поздравления !!!</source>
-        <translation>Congratulations !!!</translation>
+        <translation>Congratulations!!!</translation>
     </message>
     <message>
         <source>История</source>
