@@ -405,6 +405,10 @@ Your name:</translation>
         <translation>The records were not saved:
 %1</translation>
     </message>
+    <message>
+        <source>Другие поля</source>
+        <translation>Other boards</translation>
+    </message>
 </context>
 <context>
     <name>Файлы</name>
