@@ -61,13 +61,13 @@ void ЗаложитьМины(Игра& игра) {
             const int x = std::min(W, static_cast<int>(static_cast<float>(W) * r1) + 1);
             const float r2 = случайные.Следующее();
             const int y = std::min(H, static_cast<int>(static_cast<float>(H) * r2) + 1);
-            if (x < 1 || y < 1 || игра.Поле(x, y) != 0) continue;
+            if (x < 1 || y < 1 || игра.Поле(x, y) != Код::Закрыта) continue;
             игра.Поле(x, y) = Код::Мина;
             заложена = true;
         }
         for (int x = 1; x <= W && !заложена; ++x)
             for (int y = 1; y <= H && !заложена; ++y)
-                if (игра.Поле(x, y) == 0) {
+                if (игра.Поле(x, y) == Код::Закрыта) {
                     игра.Поле(x, y) = Код::Мина;
                     заложена = true;
                 }
