@@ -253,6 +253,9 @@ int main(int argc, char** argv) {
     };
     const auto настройки = Настройки(места);
     Form1 форма(игра, окна, настройки, КартинкаНовойИгры());
+    // The title and the board stay as they are; the line below the board says it.
+    if (рекорды.практика)
+        форма.Сообщения().Задать(СтрокаСообщений::Слот::Практика, СтрокаСообщений::Практика());
     форма.Form_Load();
 
     // However the game ends, the settings are written as by Выход. What an open dialog has not
