@@ -116,6 +116,10 @@
         <source>&amp;Современный вид</source>
         <translation>&amp;Modern look</translation>
     </message>
+    <message>
+        <source>&amp;Без звука</source>
+        <translation>&amp;Mute</translation>
+    </message>
 </context>
 <context>
     <name>about</name>

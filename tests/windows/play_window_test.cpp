@@ -29,6 +29,7 @@ struct Окно {
     ГенераторСлучайных случайные{2024};
     fs::path папка;
     int сохраненийПараметров = 0;
+    std::function<void(Игра&)> диалогЗвука; // stands in for НастройкаЗвука's OK
     std::unique_ptr<Form1> форма;
 
     explicit Окно(const std::string& options_ini = {}, bool положить = false) {
@@ -48,8 +49,12 @@ struct Окно {
             ++сохраненийПараметров;
             EXPECT_FALSE(ФайлПараметров::Записать(папка, п));
         };
-        форма = std::make_unique<Form1>(игра, МодальныеОкна{}, хранилище,
-                                        QImage(24, 22, QImage::Format_RGB32));
+        МодальныеОкна окна;
+        окна.звук = [this](QWidget*) {
+            if (диалогЗвука) диалогЗвука(игра);
+        };
+        форма =
+            std::make_unique<Form1>(игра, окна, хранилище, QImage(24, 22, QImage::Format_RGB32));
         форма->Form_Load();
         форма->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(форма.get()));
@@ -401,6 +406,62 @@ TEST(ПаузаОкна, PНаКириллическойРаскладке) {
     QKeyEvent l(QEvent::KeyPress, Qt::Key_L, Qt::NoModifier, 33, 0, 0, QStringLiteral("l"));
     QApplication::sendEvent(о.форма.get(), &l);
     EXPECT_FALSE(о.форма->НаПаузе());
+}
+
+// ---- The quick mute -------------------------------------------------------------------------
+
+TEST(БезЗвукаОкна, MИПунктМенюМеняютСхемуИСоглашаютсяСДиалогом) {
+    Окно о; // game.ini gave scheme 0: silent from the start
+    QAction* пункт = о.форма->Пункт("БезЗвука");
+    ASSERT_TRUE(пункт);
+    QMenu* игра = о.форма->menuBar()->actions().front()->menu();
+    EXPECT_TRUE(игра->actions().contains(пункт)) << "in the Игра menu";
+    EXPECT_TRUE(пункт->isCheckable());
+    EXPECT_EQ(пункт->text().remove('&'), "Без звука");
+    EXPECT_TRUE(пункт->isChecked());
+    Клавиша(о, Qt::Key_M);
+    EXPECT_EQ(о.игра.СхемаЗвука, 1) << "the first scheme, with none chosen before";
+    EXPECT_FALSE(пункт->isChecked());
+
+    // The dialog chooses the second scheme; M silences it and brings it back.
+    о.диалогЗвука = [](Игра& и) { и.СхемаЗвука = 2; };
+    о.форма->Звук_Click();
+    EXPECT_FALSE(пункт->isChecked());
+    пункт->trigger();
+    EXPECT_EQ(о.игра.СхемаЗвука, 0);
+    EXPECT_TRUE(пункт->isChecked());
+    Клавиша(о, Qt::Key_M);
+    EXPECT_EQ(о.игра.СхемаЗвука, 2);
+    // The dialog's Нет звука checks the item; the item brings back the scheme before it.
+    о.диалогЗвука = [](Игра& и) { и.СхемаЗвука = 0; };
+    о.форма->Звук_Click();
+    EXPECT_TRUE(пункт->isChecked());
+    пункт->trigger();
+    EXPECT_EQ(о.игра.СхемаЗвука, 2);
+    EXPECT_FALSE(пункт->isChecked());
+    // A press while a modal window is up changes nothing.
+    о.диалогЗвука = [&](Игра& и) {
+        Клавиша(о, Qt::Key_M);
+        EXPECT_EQ(и.СхемаЗвука, 2);
+    };
+    о.форма->Звук_Click();
+    EXPECT_EQ(о.игра.СхемаЗвука, 2);
+}
+
+TEST(БезЗвукаОкна, MНаКириллическойРаскладке) {
+#ifdef _WIN32
+    constexpr quint32 КодM = 0x32, ВиртуальнаяM = 'M';
+#else
+    constexpr quint32 КодM = 58, ВиртуальнаяM = 0;
+#endif
+    // The Russian layout's Ь sits on the M key.
+    Окно о;
+    ASSERT_EQ(о.игра.СхемаЗвука, 0);
+    QKeyEvent ь(QEvent::KeyPress, 0x042C, Qt::NoModifier, КодM, ВиртуальнаяM, 0,
+                QStringLiteral("ь"));
+    QApplication::sendEvent(о.форма.get(), &ь);
+    EXPECT_EQ(о.игра.СхемаЗвука, 1);
+    EXPECT_FALSE(о.форма->Пункт("БезЗвука")->isChecked());
 }
 
 } // namespace
