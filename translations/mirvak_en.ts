@@ -120,6 +120,10 @@
         <source>&amp;Без звука</source>
         <translation>&amp;Mute</translation>
     </message>
+    <message>
+        <source>P или щелчок — продолжить</source>
+        <translation>P or a click to resume</translation>
+    </message>
 </context>
 <context>
     <name>about</name>

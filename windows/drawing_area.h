@@ -26,6 +26,7 @@ class ОбластьРисования final : public QWidget {
     void ПоказатьПанель(const QRect& панель, const QString& текст);
     QRect Курсор() const { return курсор_; }
     QRect Панель() const { return панель_; }
+    QString ТекстПанели() const { return текстПанели_; }
 
   protected:
     void paintEvent(QPaintEvent* e) override;

@@ -540,7 +540,9 @@ void Form1::Приостановить() {
     if (!пауза_.Начать(игра_, таймер_.isActive(), Сейчас())) return;
     секундомер_.Пауза();
     пунктПаузы_->setChecked(true);
-    область_->ПоказатьПанель(ПанельПаузы(), QCoreApplication::translate("Form1", "Пауза"));
+    область_->ПоказатьПанель(ПанельПаузы(),
+                             QCoreApplication::translate("Form1", "Пауза") + QLatin1Char('\n') +
+                                 QCoreApplication::translate("Form1", "P или щелчок — продолжить"));
 }
 
 void Form1::Продолжить() {

@@ -5,6 +5,7 @@
 #include "tests/support/board_pixels.h"
 #include "tests/support/environment.h"
 #include "tests/support/fixtures.h"
+#include "windows/drawing_area.h"
 #include "windows/main_window.h"
 
 #include <QAction>
@@ -317,6 +318,15 @@ TEST(ПаузаОкна, PСтавитИСнимаетПаузу) {
     EXPECT_EQ(панель.pixelColor(50, 70), фон) << "the flag at (2, 2) is hidden";
     EXPECT_EQ(панель.pixelColor(150, 150), фон);
     EXPECT_EQ(панель.pixelColor(18, 38), фон) << "the frame too";
+    // It says how to resume, below its title.
+    const auto* область = static_cast<const ОбластьРисования*>(о.форма->Область());
+    EXPECT_EQ(область->ТекстПанели(), QStringLiteral("Пауза\nP или щелчок — продолжить"));
+    const QRect рамка = область->Панель();
+    int внизу = 0;
+    for (int y = рамка.center().y() + 14; y < рамка.bottom(); ++y)
+        for (int x = рамка.left(); x < рамка.right(); ++x)
+            внизу += std::abs(панель.pixelColor(x, y).lightness() - фон.lightness()) > 60;
+    EXPECT_GT(внизу, 30) << "the hint is drawn under the title";
 
     // Nothing reaches the board; the clock does not count.
     о.форма->Timer1_Timer();
