@@ -138,10 +138,6 @@ class Проба {
     int открыто_ = 0;
 };
 
-bool ЕстьМина(std::int16_t код) {
-    return код == Код::Мина || код == Код::ФлагНаМине;
-}
-
 bool ВБлоке(int x, int y, int cx, int cy) {
     return std::abs(x - cx) <= 1 && std::abs(y - cy) <= 1;
 }
@@ -166,7 +162,7 @@ void Переложить(Игра& игра, int cx, int cy) {
             const int y =
                 std::min(H, static_cast<int>(static_cast<float>(H) * случайные.Следующее()) + 1);
             auto& код = игра.Поле(x, y);
-            if (ВБлоке(x, y, cx, cy) || ЕстьМина(код)) continue;
+            if (ВБлоке(x, y, cx, cy) || Клетки::ЕстьМина(код)) continue;
             код = код == Код::Флаг ? Код::ФлагНаМине : Код::Мина;
             заложена = true;
         }
@@ -175,7 +171,7 @@ void Переложить(Игра& игра, int cx, int cy) {
         for (int x = 1; x <= W && !заложена; ++x)
             for (int y = 1; y <= H && !заложена; ++y) {
                 auto& код = игра.Поле(x, y);
-                if (ВБлоке(x, y, cx, cy) || ЕстьМина(код)) continue;
+                if (ВБлоке(x, y, cx, cy) || Клетки::ЕстьМина(код)) continue;
                 код = код == Код::Флаг ? Код::ФлагНаМине : Код::Мина;
                 заложена = true;
             }
@@ -190,7 +186,7 @@ bool БезУгадывания(const Игра& игра, int x, int y) {
     for (int i = 1; i <= W; ++i)
         for (int j = 1; j <= H; ++j)
             мины[static_cast<std::size_t>((j - 1) * W + (i - 1))] =
-                ЕстьМина(игра.Поле(i, j)) ? 1 : 0;
+                Клетки::ЕстьМина(игра.Поле(i, j)) ? 1 : 0;
     if (ЧислоМинВБлоке(игра, x, y) != 0) return false;
     return Проба(W, H, игра.ЧислоМин, std::move(мины)).Выиграть(x, y);
 }
@@ -224,9 +220,7 @@ bool СыгратьБезУгадывания(Игра& игра, int x, int y) 
                 const auto знание =
                     итог.знание[static_cast<std::size_t>((j - 1) * игра.Ширина + (i - 1))];
                 // Still closed: an earlier press of this round may have opened it.
-                if (знание != Решатель::Знание::Безопасна ||
-                    (код != Код::Закрыта && код != Код::Мина))
-                    continue;
+                if (знание != Решатель::Знание::Безопасна || !Клетки::Закрыта(код)) continue;
                 нажать(1, i, j);
                 нажато = true;
             }
