@@ -30,6 +30,22 @@ void ПроверитьРазмер(const Игра& игра) {
     };
 }
 
+Раскладка РазвестиСчётчики(Раскладка р, int s) {
+    using Геометрия::ШиринаКартинки, Геометрия::ШиринаСчётчика;
+    const auto нахлёст = [&] {
+        return р.левоСчётчикаМин + ШиринаСчётчика > р.левоКартинки ||
+               р.левоКартинки + ШиринаКартинки > р.левоСекунд;
+    };
+    // A column more moves the seconds by a cell and the picture by half of one. The bound only
+    // guards against a cell size of nothing.
+    for (int колонок = 0; нахлёст() && колонок < 64; ++колонок) {
+        р.левоСекунд += static_cast<float>(s);
+        р.левоКартинки += static_cast<float>(s) / 2;
+        р.внешняяШирина = std::max(р.внешняяШирина, р.левоСекунд + 730 + 400);
+    }
+    return р;
+}
+
 namespace {
 
 // Rejection sampling as the game always laid mines; the fallback only guards against a
