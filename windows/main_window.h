@@ -99,8 +99,9 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     const ПоверхностьQt& Поверхность() const { return *поверхность_; }
     const Логический::Курсор& Курсор() const { return курсор_; }
     bool НаПаузе() const { return пауза_.Идёт(); }
-    // The number the board in play was laid from, and whether it is practice (a --seed run, a
-    // board played again or chosen by its number): its games count in no table.
+    // The number the board in play was laid from, and whether it is practice, played again or
+    // chosen by its number: its games count in no table (a --seed run is practice as a whole,
+    // which the program's wiring knows).
     std::uint64_t НомерПоля() const { return номерПоля_; }
     bool Практика() const { return практика_; }
     // The submenu Параметры of the Игра menu, and the options it shows.
@@ -179,4 +180,5 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     bool следимЗаЭкраном_ = false;
     std::uint64_t номерПоля_ = 0;
     bool практика_ = false;
+    bool поНомеру_ = false; // the next new game is one of ИгратьНомер
 };
