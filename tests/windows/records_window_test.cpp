@@ -83,7 +83,10 @@ TEST(ОкноРекордовТест, PresetsFirstThenOtherBoardsAndTheCurrentO
 TEST(ОкноРекордовТест, AResetAsksFirstThenClearsOnlyTheShownBoardAndSaves) {
     Таблица т = Пример();
     int сохранений = 0;
-    ОкноРекордов окно(т, Новичок, std::nullopt, false, [&] { ++сохранений; });
+    ОкноРекордов окно(т, Новичок, std::nullopt, false, [&](const Доска& д) {
+        т.Сбросить(д); // as the book does it, on the file
+        ++сохранений;
+    });
     QString вопрос;
     bool ответ = false;
     окно.подтвердить = [&](const QString& в) {
@@ -199,14 +202,21 @@ struct ПослеПобеды : testing::Test {
         игрок.start();
     }
     void TearDown() override { std::filesystem::remove_all(папка); }
+
+    // The win: the record kept at once, then (after the victory window) its name and the table.
+    void Победить(РекордыЗапуска& рекорды, std::int64_t мс) {
+        auto потом = ЗаписатьРекорд(рекорды, игра, мс);
+        ASSERT_TRUE(потом);
+        потом(nullptr);
+    }
 };
 
 TEST_F(ПослеПобеды, ARankingTimeAsksTheNameWritesAtOnceAndShowsTheRowMarked) {
     Сторож сторож;
     Рекорды::Книга книга(папка);
     РекордыЗапуска рекорды{книга, false, {}};
-    ЗаписатьРекорд(рекорды, игра, 4000, nullptr);
-    ЗаписатьРекорд(рекорды, игра, 3000, nullptr);
+    Победить(рекорды, 4000);
+    Победить(рекорды, 3000);
     EXPECT_EQ(увидено, (QStringList{"имя tester", "таблица 12 × 7, 3 мин: 1 Зоя \"Z\", 1",
                                     "имя Зоя \"Z\", 1", "таблица 12 × 7, 3 мин: 1 Зоя \"Z\", 1"}));
     // What a restart reads: both wins, the faster first, dated today.
@@ -222,7 +232,7 @@ TEST_F(ПослеПобеды, ASeedRunShowsNothingAndWritesNothing) {
     Сторож сторож;
     Рекорды::Книга книга(папка);
     РекордыЗапуска рекорды{книга, true, {}};
-    ЗаписатьРекорд(рекорды, игра, 4000, nullptr);
+    EXPECT_FALSE(ЗаписатьРекорд(рекорды, игра, 4000));
     QTest::qWait(100); // time for a window that should not be there to show
     EXPECT_TRUE(увидено.isEmpty());
     EXPECT_FALSE(книга.Открыта());
@@ -235,7 +245,7 @@ TEST_F(ПослеПобеды, AFailedWriteIsShownNotHidden) {
     книга.сообщить = [](const std::string&) {};
     QString показано;
     РекордыЗапуска рекорды{книга, false, [&](QWidget*, const QString& текст) { показано = текст; }};
-    ЗаписатьРекорд(рекорды, игра, 4000, nullptr);
+    Победить(рекорды, 4000);
     EXPECT_TRUE(показано.startsWith(QStringLiteral("Рекорды не записаны:\n")))
         << показано.toStdString();
     EXPECT_EQ(увидено.size(), 2); // the table still shows this run's record
