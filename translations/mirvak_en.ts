@@ -233,7 +233,7 @@ P or Pause pauses the game and resumes it.
     <name>КонецИгры</name>
     <message>
         <source>Примите поздравления !!!</source>
-        <translation>Congratulations !!!</translation>
+        <translation>Congratulations!!!</translation>
     </message>
     <message>
         <source>История</source>
@@ -414,6 +414,10 @@ Your name:</translation>
     <message>
         <source>Файл рекордов %1 был повреждён и перенесён в %2; рекорды начаты заново.</source>
         <translation>The records file %1 was damaged and has been moved to %2; the records start afresh.</translation>
+    </message>
+    <message>
+        <source>Другие поля</source>
+        <translation>Other boards</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "windows/drawing_area.h"
 
 #include "core/twips.h"
+#include "drawing/contrast.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -38,10 +39,13 @@ void ОбластьРисования::paintEvent(QPaintEvent* e) {
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(панель_, Qt::AlignCenter, текстПанели_);
     } else if (!курсор_.isEmpty() && r.intersects(курсор_)) {
-        // Two pixels of yellow just inside the cell's grid lines.
-        p.setPen(QPen(QColor(255, 255, 0), 2));
+        // Two pixels of yellow just inside the cell's grid lines, and one of black inside
+        // them, so that it shows on the light cells as on the dark ones.
         p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(ВQColor(Графический::КурсорСнаружи), 2));
         p.drawRect(QRectF(курсор_).adjusted(2, 2, -1, -1));
+        p.setPen(QPen(ВQColor(Графический::КурсорВнутри), 1));
+        p.drawRect(QRectF(курсор_).adjusted(3.5, 3.5, -2.5, -2.5));
     }
     // For the start-up benchmark: the moment the first frame is painted, on demand only.
     static bool сообщено = false;

@@ -82,7 +82,7 @@ QLabel* Счётчик(QWidget* родитель) {
         "QLabel { background-color: #000000; color: #FF0000; border: 1px solid #808080; }"));
     метка->setAlignment(Qt::AlignCenter);
     метка->setFont(Шрифты::Счётчиков());
-    метка->resize(ВПиксели(795), ВПиксели(525));
+    метка->resize(ВПиксели(Геометрия::ШиринаСчётчика), ВПиксели(525));
     // Presses on the counters reach the drawing area, as presses on the strip do.
     метка->setAttribute(Qt::WA_TransparentForMouseEvents);
     return метка;
@@ -128,7 +128,8 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
     картинка_ = new КнопкаКартинка(область_, [this] { Image1_Click(); });
     классическоеЛицо_ = QPixmap::fromImage(std::move(картинка));
     картинка_->setPixmap(классическоеЛицо_);
-    картинка_->setGeometry(ВПиксели(2280), ВПиксели(50), ВПиксели(480), ВПиксели(450));
+    картинка_->setGeometry(ВПиксели(2280), ВПиксели(50), ВПиксели(Геометрия::ШиринаКартинки),
+                          ВПиксели(450));
 
     таймер_.setInterval(1000);
     // Precise: a coarse timer may shift each second by 5 %, and the phase kept over a pause
@@ -265,9 +266,10 @@ int Form1::ШиринаМеню() const {
 void Form1::ПодогнатьШирину() {
     подгоняем_ = false;
     if (размерДоски_.isEmpty()) return;
-    // A board narrower than its menu bar: the window grows to the right, the board keeps its
-    // place at the left and the rest is the window's background.
-    const QSize область(std::max(размерДоски_.width(), ШиринаМеню()), размерДоски_.height());
+    // A board narrower than its menu bar or its counters' strip: the window grows to the right,
+    // the board keeps its place at the left and the rest is the window's background.
+    const QSize область(std::max({размерДоски_.width(), ширинаПолосы_, ШиринаМеню()}),
+                        размерДоски_.height());
     область_->setFixedSize(область);
     setFixedSize(область.width(), область.height() + menuBar()->sizeHint().height());
 }
@@ -372,6 +374,7 @@ void Form1::НоваяИграИлиОбычная() {
     секундомер_.Сброс();
     пунктПаузы_->setChecked(false);
     область_->ПоказатьПанель({}, {});
+    зажата_ = false; // every new game shows the resting face
     try {
         Логический::НоваяИгра(игра_);
     } catch (const std::invalid_argument& ошибка) {
@@ -428,6 +431,8 @@ void Form1::Рекорды_Click() {
 
 void Form1::Модально(const std::function<void(QWidget*)>& показать) {
     if (!показать) return;
+    // The modal window takes the release of a button held on the board.
+    зажата_ = false;
     ++модальных_;
     секундомер_.Пауза();
     показать(this);
@@ -441,7 +446,7 @@ void Form1::Модально(const std::function<void(QWidget*)>& показат
 
 void Form1::Form_MouseDown(std::int16_t кнопка, std::int16_t shift, float X, float Y) {
     if (модальных_) return;
-    курсор_.виден = false;
+    курсор_ = Логический::ПослеНажатия(игра_, курсор_, X, Y);
     ПоказатьКурсор();
     if (пауза_.Идёт()) {
         // The board is covered: a press on the panel resumes, any other does nothing.
@@ -661,9 +666,12 @@ void Form1::ПоказатьПобеду() {
 }
 
 void Form1::Разместить(const Раскладка& р) {
-    счётчикМин_->move(ВПиксели(р.левоСчётчикаМин), 0);
-    секунды_->move(ВПиксели(р.левоСекунд), 0);
-    картинка_->move(ВПиксели(р.левоКартинки), ВПиксели(50));
+    // No digit of a counter may hide under the picture, however narrow the board.
+    const Раскладка врозь = Логический::РазвестиСчётчики(р, игра_.РазмерКлетки);
+    счётчикМин_->move(ВПиксели(врозь.левоСчётчикаМин), 0);
+    секунды_->move(ВПиксели(врозь.левоСекунд), 0);
+    картинка_->move(ВПиксели(врозь.левоКартинки), ВПиксели(50));
+    ширинаПолосы_ = ВПиксели(врозь.внешняяШирина - Геометрия::РамкаПоШирине);
     размерДоски_ = QSize(ВПиксели(р.внешняяШирина - Геометрия::РамкаПоШирине),
                          ВПиксели(р.внешняяВысота - Геометрия::РамкаПоВысоте));
     ОбновитьПлотность();

@@ -161,6 +161,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     Логический::Курсор курсор_;
     QRect изменено_;    // the drawing changed since the last update, in logical pixels
     QSize размерДоски_; // the drawing area the board's layout asks for, in logical pixels
+    int ширинаПолосы_ = 0; // the width the counters and the picture need, in logical pixels
     QStyle* стильМеню_ = nullptr;
     bool подгоняем_ = false;
     int модальных_ = 0;

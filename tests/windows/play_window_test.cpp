@@ -221,6 +221,10 @@ TEST(КлавиатураОкна, КурсорВиденПоверхКарти�
     // Cell (4, 4) spans pixels 80..99 across and 100..119 down; the outline lies just inside.
     EXPECT_EQ(сКурсором.pixelColor(81, 110), жёлтый);
     EXPECT_EQ(сКурсором.pixelColor(98, 101), жёлтый);
+    EXPECT_EQ(сКурсором.pixelColor(83, 110), QColor(0, 0, 0)) << "its dark inner line";
+    EXPECT_EQ(сКурсором.pixelColor(97, 110), QColor(0, 0, 0));
+    EXPECT_EQ(сКурсором.pixelColor(90, 103), QColor(0, 0, 0));
+    EXPECT_EQ(сКурсором.pixelColor(90, 117), QColor(0, 0, 0));
     EXPECT_EQ(сКурсором.pixelColor(90, 110), QColor(0, 0, 128)) << "the cell itself untouched";
     EXPECT_EQ(сКурсором.pixelColor(80, 110), QColor(0, 0, 0)) << "and the grid line";
     EXPECT_GT(жёлтыхТочек(сКурсором), 60);
@@ -230,7 +234,18 @@ TEST(КлавиатураОкна, КурсорВиденПоверхКарти�
     EXPECT_FALSE(о.форма->Курсор().виден);
     EXPECT_EQ(жёлтыхТочек(о.форма->Область()->grab().toImage()), 0);
     Клавиша(о, Qt::Key_Up);
-    EXPECT_EQ(о.форма->Курсор(), (Логический::Курсор{true, 4, 4})) << "back on the centre";
+    EXPECT_EQ(о.форма->Курсор(), (Логический::Курсор{true, 1, 1}))
+        << "back where the mouse pressed last, not on the centre";
+    о.Клетка(Qt::RightButton, 6, 3);
+    Клавиша(о, Qt::Key_Right);
+    EXPECT_EQ(о.форма->Курсор(), (Логический::Курсор{true, 6, 3}));
+    о.форма->Newgame_Click();
+    EXPECT_EQ(о.форма->Курсор(), (Логический::Курсор{true, 6, 3})) << "a shown one stays";
+    о.Клетка(Qt::RightButton, 2, 7);
+    о.форма->Newgame_Click();
+    Клавиша(о, Qt::Key_Right);
+    EXPECT_EQ(о.форма->Курсор(), (Логический::Курсор{true, 4, 4}))
+        << "a new game's hidden one: the centre";
 }
 
 TEST(КлавиатураОкна, БезИгрыКлавишиНичегоНеДелают) {
