@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 using namespace Рекорды;
@@ -220,6 +221,66 @@ TEST(ОкноИмениТест, OffersTheNameLimitsItsLengthAndEnterOrEscapeAns
         EXPECT_EQ(ОкноИмени::Спросить(QStringLiteral("Анна"), 12345, 0, nullptr), с.ответ);
         EXPECT_EQ(надпись, QStringLiteral("Время 12,3 с, место 1 из 10.\nВаше имя:"));
     }
+}
+
+// Characters, not UTF-16 units: 20 emoji (40 units) fit whole, and a paste past the limit is
+// cut between characters, never inside a surrogate pair.
+TEST(ОкноИмениТест, TheLimitCountsCharactersAndNeverSplitsOne) {
+    const QString смайл = QString::fromUtf8("\xF0\x9F\x98\x80"); // U+1F600, two units
+    auto знаков = [](const QString& т) { return т.toUcs4().size(); };
+    auto целый = [](const QString& т) {
+        for (qsizetype i = 0; i < т.size(); ++i) {
+            if (т[i].isHighSurrogate() && (i + 1 == т.size() || !т[i + 1].isLowSurrogate()))
+                return false;
+            if (т[i].isLowSurrogate() && (i == 0 || !т[i - 1].isHighSurrogate())) return false;
+        }
+        return true;
+    };
+    ОкноИмени окно(QString(), 1000, 0);
+    окно.Имя->insert(смайл.repeated(20));
+    EXPECT_EQ(окно.Имя->text(), смайл.repeated(20));
+
+    окно.Имя->clear();
+    окно.Имя->insert(QStringLiteral("a") + смайл.repeated(40));
+    EXPECT_EQ(знаков(окно.Имя->text()), 32);
+    EXPECT_TRUE(целый(окно.Имя->text()));
+    EXPECT_EQ(окно.Имя->text(), QStringLiteral("a") + смайл.repeated(31));
+
+    // Pasted in the middle: what was pasted is cut, the rest of the name stays.
+    окно.Имя->setText(QStringLiteral("Анна") + смайл.repeated(26));
+    окно.Имя->setCursorPosition(4);
+    окно.Имя->insert(смайл.repeated(5) + QStringLiteral("xyz"));
+    EXPECT_EQ(окно.Имя->text(), QStringLiteral("Анна") + смайл.repeated(2) + смайл.repeated(26));
+    EXPECT_EQ(Рекорды::ОчиститьИмя(окно.Имя->text().toStdString()), окно.Имя->text().toStdString());
+}
+
+// A damaged records.ini set aside is said in the table, naming both files, once.
+TEST(ОкноРекордовТест, ADamagedFileSetAsideIsToldInTheTableOnce) {
+    const auto папка = std::filesystem::temp_directory_path() /
+                       ("mirvak-records-notice-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(папка);
+    std::filesystem::create_directories(папка);
+    { std::ofstream(папка / "records.ini") << "\x89PNG\r\n"; }
+    Рекорды::Книга книга(папка);
+    книга.сообщить = [](const std::string&) {};
+    РекордыЗапуска рекорды{книга, false, {}};
+    Игра игра;
+    QStringList сказано;
+    for (int раз = 0; раз < 2; ++раз) {
+        QTimer::singleShot(0, [&] {
+            auto* окно = dynamic_cast<ОкноРекордов*>(QApplication::activeModalWidget());
+            ASSERT_NE(окно, nullptr);
+            сказано << (окно->Извещение->isVisibleTo(окно) ? окно->Извещение->text() : QString());
+            окно->accept();
+        });
+        ПоказатьРекорды(рекорды, игра, nullptr);
+    }
+    ASSERT_EQ(сказано.size(), 2);
+    const QString путь = QString::fromStdString((папка / "records.ini").string());
+    EXPECT_TRUE(сказано[0].contains(путь)) << сказано[0].toStdString();
+    EXPECT_TRUE(сказано[0].contains(путь + QStringLiteral(".bad"))) << сказано[0].toStdString();
+    EXPECT_TRUE(сказано[1].isEmpty());
+    std::filesystem::remove_all(папка);
 }
 
 // The whole run after a win, with the real modal windows answered as a player would.
