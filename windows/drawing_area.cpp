@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -56,6 +57,8 @@ void ОбластьРисования::paintEvent(QPaintEvent* e) {
                                                 std::chrono::steady_clock::now().time_since_epoch())
                                                 .count()));
     }
+    // Queued: the frame reaches the screen when this paint returns, before the callback runs.
+    if (приПервомКадре) QTimer::singleShot(0, this, std::exchange(приПервомКадре, nullptr));
 }
 
 void ОбластьРисования::ПоказатьКурсор(const QRect& клетка) {

@@ -160,6 +160,10 @@ QWidget* Form1::Область() const {
     return область_;
 }
 
+void Form1::ПриПервомКадре(std::function<void()> что) {
+    область_->приПервомКадре = std::move(что);
+}
+
 void Form1::СоздатьМеню() {
     auto* игра = menuBar()->addMenu(QCoreApplication::translate("Form1", "&Игра      "));
     auto* новая = игра->addAction(QCoreApplication::translate("Form1", "Новая игра"));

@@ -87,6 +87,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QLabel* Image1() const { return картинка_; }
     QTimer& Timer1() { return таймер_; }
     QWidget* Область() const;
+    // Runs что once, just after the board's first frame has reached the screen.
+    void ПриПервомКадре(std::function<void()> что);
     QAction* Пункт(const QString& имя) const;
     const ПоверхностьQt& Поверхность() const { return *поверхность_; }
     const Логический::Курсор& Курсор() const { return курсор_; }
