@@ -199,24 +199,16 @@ void Form1::СоздатьМеню() {
     пункт("Звук", QCoreApplication::translate("Form1", "Звук"), [this] { Звук_Click(); });
     менюПараметров_ = игра->addMenu(QCoreApplication::translate("Form1", "Пара&метры"));
     менюПараметров_->setObjectName(QStringLiteral("Параметры"));
-    auto параметр = [&](const char* имя, const QString& подпись,
-                        bool ФайлПараметров::Параметры::*поле) {
-        auto* a = менюПараметров_->addAction(подпись);
-        a->setObjectName(QString::fromUtf8(имя));
+    for (std::size_t i = 0; i < ТаблицаПараметров.size(); ++i) {
+        const auto& п = ТаблицаПараметров[i];
+        auto* a = менюПараметров_->addAction(QCoreApplication::translate("Form1", п.подпись));
+        a->setObjectName(
+            QString::fromUtf8(п.объект.data(), static_cast<qsizetype>(п.объект.size())));
         a->setCheckable(true);
         connect(a, &QAction::triggered, this,
-                [this, поле](bool включён) { УстановитьПараметр(поле, включён); });
-        return a;
-    };
-    безопасныйПервыйХод_ = параметр("БезопасныйПервыйХод",
-                                    QCoreApplication::translate("Form1", "&Безопасный первый ход"),
-                                    &ФайлПараметров::Параметры::БезопасныйПервыйХод);
-    открытиеВокругЧисла_ = параметр("ОткрытиеВокругЧисла",
-                                    QCoreApplication::translate("Form1", "&Открытие вокруг числа"),
-                                    &ФайлПараметров::Параметры::ОткрытиеВокругЧисла);
-    современныйВид_ =
-        параметр("СовременныйВид", QCoreApplication::translate("Form1", "&Современный вид"),
-                 &ФайлПараметров::Параметры::СовременныйВид);
+                [this, поле = п.поле](bool включён) { УстановитьПараметр(поле, включён); });
+        пунктыПараметров_[i] = a;
+    }
     игра->addSeparator()->setObjectName(QStringLiteral("fsd"));
     auto* выход =
         пункт("Выход", QCoreApplication::translate("Form1", "&Выход"), [this] { Выход_Click(); });
@@ -304,9 +296,8 @@ void Form1::ОбозначениеУровня() {
 }
 
 void Form1::ОтметитьПараметры() {
-    безопасныйПервыйХод_->setChecked(параметры_.БезопасныйПервыйХод);
-    открытиеВокругЧисла_->setChecked(параметры_.ОткрытиеВокругЧисла);
-    современныйВид_->setChecked(параметры_.СовременныйВид);
+    for (std::size_t i = 0; i < ТаблицаПараметров.size(); ++i)
+        пунктыПараметров_[i]->setChecked(параметры_.*ТаблицаПараметров[i].поле);
 }
 
 void Form1::УстановитьПараметр(bool ФайлПараметров::Параметры::*поле, bool включён) {
@@ -358,8 +349,8 @@ void Form1::ОбновитьЛицо() {
     if (проиграна) Нарисовать();
 }
 
-Логический::Варианты Form1::ВариантыИгры() const {
-    return {параметры_.БезопасныйПервыйХод, параметры_.ОткрытиеВокругЧисла};
+const Логический::Варианты& Form1::ВариантыИгры() const {
+    return параметры_;
 }
 
 void Form1::Form_Load() {

@@ -128,7 +128,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     // The look chosen in the options: the board's painters and the button's face follow it.
     void ПрименитьВид();
     void ОбновитьЛицо();
-    Логический::Варианты ВариантыИгры() const;
+    const Логический::Варианты& ВариантыИгры() const;
     void Приостановить();
     void Продолжить();
     void ПоказатьКурсор();
@@ -149,9 +149,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QAction* специалист_ = nullptr;
     QAction* другой_ = nullptr;
     QMenu* менюПараметров_ = nullptr;
-    QAction* безопасныйПервыйХод_ = nullptr;
-    QAction* открытиеВокругЧисла_ = nullptr;
-    QAction* современныйВид_ = nullptr;
+    std::array<QAction*, ТаблицаПараметров.size()> пунктыПараметров_{}; // in the table's order
     QPixmap классическоеЛицо_;
     std::optional<std::pair<Лицо, qreal>> показаноЛицо_; // in the modern look
     std::array<QPixmap, 4> лица_; // drawn once each, for лицаПлотность_
