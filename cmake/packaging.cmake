@@ -26,7 +26,7 @@ file(MAKE_DIRECTORY ${mirvak_packaging_bin})
 install(TARGETS mirvak RUNTIME DESTINATION ${MIRVAK_INSTALL_PKGDIR})
 # The mark of an installed copy: with it the game never writes its own folder, whoever runs it
 # (a build tree or an unpacked zip has none and keeps game.ini beside the program).
-install(FILES ${mirvak_packaging_src}/installed.txt DESTINATION ${MIRVAK_INSTALL_PKGDIR})
+install(FILES ${mirvak_packaging_src}/installed-copy DESTINATION ${MIRVAK_INSTALL_PKGDIR})
 # What the build copied beside the program is exactly what it reads there.
 install(DIRECTORY ${MIRVAK_RUNTIME_DIR}/wav/ DESTINATION ${MIRVAK_INSTALL_PKGDIR}/wav
         FILES_MATCHING PATTERN "*.wav")

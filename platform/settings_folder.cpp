@@ -42,7 +42,7 @@ std::optional<fs::file_time_type> Изменён(const fs::path& папка) {
 } // namespace
 
 bool Установлена(const fs::path& папкаПрограммы) {
-    return Файлы::ЕстьФайл(папкаПрограммы, fs::path(std::u8string(u8"installed.txt")));
+    return Файлы::ЕстьФайл(папкаПрограммы, fs::path(std::string(ЗнакУстановки)));
 }
 
 МестаНастроек ВыбратьМеста(const fs::path& папкаПрограммы) {

@@ -12,7 +12,7 @@ std::filesystem::path ПапкаПользователя();
 
 // The file an installed copy carries in its program folder (the package and `cmake --install`
 // put it there); a build tree or an unpacked zip has none.
-inline constexpr std::string_view ЗнакУстановки = "installed.txt";
+inline constexpr std::string_view ЗнакУстановки = "installed-copy";
 
 // Whether the program in папкаПрограммы is an installed copy.
 bool Установлена(const std::filesystem::path& папкаПрограммы);

@@ -203,7 +203,7 @@ class УстановленнаяКопия : public ПапкаТеста {
 #else
         переменная.emplace("XDG_CONFIG_HOME", папка / "config");
 #endif
-        Положить(fs::path("lib") / "installed.txt", "installed\n");
+        Положить(fs::path("lib") / "installed-copy", "installed\n");
     }
     fs::path программа;
     fs::path своя() const { return папка / "config" / "mirvak"; }
@@ -235,7 +235,7 @@ TEST_F(УстановленнаяКопия, NeverWritesItsProgramFolder) {
     std::set<std::string> имена;
     for (const auto& e : fs::directory_iterator(программа))
         имена.insert(e.path().filename().string());
-    EXPECT_EQ(имена, (std::set<std::string>{"game.ini", "installed.txt"}));
+    EXPECT_EQ(имена, (std::set<std::string>{"game.ini", "installed-copy"}));
 }
 
 TEST_F(УстановленнаяКопия, WithoutAUserFolderItWritesNowhereNotTheWorkingFolder) {
@@ -252,7 +252,7 @@ TEST_F(УстановленнаяКопия, WithoutAUserFolderItWritesNowhereNo
 
 // A copy without the mark (the build tree, an unpacked zip) keeps its files beside it.
 TEST_F(УстановленнаяКопия, ACopyWithoutTheMarkKeepsItsFilesBesideIt) {
-    fs::remove(программа / "installed.txt");
+    fs::remove(программа / "installed-copy");
     EXPECT_FALSE(ФайлНастроек::Установлена(программа));
     const auto места = ФайлНастроек::ВыбратьМеста(программа);
     EXPECT_EQ(места.запись, программа);

@@ -162,7 +162,7 @@ grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}$' "$dir/records.ini" ||
 # An installed copy read its game.ini from the program folder and writes the per-user one: when
 # the X server goes, the settings go where they are written, not back where they were read.
 printf '1\r\n3\r\n16\r\n30\r\n99\r\n' >"$dir/game.ini"
-: >"$dir/installed.txt"
+: >"$dir/installed-copy"
 export XDG_CONFIG_HOME="$dir/config"
 listed=$(ls -A "$dir" | grep -vx -e display -e config)
 second_server || fail "no second X server"
@@ -174,7 +174,7 @@ expect_ini "$dir/config/mirvak/game.ini" '1\r\n2\r\n16\r\n16\r\n40\r\n' ||
 expect_ini "$dir/game.ini" '1\r\n3\r\n16\r\n30\r\n99\r\n' || fail "the program folder's game.ini changed"
 [ "$(ls -A "$dir" | grep -vx -e display -e config)" = "$listed" ] ||
   fail "an installed copy wrote its folder: $(ls -A "$dir")"
-rm "$dir/installed.txt"
+rm "$dir/installed-copy"
 unset XDG_CONFIG_HOME
 export DISPLAY=$outer_display
 

@@ -102,7 +102,7 @@ check_layout() {
     cmp -s "$w" "$p/lib/mirvak/$w" || fail "$p/lib/mirvak/$w differs from $w or is missing"
   done
   [ "$(find "$p/lib/mirvak/wav" -type f | wc -l)" -eq 8 ] || fail "extra files in $p/lib/mirvak/wav"
-  cmp -s packaging/installed.txt "$p/lib/mirvak/installed.txt" || fail "no mark of an installed copy"
+  cmp -s packaging/installed-copy "$p/lib/mirvak/installed-copy" || fail "no mark of an installed copy"
   cmp -s "packaging/$id.desktop" "$p/share/applications/$id.desktop" || fail "desktop entry"
   cmp -s "packaging/$id.metainfo.xml" "$p/share/metainfo/$id.metainfo.xml" || fail "metainfo"
   for icon in "${icons[@]}"; do
