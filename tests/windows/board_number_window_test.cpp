@@ -50,7 +50,10 @@ struct ОкноСНомером {
         игра.случайные = &случайные;
         МодальныеОкна окна;
         окна.победа = [](QWidget*) {};
-        окна.рекорд = [this](QWidget*, std::int64_t) { ++рекордов; };
+        окна.рекорд = [this](std::int64_t) {
+            ++рекордов;
+            return std::function<void(QWidget*)>{};
+        };
         окна.номерПоля = [this](QWidget*, std::uint64_t номер) {
             показано.push_back(номер);
             return ответ;
