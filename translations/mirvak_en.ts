@@ -124,6 +124,20 @@
         <source>P или щелчок — продолжить</source>
         <translation>P or a click to resume</translation>
     </message>
+    <message>
+        <source>Сыграть это поле &amp;снова</source>
+        <translation>Play this board &amp;again</translation>
+    </message>
+    <message>
+        <source>&amp;Номер поля…</source>
+        <translation>Board &amp;number…</translation>
+    </message>
+    <message>
+        <source>Параметры не сохранены в %1:
+%2</source>
+        <translation>The options were not saved in %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>about</name>
@@ -334,6 +348,45 @@ Your name:</translation>
     </message>
 </context>
 <context>
+    <name>ОкноНомера</name>
+    <message>
+        <source>Номер поля</source>
+        <translation>Board number</translation>
+    </message>
+    <message>
+        <source>&amp;Номер этого поля:</source>
+        <translation>&amp;Number of this board:</translation>
+    </message>
+    <message>
+        <source>&amp;Сыграть поле с номером:</source>
+        <translation>&amp;Play the board numbered:</translation>
+    </message>
+    <message>
+        <source>Номер этого поля</source>
+        <translation>Number of this board</translation>
+    </message>
+    <message>
+        <source>Сыграть поле с номером</source>
+        <translation>Play the board numbered</translation>
+    </message>
+    <message>
+        <source>Поле того же размера: %1.</source>
+        <translation>A board of the same size: %1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Номер поля — целое число от 0 до 18446744073709551615, без других знаков. Введите его ещё раз.</source>
+        <translation>A board number is a whole number from 0 to 18446744073709551615, with no other signs. Please type it again.</translation>
+    </message>
+</context>
+<context>
     <name>ОкноРекордов</name>
     <message>
         <source>Новичок</source>
@@ -414,6 +467,10 @@ Your name:</translation>
 %1</translation>
     </message>
     <message>
+        <source>Файл рекордов %1 был повреждён и перенесён в %2; рекорды начаты заново.</source>
+        <translation>The records file %1 was damaged and has been moved to %2; the records start afresh.</translation>
+    </message>
+    <message>
         <source>Другие поля</source>
         <translation>Other boards</translation>
     </message>
@@ -450,6 +507,18 @@ Your name:</translation>
     <message>
         <source>не удалось переименовать %1: %2</source>
         <translation>could not rename %1: %2</translation>
+    </message>
+    <message>
+        <source>нет папки для %1: %2</source>
+        <translation>no folder for %1: %2</translation>
+    </message>
+    <message>
+        <source>не удалось пройти по ссылке %1: %2</source>
+        <translation>could not follow the link %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 записан без блокировки: %2</source>
+        <translation>%1 written without the lock: %2</translation>
     </message>
 </context>
 </TS>
