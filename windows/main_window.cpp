@@ -590,16 +590,18 @@ void Form1::Нарисовать() {
         Графический::НарисоватьПоле(игра_);
 }
 
-void Form1::ОбновитьПлотность() {
-    поверхность_->Размер(размерДоски_.isEmpty() ? область_->size() : размерДоски_,
-                         devicePixelRatioF());
+bool Form1::ОбновитьПлотность() {
+    const bool новая = поверхность_->Размер(
+        размерДоски_.isEmpty() ? область_->size() : размерДоски_, devicePixelRatioF());
     ОбновитьЛицо(); // drawn anew for the new density
+    return новая;
 }
 
 bool Form1::event(QEvent* e) {
     switch (e->type()) {
     case QEvent::WindowActivate:
-        if (!модальных_) Нарисовать();
+        // Not before the first frame: the new game of the start has just drawn the board.
+        if (!модальных_ && область_->Показана()) Нарисовать();
         break;
     case QEvent::Show:
         if (windowHandle() && !следимЗаЭкраном_) {
@@ -609,8 +611,9 @@ bool Form1::event(QEvent* e) {
                 Нарисовать();
             });
         }
-        ОбновитьПлотность();
-        Нарисовать();
+        // The new game has drawn the board already; only a new density needs it again. A large
+        // board takes milliseconds to draw, all of them before the first frame.
+        if (ОбновитьПлотность()) Нарисовать();
         break;
     default:
         break;
