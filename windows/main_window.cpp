@@ -6,6 +6,7 @@
 #include "rules/rules.h"
 #include "windows/drawing_area.h"
 #include "windows/fonts.h"
+#include "windows/message_line.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -129,7 +130,13 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
     классическоеЛицо_ = QPixmap::fromImage(std::move(картинка));
     картинка_->setPixmap(классическоеЛицо_);
     картинка_->setGeometry(ВПиксели(2280), ВПиксели(50), ВПиксели(Геометрия::ШиринаКартинки),
-                          ВПиксели(450));
+                           ВПиксели(450));
+
+    строка_ = new СтрокаОкна(область_);
+    сообщения_.приИзменении = [this] {
+        строка_->Показать(сообщения_);
+        ПодогнатьШирину();
+    };
 
     таймер_.setInterval(1000);
     // Precise: a coarse timer may shift each second by 5 %, and the phase kept over a pause
@@ -183,18 +190,20 @@ void Form1::СоздатьМеню() {
         connect(a, &QAction::triggered, this, обработчик);
         return a;
     };
-    новичок_ = пункт("Новичок", QCoreApplication::translate("Form1", "Н&овичок"),
-                     [this] { Новичок_Click(); });
-    любитель_ = пункт("Любитель", QCoreApplication::translate("Form1", "&Любитель"),
-                      [this] { Любитель_Click(); });
-    специалист_ = пункт("Специалист", QCoreApplication::translate("Form1", "С&пециалист"),
-                        [this] { Специалист_Click(); });
-    другой_ = пункт("Другой", QCoreApplication::translate("Form1", "&Другой"),
-                    [this] { Другой_Click(); });
+    for (std::size_t i = 0; i < ТаблицаУровней.size(); ++i) {
+        const auto& у = ТаблицаУровней[i];
+        const std::string объект(у.объект);
+        пунктыУровней_[i] = пункт(объект.c_str(), QCoreApplication::translate("Form1", у.подпись),
+                                  [this, номер = у.номер] {
+                                      if (номер == Уровни::Другой)
+                                          Другой_Click();
+                                      else
+                                          Уровень(номер);
+                                  });
+        пунктыУровней_[i]->setCheckable(true);
+    }
     пункт("Рекорды", QCoreApplication::translate("Form1", "&Рекорды…"),
           [this] { Рекорды_Click(); });
-    for (auto* a : {новичок_, любитель_, специалист_, другой_})
-        a->setCheckable(true);
     игра->addSeparator()->setObjectName(QStringLiteral("noname"));
     пункт("Звук", QCoreApplication::translate("Form1", "Звук"), [this] { Звук_Click(); });
     менюПараметров_ = игра->addMenu(QCoreApplication::translate("Form1", "Пара&метры"));
@@ -264,10 +273,25 @@ void Form1::ПодогнатьШирину() {
     if (размерДоски_.isEmpty()) return;
     // A board narrower than its menu bar or its counters' strip: the window grows to the right,
     // the board keeps its place at the left and the rest is the window's background.
-    const QSize область(std::max({размерДоски_.width(), ширинаПолосы_, ШиринаМеню()}),
-                        размерДоски_.height());
+    QSize область(std::max({размерДоски_.width(), ширинаПолосы_, ШиринаМеню()}),
+                  размерДоски_.height());
+    if (!строка_->isHidden()) {
+        // Below the board's frame, in the margin the window leaves there, and lower where its
+        // text needs more room; the board, the counters and the picture stay where they are.
+        const int s = игра_.РазмерКлетки;
+        const int лево = ВПиксели(static_cast<float>(s - 50));
+        const int верх = ВПиксели(static_cast<float>((игра_.Высота + 1) * s + 350)) + 1;
+        const int ширина = std::max(1, область.width() - лево - 2);
+        const int высота = строка_->heightForWidth(ширина);
+        строка_->setGeometry(лево, верх, ширина, высота);
+        область.setHeight(std::max(область.height(), верх + высота + 1));
+    }
     область_->setFixedSize(область);
     setFixedSize(область.width(), область.height() + menuBar()->sizeHint().height());
+}
+
+QLabel* Form1::СтрокаСообщенийОкна() const {
+    return строка_;
 }
 
 QAction* Form1::Пункт(const QString& имя) const {
@@ -275,24 +299,9 @@ QAction* Form1::Пункт(const QString& имя) const {
 }
 
 void Form1::ОбозначениеУровня() {
-    for (auto* a : {новичок_, любитель_, специалист_, другой_})
-        a->setChecked(false);
-    switch (игра_.Уровень) {
-    case 1:
-        новичок_->setChecked(true);
-        break;
-    case 2:
-        любитель_->setChecked(true);
-        break;
-    case 3:
-        специалист_->setChecked(true);
-        break;
-    case 4:
-        другой_->setChecked(true);
-        break;
-    default:
-        break;
-    }
+    // A level game.ini gives that no row knows checks nothing.
+    for (std::size_t i = 0; i < ТаблицаУровней.size(); ++i)
+        пунктыУровней_[i]->setChecked(ТаблицаУровней[i].номер == игра_.Уровень);
 }
 
 void Form1::ОтметитьПараметры() {
@@ -370,6 +379,7 @@ void Form1::НоваяИграИлиОбычная() {
     пунктПаузы_->setChecked(false);
     область_->ПоказатьПанель({}, {});
     зажата_ = false; // every new game shows the resting face
+    сообщения_.НоваяИгра();
     try {
         Логический::НоваяИгра(игра_);
     } catch (const std::invalid_argument& ошибка) {
@@ -389,25 +399,27 @@ void Form1::Newgame_Click() {
     НоваяИграИлиОбычная();
 }
 
-void Form1::Уровень(std::int16_t уровень, int ширина, int высота, int мины) {
+void Form1::Уровень(std::int16_t уровень) {
+    const auto* у = НайтиУровень(уровень);
+    if (!у || !у->Предустановлен()) return;
     игра_.Уровень = уровень;
     ОбозначениеУровня();
-    Главный::УстановитьРазмерПоля(игра_, ширина, высота, мины);
+    Главный::УстановитьРазмерПоля(игра_, у->ширина, у->высота, у->мины);
     НоваяИграИлиОбычная();
 }
 
 void Form1::Новичок_Click() {
-    Уровень(1, 8, 8, 10);
+    Уровень(Уровни::Новичок);
 }
 void Form1::Любитель_Click() {
-    Уровень(2, 16, 16, 40);
+    Уровень(Уровни::Любитель);
 }
 void Form1::Специалист_Click() {
-    Уровень(3, 30, 16, 99);
+    Уровень(Уровни::Специалист);
 }
 
 void Form1::Другой_Click() {
-    игра_.Уровень = 4;
+    игра_.Уровень = Уровни::Другой;
     ОбозначениеУровня();
     Модально(окна_.размерПоля);
     if (сохранено_) return; // the game ended while the dialog was open
@@ -656,10 +668,11 @@ void Form1::ПоказатьПобеду() {
     const bool засчитана = секундомер_.Запущен() && !секундомер_.Остановлен();
     секундомер_.Стоп();
     const std::int64_t мс = секундомер_.Прошло();
+    std::function<void(QWidget*)> потом;
+    if (засчитана && окна_.рекорд) потом = окна_.рекорд(мс);
     Модально(окна_.победа);
     // Not once the game has been ended from outside behind the victory window.
-    if (засчитана && окна_.рекорд && !сохранено_)
-        Модально([this, мс](QWidget* родитель) { окна_.рекорд(родитель, мс); });
+    if (потом && !сохранено_) Модально(потом);
 }
 
 void Form1::Разместить(const Раскладка& р) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "core/levels.h"
 #include "core/twips.h"
+#include "platform/message_line.h"
 #include "platform/options.h"
 #include "platform/stopwatch.h"
 #include "rules/pause.h"
@@ -30,8 +32,10 @@ struct МодальныеОкна {
     std::function<void(QWidget*)> звук;       // НастройкаЗвука
     std::function<void(QWidget*)> оПрограмме; // about
     std::function<void(QWidget*)> рекорды;    // Рекорды, from the menu
-    // After the victory window has closed: the time of the win in milliseconds, for the table.
-    std::function<void(QWidget*, std::int64_t)> рекорд;
+    // At the win, before the victory window opens: the time of the win in milliseconds, kept
+    // at once (a kill while the victory window is open loses nothing). It gives what follows
+    // the victory window (the name, the table), or nothing.
+    std::function<std::function<void(QWidget*)>(std::int64_t)> рекорд;
 };
 
 // Reading and writing game.ini, and options.ini beside it, wired by the program.
@@ -43,6 +47,7 @@ struct ХранилищеНастроек {
 };
 
 class ОбластьРисования;
+class СтрокаОкна;
 
 class Form1 final : public QMainWindow, public ОкноИгры {
   public:
@@ -102,6 +107,11 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     // The face the new-game button shows in the modern look (the classic one has only one).
     Лицо ТекущееЛицо() const;
 
+    // The line below the board: what it says (a change shows at once) and its widget, hidden
+    // while it is empty, when the window measures exactly as without it.
+    СтрокаСообщений& Сообщения() { return сообщения_; }
+    QLabel* СтрокаСообщенийОкна() const;
+
     // The width the menu bar needs to show every title on one line, in logical pixels.
     int ШиринаМеню() const;
 
@@ -114,7 +124,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
 
   private:
     void СоздатьМеню();
-    void Уровень(std::int16_t уровень, int ширина, int высота, int мины);
+    // A preset level of the table: its board and a new game.
+    void Уровень(std::int16_t уровень);
     void НоваяИграИлиОбычная();
     void Нарисовать();
     // Runs a modal window; no handler of this window runs meanwhile (the clock stands).
@@ -143,10 +154,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QLabel* картинка_ = nullptr;
     QTimer таймер_;
     Секундомер секундомер_;
-    QAction* новичок_ = nullptr;
-    QAction* любитель_ = nullptr;
-    QAction* специалист_ = nullptr;
-    QAction* другой_ = nullptr;
+    std::array<QAction*, ТаблицаУровней.size()> пунктыУровней_{}; // in the table's order
     QMenu* менюПараметров_ = nullptr;
     std::array<QAction*, ТаблицаПараметров.size()> пунктыПараметров_{}; // in the table's order
     QPixmap классическоеЛицо_;
@@ -161,6 +169,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QRect изменено_;    // the drawing changed since the last update, in logical pixels
     QSize размерДоски_; // the drawing area the board's layout asks for, in logical pixels
     int ширинаПолосы_ = 0; // the width the counters and the picture need, in logical pixels
+    СтрокаСообщений сообщения_;
+    СтрокаОкна* строка_ = nullptr;
     QStyle* стильМеню_ = nullptr;
     bool подгоняем_ = false;
     int модальных_ = 0;

@@ -4,10 +4,13 @@
 #include "tests/support/board_pixels.h"
 #include "tests/support/fixtures.h"
 #include "windows/main_window.h"
+#include "windows/records_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -247,6 +250,51 @@ TEST(Form1, УровниИИхОтметкиИРазмерОбласти) {
     }
 }
 
+// Every row of the levels table: a menu item in the table's order, its check mark alone, its
+// board, and for a preset a tab of its own in the records.
+TEST(Form1, КаждыйУровеньСПунктомОтметкойИВкладкойРекордов) {
+    Окно о;
+    QMenu* меню = о.форма->menuBar()->actions().front()->menu();
+    ASSERT_TRUE(меню);
+    const auto пункты = меню->actions();
+    Рекорды::Таблица пустая;
+    for (std::size_t i = 0; i < ТаблицаУровней.size(); ++i) {
+        const auto& у = ТаблицаУровней[i];
+        const QString объект =
+            QString::fromUtf8(у.объект.data(), static_cast<qsizetype>(у.объект.size()));
+        SCOPED_TRACE(объект.toStdString());
+        QAction* пункт = о.форма->Пункт(объект);
+        ASSERT_TRUE(пункт) << "a menu item";
+        EXPECT_EQ(пункт->text(), QString::fromUtf8(у.подпись));
+        if (i > 0) {
+            const QAction* прежний = о.форма->Пункт(QString::fromUtf8(
+                ТаблицаУровней[i - 1].объект.data(),
+                static_cast<qsizetype>(ТаблицаУровней[i - 1].объект.size())));
+            EXPECT_EQ(пункты.indexOf(пункт), пункты.indexOf(прежний) + 1) << "in the table's order";
+        }
+        пункт->trigger();
+        EXPECT_EQ(о.игра.Уровень, у.номер);
+        for (const auto& другой : ТаблицаУровней)
+            EXPECT_EQ(о.форма->Пункт(QString::fromUtf8(другой.объект.data(),
+                                                      static_cast<qsizetype>(другой.объект.size())))
+                          ->isChecked(),
+                      &другой == &у)
+                << "only its own check mark: " << другой.объект;
+        if (!у.Предустановлен()) continue;
+        EXPECT_EQ(о.игра.Ширина, у.ширина);
+        EXPECT_EQ(о.игра.Высота, у.высота);
+        EXPECT_EQ(о.игра.ЧислоМин, у.мины);
+        // Opened over another board: the preset's tab is there without a record or a game.
+        ОкноРекордов рекорды(пустая, Рекорды::Доска{5, 5, 1}, std::nullopt, false, {});
+        ASSERT_LT(static_cast<int>(i), рекорды.Вкладки->count());
+        EXPECT_EQ(рекорды.Вкладки->tabText(static_cast<int>(i)), QString::fromUtf8(у.имяРекордов))
+            << "a records tab of its own, in the table's order";
+        ОкноРекордов наНём(пустая, Рекорды::Доска{у.ширина, у.высота, у.мины}, std::nullopt, false,
+                           {});
+        EXPECT_EQ(наНём.Вкладки->currentIndex(), static_cast<int>(i)) << "the records open on it";
+    }
+}
+
 TEST(Form1, ДругойОтмечаетсяИПослеОтмены) {
     Окно о;
     о.форма->Пункт("Другой")->trigger();
@@ -436,6 +484,56 @@ TEST(Form1, НиОднаЦифраСчётчиковНеСкрытаНаУзки
                 }
             EXPECT_GT(красных, 40) << что << ": the digits show";
         }
+    }
+}
+
+TEST(Form1, СтрокаСообщенийПодДоскойИТолькоПокаЕйЕстьЧтоСказать) {
+    for (const auto& настройки : {std::array<std::int16_t, 5>{1, 1, 8, 8, 10},
+                                  std::array<std::int16_t, 5>{1, 4, 3, 2, 1}}) {
+        Окно о(настройки);
+        const std::string что = std::to_string(настройки[3]) + " × " + std::to_string(настройки[2]);
+        QLabel* строка = о.форма->СтрокаСообщенийОкна();
+        ASSERT_TRUE(строка);
+        const QSize окно = о.форма->size(), область = о.форма->Область()->size();
+        const QRect мины = о.форма->Label1(0)->geometry(), картинка = о.форма->Image1()->geometry();
+        EXPECT_FALSE(строка->isVisible()) << что << ": nothing to say";
+
+        о.форма->Сообщения().Задать(СтрокаСообщений::Слот::Практика, СтрокаСообщений::Практика());
+        QApplication::processEvents();
+        EXPECT_TRUE(строка->isVisible()) << что;
+        EXPECT_EQ(строка->text(), QStringLiteral("Практика: без рекордов"));
+        // Below the board's frame, wholly inside the window; the board and the strip unmoved.
+        const auto р = Логический::РаскладкаОкна(о.игра);
+        const int низДоски = ВПиксели(static_cast<float>((о.игра.Высота + 1) * 300 + 350));
+        EXPECT_GT(строка->y(), низДоски) << что;
+        EXPECT_TRUE(о.форма->Область()->rect().contains(строка->geometry())) << что;
+        EXPECT_GE(строка->height(), строка->fontMetrics().height()) << что;
+        EXPECT_EQ(о.форма->Поверхность().ЛогическийРазмер(),
+                  QSize(ВПиксели(р.внешняяШирина - 120), ВПиксели(р.внешняяВысота - 690)));
+        EXPECT_EQ(о.форма->Label1(0)->geometry(), мины);
+        EXPECT_EQ(о.форма->Image1()->geometry(), картинка);
+        EXPECT_EQ(о.форма->Область()->width(), область.width()) << что;
+        EXPECT_GE(о.форма->Область()->height(), область.height());
+        // Readable by assistive technology: its name is what it says.
+        QAccessibleInterface* доступ = QAccessible::queryAccessibleInterface(строка);
+        ASSERT_TRUE(доступ);
+        EXPECT_EQ(доступ->text(QAccessible::Name), строка->text());
+        // A press on it reaches the drawing area, as on the strip.
+        EXPECT_TRUE(строка->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+        // A game's message goes with the game; the practice note stays for the run.
+        о.форма->Сообщения().Задать(СтрокаСообщений::Слот::Подсказка,
+                                    {"Тест", "Подсказка %1", {"1"}});
+        EXPECT_EQ(строка->text(), QStringLiteral("Подсказка 1  ·  Практика: без рекордов"));
+        о.форма->Newgame_Click();
+        EXPECT_EQ(строка->text(), QStringLiteral("Практика: без рекордов"));
+
+        // Empty again: the window measures exactly as before.
+        о.форма->Сообщения().Убрать(СтрокаСообщений::Слот::Практика);
+        QApplication::processEvents();
+        EXPECT_FALSE(строка->isVisible());
+        EXPECT_EQ(о.форма->size(), окно) << что;
+        EXPECT_EQ(о.форма->Область()->size(), область) << что;
     }
 }
 
