@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "core/levels.h"
 #include "core/twips.h"
 #include "platform/message_line.h"
 #include "platform/options.h"
@@ -121,7 +122,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
 
   private:
     void СоздатьМеню();
-    void Уровень(std::int16_t уровень, int ширина, int высота, int мины);
+    // A preset level of the table: its board and a new game.
+    void Уровень(std::int16_t уровень);
     void НоваяИграИлиОбычная();
     void Нарисовать();
     // Runs a modal window; no handler of this window runs meanwhile (the clock stands).
@@ -149,10 +151,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QLabel* картинка_ = nullptr;
     QTimer таймер_;
     Секундомер секундомер_;
-    QAction* новичок_ = nullptr;
-    QAction* любитель_ = nullptr;
-    QAction* специалист_ = nullptr;
-    QAction* другой_ = nullptr;
+    std::array<QAction*, ТаблицаУровней.size()> пунктыУровней_{}; // in the table's order
     QMenu* менюПараметров_ = nullptr;
     std::array<QAction*, ТаблицаПараметров.size()> пунктыПараметров_{}; // in the table's order
     QPixmap классическоеЛицо_;

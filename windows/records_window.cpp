@@ -1,5 +1,6 @@
 #include "windows/records_window.h"
 
+#include "core/levels.h"
 #include "windows/classic_dialog.h"
 
 #include <QComboBox>
@@ -33,7 +34,6 @@ QString Время(std::int64_t мс) {
         мс, QCoreApplication::translate("ОкноРекордов", Рекорды::ШаблонВремени).toStdString()));
 }
 
-const Рекорды::Доска Уровни[] = {{8, 8, 10}, {16, 16, 40}, {30, 16, 99}};
 
 } // namespace
 
@@ -59,7 +59,7 @@ QString ОкноРекордов::Название(const Рекорды::Дос�
     Практика->setVisible(практика);
     раскладка->addWidget(Практика);
 
-    доски_.assign(std::begin(Уровни), std::end(Уровни));
+    доски_ = Рекорды::ДоскиУровней();
     for (const auto& д : таблица_.Доски())
         if (std::find(доски_.begin(), доски_.end(), д) == доски_.end()) доски_.push_back(д);
     if (std::find(доски_.begin(), доски_.end(), текущая) == доски_.end() &&
@@ -83,7 +83,7 @@ QString ОкноРекордов::Название(const Рекорды::Дос�
         список->header()->setSectionResizeMode(1, QHeaderView::Stretch);
         Вкладки->addTab(список, Название(доски_[i]));
     }
-    const int уровней = static_cast<int>(std::size(Уровни));
+    const int уровней = static_cast<int>(ЧислоПредустановленных());
     if (static_cast<int>(доски_.size()) > уровней) {
         ДругиеПоля = new QComboBox(Вкладки);
         ДругиеПоля->setObjectName(QStringLiteral("ДругиеПоля"));
@@ -137,7 +137,7 @@ QString ОкноРекордов::Название(const Рекорды::Дос�
 }
 
 void ОкноРекордов::ПоказатьДругое(int индекс) {
-    const int уровней = static_cast<int>(std::size(Уровни));
+    const int уровней = static_cast<int>(ЧислоПредустановленных());
     if (!ДругиеПоля || индекс < уровней || индекс >= Вкладки->count()) return;
     // Shown first, then the others hidden: the tab bar never holds fewer than the presets.
     Вкладки->setTabVisible(индекс, true);
