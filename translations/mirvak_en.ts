@@ -138,6 +138,14 @@
         <translation>The options were not saved in %1:
 %2</translation>
     </message>
+    <message>
+        <source>&amp;Победа открытием</source>
+        <translation>&amp;Win by opening</translation>
+    </message>
+    <message>
+        <source>&amp;Вопросительные знаки</source>
+        <translation>&amp;Question marks</translation>
+    </message>
 </context>
 <context>
     <name>about</name>
