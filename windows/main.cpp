@@ -17,6 +17,7 @@
 #include "platform/options.h"
 #include "platform/settings_folder.h"
 #include "platform/settings_text.h"
+#include "platform/statistics.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -271,7 +272,13 @@ int main(int argc, char** argv) {
     РекордыЗапуска рекорды{книга, параметры.семя.has_value(), {}};
     окна.рекорды = [&](QWidget* родитель) { ПоказатьРекорды(рекорды, игра, родитель); };
     окна.рекорд = [&](std::int64_t мс) { return ЗаписатьРекорд(рекорды, игра, мс); };
-    const auto настройки = Настройки(места);
+    auto настройки = Настройки(места);
+    // statistics.ini beside records.ini, written as each game that counts ends; a --seed run
+    // counts nowhere.
+    Статистика::Файл статистика(папкаНастроек);
+    настройки.учестьИгру = [&статистика, практика = рекорды.практика](const Статистика::Итог& и) {
+        if (!практика) статистика.Учесть(и);
+    };
     Form1 форма(игра, окна, настройки, КартинкаНовойИгры());
     // The title and the board stay as they are; the line below the board says it.
     if (рекорды.практика)
@@ -287,8 +294,9 @@ int main(int argc, char** argv) {
     });
     // The session ends: write now, as the session may end the process without another word.
     QObject::connect(&приложение, &QGuiApplication::commitDataRequest, &форма,
-                     [&настройки, &игра](QSessionManager&) {
+                     [&настройки, &игра, &форма](QSessionManager&) {
                          безОкон = true;
+                         форма.БроситьИгру();
                          if (настройки.сохранить) настройки.сохранить(игра);
                          безОкон = false;
                      });
@@ -296,7 +304,8 @@ int main(int argc, char** argv) {
         безОкон = true;
         форма.Form_Unload();
     });
-    приАварийномВыходе = [&игра, &папкаНастроек] {
+    приАварийномВыходе = [&игра, &папкаНастроек, &форма] {
+        форма.БроситьИгру(); // plain C++ under it: the statistics file, no window
         const ФайлНастроек::Значения з{игра.СхемаЗвука, игра.Уровень, игра.Высота, игра.Ширина,
                                        игра.ЧислоМин};
         if (const auto ошибка = ФайлНастроек::Записать(папкаНастроек, з))
