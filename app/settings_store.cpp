@@ -25,16 +25,23 @@ QString ВQString(const std::filesystem::path& путь) {
     return {игра.СхемаЗвука, игра.Уровень, игра.Высота, игра.Ширина, игра.ЧислоМин};
 }
 
-void ЗаписатьНастройки(const std::filesystem::path& папка, const ФайлНастроек::Значения& з,
-                       bool показать) {
-    const auto ошибка = ФайлНастроек::Записать(папка, з);
+// The one report of a failed write: standard error always, a message box while a player is
+// there to read it. шаблон is a Form1 text with the path as %1 and the reason as %2.
+void СообщитьОЗаписи(const std::optional<Файлы::Ошибка>& ошибка, const char* шаблон,
+                     bool показать) {
     if (!ошибка) return;
     std::fprintf(stderr, "mirvak: %s: %s\n", Файлы::ВТекст(ошибка->путь).c_str(),
                  ошибка->причина.c_str());
     if (показать)
         QMessageBox::warning(nullptr, QCoreApplication::translate("Form1", "Мирвак"),
-                             QCoreApplication::translate("Form1", "Настройки не сохранены в %1:\n%2")
+                             QCoreApplication::translate("Form1", шаблон)
                                  .arg(ВQString(ошибка->путь), Перевести(ошибка->текст)));
+}
+
+void ЗаписатьНастройки(const std::filesystem::path& папка, const ФайлНастроек::Значения& з,
+                       bool показать) {
+    СообщитьОЗаписи(ФайлНастроек::Записать(папка, з),
+                    QT_TRANSLATE_NOOP("Form1", "Настройки не сохранены в %1:\n%2"), показать);
 }
 
 ХранилищеНастроек Хранилище(const ФайлНастроек::МестаНастроек& места, const bool& безОкон) {
@@ -62,16 +69,15 @@ void ЗаписатьНастройки(const std::filesystem::path& папка,
     // options.ini beside it: read at start, written whole at each change of an option.
     хранилище.загрузитьПараметры = [места] {
         const auto разбор = ФайлПараметров::Прочитать(
-            std::filesystem::exists(места.запись / ФайлПараметров::ИмяФайла) ? места.запись
-                                                                             : места.чтение);
+            ФайлНастроек::ПапкаЧтения(места, std::string(ФайлПараметров::ИмяФайла)));
         for (const auto& сообщение : разбор.сообщения)
             std::fprintf(stderr, "mirvak: %s\n", сообщение.c_str());
         return разбор.параметры;
     };
-    хранилище.сохранитьПараметры = [папка](const ФайлПараметров::Параметры& параметры) {
-        if (const auto ошибка = ФайлПараметров::Записать(папка, параметры))
-            std::fprintf(stderr, "mirvak: %s: %s\n", Файлы::ВТекст(ошибка->путь).c_str(),
-                         ошибка->причина.c_str());
+    // The option stays in force for this run; the player learns it will not be kept.
+    хранилище.сохранитьПараметры = [папка, &безОкон](const ФайлПараметров::Параметры& параметры) {
+        СообщитьОЗаписи(ФайлПараметров::Записать(папка, параметры),
+                        QT_TRANSLATE_NOOP("Form1", "Параметры не сохранены в %1:\n%2"), !безОкон);
     };
     return хранилище;
 }

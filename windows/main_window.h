@@ -32,8 +32,10 @@ struct МодальныеОкна {
     std::function<void(QWidget*)> звук;       // НастройкаЗвука
     std::function<void(QWidget*)> оПрограмме; // about
     std::function<void(QWidget*)> рекорды;    // Рекорды, from the menu
-    // After the victory window has closed: the time of the win in milliseconds, for the table.
-    std::function<void(QWidget*, std::int64_t)> рекорд;
+    // At the win, before the victory window opens: the time of the win in milliseconds, kept
+    // at once (a kill while the victory window is open loses nothing). It gives what follows
+    // the victory window (the name, the table), or nothing.
+    std::function<std::function<void(QWidget*)>(std::int64_t)> рекорд;
 };
 
 // Reading and writing game.ini, and options.ini beside it, wired by the program.
