@@ -57,6 +57,7 @@ void ОбластьРисования::paintEvent(QPaintEvent* e) {
                                                 std::chrono::steady_clock::now().time_since_epoch())
                                                 .count()));
     }
+    показана_ = true;
     // Queued: the frame reaches the screen when this paint returns, before the callback runs.
     if (приПервомКадре) QTimer::singleShot(0, this, std::exchange(приПервомКадре, nullptr));
 }

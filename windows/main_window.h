@@ -143,7 +143,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void Нарисовать();
     // Runs a modal window; no handler of this window runs meanwhile (the clock stands).
     void Модально(const std::function<void(QWidget*)>& показать);
-    void ОбновитьПлотность();
+    // Sizes the retained image for the screen's density; true when that made a new image.
+    bool ОбновитьПлотность();
     // Sizes the window to the board, or wider where the menu bar needs it.
     void ПодогнатьШирину();
     void ОтметитьПараметры();
