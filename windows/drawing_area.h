@@ -28,6 +28,7 @@ class ОбластьРисования final : public QWidget {
     // Whether the area has painted a frame yet.
     bool Показана() const { return показана_; }
     QRect Панель() const { return панель_; }
+    QString ТекстПанели() const { return текстПанели_; }
 
   protected:
     void paintEvent(QPaintEvent* e) override;
