@@ -2,6 +2,7 @@
 
 #include "core/geometry.h"
 #include "drawing/painters.h"
+#include "platform/key_places.h"
 #include "rules/play_options.h"
 #include "rules/rules.h"
 #include "windows/drawing_area.h"
@@ -48,6 +49,40 @@ bool КлавишаНаМесте(const QKeyEvent* e, Qt::Key латинская
 #else
     return кодX11 != 0 && e->nativeScanCode() == кодX11;
 #endif
+}
+
+// The letter of the other alphabet on the pressed key (0 for none): the one a shortcut or an
+// access key written in that alphabet answers to on this layout.
+char32_t ДругаяБуква(const QKeyEvent* e) {
+    const int клавиша = e->key();
+    if (клавиша <= 0 || клавиша > 0xFFFF) return 0;
+#ifdef _WIN32
+    const unsigned скан = e->nativeScanCode() & 0xFFu;
+#else
+    const unsigned скан = e->nativeScanCode() > 8 ? e->nativeScanCode() - 8 : 0; // X11: +8
+#endif
+    return БукваДругогоАлфавита(скан, static_cast<char32_t>(клавиша));
+}
+
+// Whether the item's access key (the letter after its '&') is this letter, in either case.
+bool КлавишаДоступа(const QAction* a, char32_t буква) {
+    if (буква == 0 || буква > 0xFFFF || a->isSeparator() || !a->isVisible() || !a->isEnabled())
+        return false;
+    const QKeySequence знак = QKeySequence::mnemonic(a->text());
+    return !знак.isEmpty() &&
+           знак[0].key() == QChar(static_cast<char16_t>(буква)).toUpper().unicode();
+}
+
+// The item of these whose access key the pressed key types in either alphabet; Qt itself
+// already answers the key's own letter.
+QAction* ПунктПоКлавише(const QList<QAction*>& пункты, const QKeyEvent* e) {
+    const char32_t своя = static_cast<char32_t>(e->key());
+    for (QAction* a : пункты)
+        if (КлавишаДоступа(a, своя)) return nullptr;
+    const char32_t другая = ДругаяБуква(e);
+    for (QAction* a : пункты)
+        if (КлавишаДоступа(a, другая)) return a;
+    return nullptr;
 }
 
 // The menus' style: a checkable item shows a check mark when checked and nothing otherwise,
@@ -177,6 +212,14 @@ void Form1::СоздатьМеню() {
     новая->setObjectName(QStringLiteral("Newgame"));
     новая->setShortcut(Qt::Key_F2);
     connect(новая, &QAction::triggered, this, [this] { Newgame_Click(); });
+    auto* снова = игра->addAction(QCoreApplication::translate("Form1", "Сыграть это поле &снова"));
+    снова->setObjectName(QStringLiteral("СыгратьСнова"));
+    // A function key: the same key on every layout, and free of the letters the board uses.
+    снова->setShortcut(Qt::Key_F3);
+    connect(снова, &QAction::triggered, this, [this] { СыгратьСнова_Click(); });
+    auto* номер = игра->addAction(QCoreApplication::translate("Form1", "&Номер поля…"));
+    номер->setObjectName(QStringLiteral("НомерПоля"));
+    connect(номер, &QAction::triggered, this, [this] { НомерПоля_Click(); });
     пунктПаузы_ = игра->addAction(QCoreApplication::translate("Form1", "Пауза"));
     пунктПаузы_->setObjectName(QStringLiteral("Пауза"));
     пунктПаузы_->setCheckable(true);
@@ -206,6 +249,10 @@ void Form1::СоздатьМеню() {
           [this] { Рекорды_Click(); });
     игра->addSeparator()->setObjectName(QStringLiteral("noname"));
     пункт("Звук", QCoreApplication::translate("Form1", "Звук"), [this] { Звук_Click(); });
+    безЗвука_ = пункт("БезЗвука", QCoreApplication::translate("Form1", "&Без звука"),
+                      [this] { БезЗвука_Click(); });
+    безЗвука_->setCheckable(true);
+    безЗвука_->setShortcut(Qt::Key_M);
     менюПараметров_ = игра->addMenu(QCoreApplication::translate("Form1", "Пара&метры"));
     менюПараметров_->setObjectName(QStringLiteral("Параметры"));
     for (std::size_t i = 0; i < ТаблицаПараметров.size(); ++i) {
@@ -228,7 +275,7 @@ void Form1::СоздатьМеню() {
     о->setObjectName(QStringLiteral("ОПрограмме"));
     connect(о, &QAction::triggered, this, [this] { ОПрограмме_Click(); });
     // Shortcuts must work while the menus are closed.
-    addActions({новая, пунктПаузы_, выход});
+    addActions({новая, пунктПаузы_, безЗвука_, выход});
 
     стильМеню_ = new СтильМеню;
     стильМеню_->setParent(this);
@@ -236,9 +283,26 @@ void Form1::СоздатьМеню() {
         меню->setStyle(стильМеню_);
     // Whatever changes a title (a translation, an item added) may change the width it needs.
     menuBar()->installEventFilter(this);
+    for (auto* меню : menuBar()->findChildren<QMenu*>())
+        меню->installEventFilter(this);
 }
 
 bool Form1::eventFilter(QObject* объект, QEvent* e) {
+    // An open menu (or the bar, reached by Alt alone) given a key of the other alphabet: it gets
+    // the letter of its item's access key instead, and Qt does the rest.
+    if (e->type() == QEvent::KeyPress &&
+        (объект == menuBar() || qobject_cast<QMenu*>(объект) != nullptr)) {
+        const auto* к = static_cast<QKeyEvent*>(e);
+        auto* меню = static_cast<QWidget*>(объект);
+        if (!(к->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+            if (QAction* a = ПунктПоКлавише(меню->actions(), к)) {
+                const auto знак = QKeySequence::mnemonic(a->text())[0].key();
+                QKeyEvent вместо(QEvent::KeyPress, знак, к->modifiers(),
+                                 QString(QChar(static_cast<char16_t>(знак))).toLower());
+                QCoreApplication::sendEvent(меню, &вместо);
+                return true;
+            }
+    }
     if (объект == menuBar()) switch (e->type()) {
         case QEvent::ActionAdded:
         case QEvent::ActionChanged:
@@ -364,6 +428,8 @@ const Логический::Варианты& Form1::ВариантыИгры() 
 
 void Form1::Form_Load() {
     if (настройки_.загрузить) настройки_.загрузить(игра_);
+    тишина_.Запомнить(игра_);
+    ОтметитьЗвук();
     if (настройки_.загрузитьПараметры) параметры_ = настройки_.загрузитьПараметры();
     ОтметитьПараметры();
     ПрименитьВид();
@@ -391,12 +457,31 @@ void Form1::НоваяИграИлиОбычная() {
         игра_.ЧислоМин = 10;
         Логический::НоваяИгра(игра_);
     }
+    if (игра_.случайные) номерПоля_ = игра_.случайные->Номер();
+    практика_ = std::exchange(поНомеру_, false);
     курсор_ = Логический::НаДоске(игра_, курсор_);
     ПоказатьКурсор();
 }
 
 void Form1::Newgame_Click() {
     НоваяИграИлиОбычная();
+}
+
+void Form1::ИгратьНомер(std::uint64_t номер) {
+    if (игра_.случайные) игра_.случайные->СледующимНомером(номер);
+    поНомеру_ = true;
+    НоваяИграИлиОбычная();
+}
+
+void Form1::СыгратьСнова_Click() {
+    ИгратьНомер(номерПоля_);
+}
+
+void Form1::НомерПоля_Click() {
+    if (!окна_.номерПоля) return;
+    std::optional<std::uint64_t> номер;
+    Модально([&](QWidget* родитель) { номер = окна_.номерПоля(родитель, номерПоля_); });
+    if (номер && !сохранено_) ИгратьНомер(*номер);
 }
 
 void Form1::Уровень(std::int16_t уровень) {
@@ -428,6 +513,17 @@ void Form1::Другой_Click() {
 
 void Form1::Звук_Click() {
     Модально(окна_.звук);
+    тишина_.Запомнить(игра_);
+    ОтметитьЗвук();
+}
+
+void Form1::БезЗвука_Click() {
+    if (!модальных_) тишина_.Переключить(игра_);
+    ОтметитьЗвук(); // the check mark follows the scheme, not the click
+}
+
+void Form1::ОтметитьЗвук() {
+    безЗвука_->setChecked(Логический::БыстраяТишина::Включена(игра_));
 }
 void Form1::ОПрограмме_Click() {
     Модально(окна_.оПрограмме);
@@ -523,7 +619,9 @@ void Form1::Приостановить() {
     if (!пауза_.Начать(игра_, таймер_.isActive(), Сейчас())) return;
     секундомер_.Пауза();
     пунктПаузы_->setChecked(true);
-    область_->ПоказатьПанель(ПанельПаузы(), QCoreApplication::translate("Form1", "Пауза"));
+    область_->ПоказатьПанель(ПанельПаузы(),
+                             QCoreApplication::translate("Form1", "Пауза") + QLatin1Char('\n') +
+                                 QCoreApplication::translate("Form1", "P или щелчок — продолжить"));
 }
 
 void Form1::Продолжить() {
@@ -572,7 +670,16 @@ void Form1::keyPressEvent(QKeyEvent* e) {
         if (КлавишаНаМесте(e, Qt::Key_F, u'а', 41)) return Флаг_KeyDown();
         // The P of a layout without Latin letters, where the menu's shortcut did not catch it.
         if (КлавишаНаМесте(e, Qt::Key_P, u'з', 33)) return Пауза_Click();
+        if (КлавишаНаМесте(e, Qt::Key_M, u'ь', 58)) return БезЗвука_Click();
     }
+    // The shortcut and the menus' access keys on a layout of the other alphabet, where Qt
+    // finds no Latin Q (a Russian layout alone) or no letter of the menus' language.
+    if (e->modifiers() == Qt::ControlModifier && ДругаяБуква(e) == U'q') return Выход_Click();
+    if (e->modifiers() == Qt::AltModifier)
+        if (QAction* a = ПунктПоКлавише(menuBar()->actions(), e)) {
+            menuBar()->setActiveAction(a);
+            return;
+        }
     const QString текст = e->text();
     if (текст.size() == 1 && текст[0].unicode() < 0x8000)
         Form_KeyPress(static_cast<std::int16_t>(текст[0].unicode()));
@@ -602,16 +709,18 @@ void Form1::Нарисовать() {
         Графический::НарисоватьПоле(игра_);
 }
 
-void Form1::ОбновитьПлотность() {
-    поверхность_->Размер(размерДоски_.isEmpty() ? область_->size() : размерДоски_,
-                         devicePixelRatioF());
+bool Form1::ОбновитьПлотность() {
+    const bool новая = поверхность_->Размер(
+        размерДоски_.isEmpty() ? область_->size() : размерДоски_, devicePixelRatioF());
     ОбновитьЛицо(); // drawn anew for the new density
+    return новая;
 }
 
 bool Form1::event(QEvent* e) {
     switch (e->type()) {
     case QEvent::WindowActivate:
-        if (!модальных_) Нарисовать();
+        // Not before the first frame: the new game of the start has just drawn the board.
+        if (!модальных_ && область_->Показана()) Нарисовать();
         break;
     case QEvent::Show:
         if (windowHandle() && !следимЗаЭкраном_) {
@@ -621,8 +730,9 @@ bool Form1::event(QEvent* e) {
                 Нарисовать();
             });
         }
-        ОбновитьПлотность();
-        Нарисовать();
+        // The new game has drawn the board already; only a new density needs it again. A large
+        // board takes milliseconds to draw, all of them before the first frame.
+        if (ОбновитьПлотность()) Нарисовать();
         break;
     default:
         break;
@@ -661,12 +771,13 @@ void Form1::Часы(bool включены) {
 
 void Form1::ПоказатьПобеду() {
     ОбновитьЛицо(); // pleased behind the victory window
-    // A win counts once, and only when a press of this game started the stopwatch.
+    // A win counts once, only when a press of this game started the stopwatch, and never on a
+    // practice board.
     const bool засчитана = секундомер_.Запущен() && !секундомер_.Остановлен();
     секундомер_.Стоп();
     const std::int64_t мс = секундомер_.Прошло();
     std::function<void(QWidget*)> потом;
-    if (засчитана && окна_.рекорд) потом = окна_.рекорд(мс);
+    if (засчитана && !практика_ && окна_.рекорд) потом = окна_.рекорд(мс);
     Модально(окна_.победа);
     // Not once the game has been ended from outside behind the victory window.
     if (потом && !сохранено_) Модально(потом);

@@ -9,6 +9,7 @@
 #include "platform/stopwatch.h"
 #include "rules/pause.h"
 #include "rules/play_options.h"
+#include "rules/quick_mute.h"
 #include "windows/modern_pictures.h"
 #include "windows/qt_surface.h"
 
@@ -36,6 +37,8 @@ struct МодальныеОкна {
     // at once (a kill while the victory window is open loses nothing). It gives what follows
     // the victory window (the name, the table), or nothing.
     std::function<std::function<void(QWidget*)>(std::int64_t)> рекорд;
+    // Номер поля: shows the current board's number; the number typed to play, if any.
+    std::function<std::optional<std::uint64_t>(QWidget*, std::uint64_t)> номерПоля;
 };
 
 // Reading and writing game.ini, and options.ini beside it, wired by the program.
@@ -64,11 +67,19 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void Timer1_Timer();
     void Image1_Click() { Newgame_Click(); }
     void Newgame_Click();
+    // Сыграть это поле снова: the same number, the same mines, from the beginning.
+    void СыгратьСнова_Click();
+    // Номер поля…: the board of a number typed, at the current size.
+    void НомерПоля_Click();
+    // The board in play by the number it was laid from (СледующимНомером), a practice game.
+    void ИгратьНомер(std::uint64_t номер);
     void Новичок_Click();
     void Любитель_Click();
     void Специалист_Click();
     void Другой_Click();
     void Звук_Click();
+    // Без звука, or the M key: no sound, or back to the scheme chosen before.
+    void БезЗвука_Click();
     void Выход_Click();
     void ОПрограмме_Click();
     void Рекорды_Click();
@@ -96,6 +107,11 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     const ПоверхностьQt& Поверхность() const { return *поверхность_; }
     const Логический::Курсор& Курсор() const { return курсор_; }
     bool НаПаузе() const { return пауза_.Идёт(); }
+    // The number the board in play was laid from, and whether it is practice, played again or
+    // chosen by its number: its games count in no table (a --seed run is practice as a whole,
+    // which the program's wiring knows).
+    std::uint64_t НомерПоля() const { return номерПоля_; }
+    bool Практика() const { return практика_; }
     // The submenu Параметры of the Игра menu, and the options it shows.
     QMenu* МенюПараметров() const { return менюПараметров_; }
     const ФайлПараметров::Параметры& Параметры() const { return параметры_; }
@@ -130,10 +146,12 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void Нарисовать();
     // Runs a modal window; no handler of this window runs meanwhile (the clock stands).
     void Модально(const std::function<void(QWidget*)>& показать);
-    void ОбновитьПлотность();
+    // Sizes the retained image for the screen's density; true when that made a new image.
+    bool ОбновитьПлотность();
     // Sizes the window to the board, or wider where the menu bar needs it.
     void ПодогнатьШирину();
     void ОтметитьПараметры();
+    void ОтметитьЗвук(); // Без звука checked exactly while the scheme is none
     // The look chosen in the options: the board's painters and the button's face follow it.
     void ПрименитьВид();
     void ОбновитьЛицо();
@@ -163,6 +181,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     bool зажата_ = false; // a mouse button is held down on the board
     ФайлПараметров::Параметры параметры_;
     QAction* пунктПаузы_ = nullptr;
+    QAction* безЗвука_ = nullptr;
+    Логический::БыстраяТишина тишина_;
     Логический::Пауза пауза_;
     Логический::Курсор курсор_;
     QRect изменено_;    // the drawing changed since the last update, in logical pixels
@@ -175,4 +195,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     int модальных_ = 0;
     bool сохранено_ = false;
     bool следимЗаЭкраном_ = false;
+    std::uint64_t номерПоля_ = 0;
+    bool практика_ = false;
+    bool поНомеру_ = false; // the next new game is one of ИгратьНомер
 };
