@@ -1,6 +1,6 @@
 // Ending the game by a signal, in a child process of its own: the rules of the handler that a
 // game's end depends on, where a running game cannot show them (one that hangs, nohup).
-#include "windows/end_signals.h"
+#include "app/end_signals.h"
 
 #include <gtest/gtest.h>
 
