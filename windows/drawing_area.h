@@ -24,7 +24,10 @@ class ОбластьРисования final : public QWidget {
     // rules made it. An empty rectangle takes each away. In logical pixels.
     void ПоказатьКурсор(const QRect& клетка);
     void ПоказатьПанель(const QRect& панель, const QString& текст);
+    // The hint's ring, inside the cursor's frame so both show on one cell.
+    void ПоказатьПодсказку(const QRect& клетка, const QColor& цвет);
     QRect Курсор() const { return курсор_; }
+    QRect Подсказка() const { return подсказка_; }
     QRect Панель() const { return панель_; }
 
   protected:
@@ -38,6 +41,8 @@ class ОбластьРисования final : public QWidget {
     QRect курсор_;
     QRect панель_;
     QString текстПанели_;
+    QRect подсказка_;
+    QColor цветПодсказки_;
 };
 
 // Image1: a picture stretched to its control that answers a click (press and release on it).

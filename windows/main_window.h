@@ -74,6 +74,9 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void Рекорды_Click();
     // Пауза, P or the Pause key: pauses a game in progress, or resumes it.
     void Пауза_Click();
+    // Подсказка, H: outlines a cell the board proves safe, or the least risky one; the game
+    // then records nothing.
+    void Подсказка_Click();
     // The keyboard's play: the cursor keys, Enter and the flag key F.
     void Курсор_KeyDown(Логический::ХодКурсора ход);
     void Enter_KeyDown();
@@ -142,6 +145,12 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void Продолжить();
     void ПоказатьКурсор();
     QRect ПанельПаузы() const;
+    QRect КлеткаВПикселях(int x, int y) const;
+    // Before a press or key that changes the board: the hint's ring and lines are stale after it.
+    void СнятьПодсказку();
+    // After one: the line for a board without guessing that could not be laid, and the look
+    // back at a loss, which waits for the press's own repaint.
+    void ПослеХода(bool шлаИгра, bool безДогадокНеВышло);
 
     Игра& игра_;
     МодальныеОкна окна_;
@@ -165,8 +174,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QAction* пунктПаузы_ = nullptr;
     Логический::Пауза пауза_;
     Логический::Курсор курсор_;
-    QRect изменено_;    // the drawing changed since the last update, in logical pixels
-    QSize размерДоски_; // the drawing area the board's layout asks for, in logical pixels
+    QRect изменено_;       // the drawing changed since the last update, in logical pixels
+    QSize размерДоски_;    // the drawing area the board's layout asks for, in logical pixels
     int ширинаПолосы_ = 0; // the width the counters and the picture need, in logical pixels
     СтрокаСообщений сообщения_;
     СтрокаОкна* строка_ = nullptr;
@@ -175,4 +184,5 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     int модальных_ = 0;
     bool сохранено_ = false;
     bool следимЗаЭкраном_ = false;
+    bool подсказкаБыла_ = false; // in this game: its win records nothing
 };
