@@ -2,6 +2,7 @@
 
 #include "core/geometry.h"
 #include "drawing/painters.h"
+#include "platform/key_places.h"
 #include "rules/hint.h"
 #include "rules/play_options.h"
 #include "rules/rules.h"
@@ -49,6 +50,40 @@ bool КлавишаНаМесте(const QKeyEvent* e, Qt::Key латинская
 #else
     return кодX11 != 0 && e->nativeScanCode() == кодX11;
 #endif
+}
+
+// The letter of the other alphabet on the pressed key (0 for none): the one a shortcut or an
+// access key written in that alphabet answers to on this layout.
+char32_t ДругаяБуква(const QKeyEvent* e) {
+    const int клавиша = e->key();
+    if (клавиша <= 0 || клавиша > 0xFFFF) return 0;
+#ifdef _WIN32
+    const unsigned скан = e->nativeScanCode() & 0xFFu;
+#else
+    const unsigned скан = e->nativeScanCode() > 8 ? e->nativeScanCode() - 8 : 0; // X11: +8
+#endif
+    return БукваДругогоАлфавита(скан, static_cast<char32_t>(клавиша));
+}
+
+// Whether the item's access key (the letter after its '&') is this letter, in either case.
+bool КлавишаДоступа(const QAction* a, char32_t буква) {
+    if (буква == 0 || буква > 0xFFFF || a->isSeparator() || !a->isVisible() || !a->isEnabled())
+        return false;
+    const QKeySequence знак = QKeySequence::mnemonic(a->text());
+    return !знак.isEmpty() &&
+           знак[0].key() == QChar(static_cast<char16_t>(буква)).toUpper().unicode();
+}
+
+// The item of these whose access key the pressed key types in either alphabet; Qt itself
+// already answers the key's own letter.
+QAction* ПунктПоКлавише(const QList<QAction*>& пункты, const QKeyEvent* e) {
+    const char32_t своя = static_cast<char32_t>(e->key());
+    for (QAction* a : пункты)
+        if (КлавишаДоступа(a, своя)) return nullptr;
+    const char32_t другая = ДругаяБуква(e);
+    for (QAction* a : пункты)
+        if (КлавишаДоступа(a, другая)) return a;
+    return nullptr;
 }
 
 // The menus' style: a checkable item shows a check mark when checked and nothing otherwise,
@@ -178,6 +213,14 @@ void Form1::СоздатьМеню() {
     новая->setObjectName(QStringLiteral("Newgame"));
     новая->setShortcut(Qt::Key_F2);
     connect(новая, &QAction::triggered, this, [this] { Newgame_Click(); });
+    auto* снова = игра->addAction(QCoreApplication::translate("Form1", "Сыграть это поле &снова"));
+    снова->setObjectName(QStringLiteral("СыгратьСнова"));
+    // A function key: the same key on every layout, and free of the letters the board uses.
+    снова->setShortcut(Qt::Key_F3);
+    connect(снова, &QAction::triggered, this, [this] { СыгратьСнова_Click(); });
+    auto* номер = игра->addAction(QCoreApplication::translate("Form1", "&Номер поля…"));
+    номер->setObjectName(QStringLiteral("НомерПоля"));
+    connect(номер, &QAction::triggered, this, [this] { НомерПоля_Click(); });
     пунктПаузы_ = игра->addAction(QCoreApplication::translate("Form1", "Пауза"));
     пунктПаузы_->setObjectName(QStringLiteral("Пауза"));
     пунктПаузы_->setCheckable(true);
@@ -241,9 +284,26 @@ void Form1::СоздатьМеню() {
         меню->setStyle(стильМеню_);
     // Whatever changes a title (a translation, an item added) may change the width it needs.
     menuBar()->installEventFilter(this);
+    for (auto* меню : menuBar()->findChildren<QMenu*>())
+        меню->installEventFilter(this);
 }
 
 bool Form1::eventFilter(QObject* объект, QEvent* e) {
+    // An open menu (or the bar, reached by Alt alone) given a key of the other alphabet: it gets
+    // the letter of its item's access key instead, and Qt does the rest.
+    if (e->type() == QEvent::KeyPress &&
+        (объект == menuBar() || qobject_cast<QMenu*>(объект) != nullptr)) {
+        const auto* к = static_cast<QKeyEvent*>(e);
+        auto* меню = static_cast<QWidget*>(объект);
+        if (!(к->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+            if (QAction* a = ПунктПоКлавише(меню->actions(), к)) {
+                const auto знак = QKeySequence::mnemonic(a->text())[0].key();
+                QKeyEvent вместо(QEvent::KeyPress, знак, к->modifiers(),
+                                 QString(QChar(static_cast<char16_t>(знак))).toLower());
+                QCoreApplication::sendEvent(меню, &вместо);
+                return true;
+            }
+    }
     if (объект == menuBar()) switch (e->type()) {
         case QEvent::ActionAdded:
         case QEvent::ActionChanged:
@@ -398,12 +458,31 @@ void Form1::НоваяИграИлиОбычная() {
         игра_.ЧислоМин = 10;
         Логический::НоваяИгра(игра_);
     }
+    if (игра_.случайные) номерПоля_ = игра_.случайные->Номер();
+    практика_ = std::exchange(поНомеру_, false);
     курсор_ = Логический::НаДоске(игра_, курсор_);
     ПоказатьКурсор();
 }
 
 void Form1::Newgame_Click() {
     НоваяИграИлиОбычная();
+}
+
+void Form1::ИгратьНомер(std::uint64_t номер) {
+    if (игра_.случайные) игра_.случайные->СледующимНомером(номер);
+    поНомеру_ = true;
+    НоваяИграИлиОбычная();
+}
+
+void Form1::СыгратьСнова_Click() {
+    ИгратьНомер(номерПоля_);
+}
+
+void Form1::НомерПоля_Click() {
+    if (!окна_.номерПоля) return;
+    std::optional<std::uint64_t> номер;
+    Модально([&](QWidget* родитель) { номер = окна_.номерПоля(родитель, номерПоля_); });
+    if (номер && !сохранено_) ИгратьНомер(*номер);
 }
 
 void Form1::Уровень(std::int16_t уровень) {
@@ -696,6 +775,14 @@ void Form1::keyPressEvent(QKeyEvent* e) {
         // H: the Russian layout puts Р there.
         if (КлавишаНаМесте(e, Qt::Key_H, u'р', 43)) return Подсказка_Click();
     }
+    // The shortcut and the menus' access keys on a layout of the other alphabet, where Qt
+    // finds no Latin Q (a Russian layout alone) or no letter of the menus' language.
+    if (e->modifiers() == Qt::ControlModifier && ДругаяБуква(e) == U'q') return Выход_Click();
+    if (e->modifiers() == Qt::AltModifier)
+        if (QAction* a = ПунктПоКлавише(menuBar()->actions(), e)) {
+            menuBar()->setActiveAction(a);
+            return;
+        }
     const QString текст = e->text();
     if (текст.size() == 1 && текст[0].unicode() < 0x8000)
         Form_KeyPress(static_cast<std::int16_t>(текст[0].unicode()));
@@ -784,12 +871,14 @@ void Form1::Часы(bool включены) {
 
 void Form1::ПоказатьПобеду() {
     ОбновитьЛицо(); // pleased behind the victory window
-    // A win counts once, and only when a press of this game started the stopwatch.
-    const bool засчитана = секундомер_.Запущен() && !секундомер_.Остановлен() && !подсказкаБыла_;
+    // A win counts once, only when a press of this game started the stopwatch, and never on a
+    // practice board or after a hint.
+    const bool засчитана =
+        секундомер_.Запущен() && !секундомер_.Остановлен() && !подсказкаБыла_;
     секундомер_.Стоп();
     const std::int64_t мс = секундомер_.Прошло();
     std::function<void(QWidget*)> потом;
-    if (засчитана && окна_.рекорд) потом = окна_.рекорд(мс);
+    if (засчитана && !практика_ && окна_.рекорд) потом = окна_.рекорд(мс);
     Модально(окна_.победа);
     // Not once the game has been ended from outside behind the victory window.
     if (потом && !сохранено_) Модально(потом);
