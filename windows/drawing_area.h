@@ -28,7 +28,10 @@ class ОбластьРисования final : public QWidget {
     void ПоказатьПодсказку(const QRect& клетка, const QColor& цвет);
     QRect Курсор() const { return курсор_; }
     QRect Подсказка() const { return подсказка_; }
+    // Whether the area has painted a frame yet.
+    bool Показана() const { return показана_; }
     QRect Панель() const { return панель_; }
+    QString ТекстПанели() const { return текстПанели_; }
 
   protected:
     void paintEvent(QPaintEvent* e) override;
@@ -43,6 +46,7 @@ class ОбластьРисования final : public QWidget {
     QString текстПанели_;
     QRect подсказка_;
     QColor цветПодсказки_;
+    bool показана_ = false;
 };
 
 // Image1: a picture stretched to its control that answers a click (press and release on it).
