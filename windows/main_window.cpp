@@ -7,7 +7,7 @@
 #include "rules/play_options.h"
 #include "rules/rules.h"
 #include "windows/drawing_area.h"
-#include "windows/fonts.h"
+#include "dialogs/fonts.h"
 #include "windows/message_line.h"
 
 #include <QApplication>
