@@ -1,13 +1,13 @@
 #include "windows/main_window.h"
 
 #include "core/geometry.h"
+#include "dialogs/fonts.h"
 #include "drawing/painters.h"
 #include "platform/key_places.h"
 #include "rules/hint.h"
 #include "rules/play_options.h"
 #include "rules/rules.h"
 #include "windows/drawing_area.h"
-#include "dialogs/fonts.h"
 #include "windows/message_line.h"
 
 #include <QApplication>
@@ -451,6 +451,7 @@ void Form1::НоваяИграИлиОбычная() {
     область_->ПоказатьПанель({}, {});
     зажата_ = false; // every new game shows the resting face
     сообщения_.НоваяИгра();
+    Учесть(учёт_.Бросить()); // the game left for this one
     область_->ПоказатьПодсказку({}, {});
     подсказкаБыла_ = false;
     try {
@@ -466,6 +467,7 @@ void Form1::НоваяИграИлиОбычная() {
     }
     if (игра_.случайные) номерПоля_ = игра_.случайные->Номер();
     практика_ = std::exchange(поНомеру_, false);
+    учёт_.Начать({игра_.Ширина, игра_.Высота, игра_.ЧислоМин}, практика_);
     курсор_ = Логический::НаДоске(игра_, курсор_);
     ПоказатьКурсор();
 }
@@ -571,6 +573,7 @@ void Form1::Form_MouseDown(std::int16_t кнопка, std::int16_t shift, float 
     СнятьПодсказку();
     const bool шла = игра_.ИдётИгра == -1;
     const bool неВышло = Логический::НажатиеСВариантами(игра_, ВариантыИгры(), кнопка, shift, X, Y);
+    ПроследитьИгру();
     ОбновитьЛицо();
     ПослеХода(шла, неВышло);
 }
@@ -592,7 +595,9 @@ void Form1::Enter_KeyDown() {
     if (модальных_ || пауза_.Идёт()) return;
     СнятьПодсказку();
     const bool шла = игра_.ИдётИгра == -1;
-    ПослеХода(шла, Логический::ОткрытьПодКурсором(игра_, ВариантыИгры(), курсор_));
+    const bool неВышло = Логический::ОткрытьПодКурсором(игра_, ВариантыИгры(), курсор_);
+    ПроследитьИгру();
+    ПослеХода(шла, неВышло);
 }
 
 void Form1::Флаг_KeyDown() {
@@ -810,10 +815,28 @@ void Form1::keyPressEvent(QKeyEvent* e) {
         QMainWindow::keyPressEvent(e);
 }
 
+void Form1::ПроследитьИгру() {
+    if (игра_.ИдётИгра == 0 && игра_.ПодорванаX != 0) return Учесть(учёт_.Проигрыш());
+    if (игра_.ИдётИгра != -1 || учёт_.Начата()) return;
+    for (int x = 1; x <= игра_.Ширина; ++x)
+        for (int y = 1; y <= игра_.Высота; ++y)
+            if (Клетки::Открыта(игра_.Поле(x, y))) return учёт_.Открыта();
+}
+
+void Form1::Учесть(const std::optional<Статистика::Итог>& итог) {
+    // A game played with a hint is practice: it counts nowhere.
+    if (итог && !подсказкаБыла_ && настройки_.учестьИгру) настройки_.учестьИгру(*итог);
+}
+
+void Form1::БроситьИгру() {
+    Учесть(учёт_.Бросить());
+}
+
 void Form1::Form_Unload() {
     if (сохранено_) return;
     сохранено_ = true;
     таймер_.stop();
+    БроситьИгру();
     if (настройки_.сохранить) настройки_.сохранить(игра_);
 }
 
@@ -896,10 +919,10 @@ void Form1::ПоказатьПобеду() {
     ОбновитьЛицо(); // pleased behind the victory window
     // A win counts once, only when a press of this game started the stopwatch, and never on a
     // practice board or after a hint.
-    const bool засчитана =
-        секундомер_.Запущен() && !секундомер_.Остановлен() && !подсказкаБыла_;
+    const bool засчитана = секундомер_.Запущен() && !секундомер_.Остановлен() && !подсказкаБыла_;
     секундомер_.Стоп();
     const std::int64_t мс = секундомер_.Прошло();
+    Учесть(учёт_.Победа(мс));
     std::function<void(QWidget*)> потом;
     if (засчитана && !практика_ && окна_.рекорд) потом = окна_.рекорд(мс);
     Модально(окна_.победа);
