@@ -480,7 +480,7 @@ Your name:</translation>
     </message>
     <message>
         <source>Статистика</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>&amp;Времена</source>
