@@ -2,8 +2,10 @@
 
 #include "core/geometry.h"
 #include "drawing/painters.h"
+#include "platform/records.h"
 #include "rules/play_options.h"
 #include "rules/rules.h"
+#include "windows/accessible_board.h"
 #include "windows/drawing_area.h"
 #include "windows/fonts.h"
 
@@ -95,6 +97,7 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                                Qt::MSWindowsFixedSizeDialogHint),
       игра_(игра), окна_(std::move(окна)), настройки_(std::move(настройки)) {
+    ДоступностьИгры::УстановитьФабрику();
     setWindowTitle(QCoreApplication::translate("Form1", "Мирвак"));
     поверхность_ = std::make_unique<ПоверхностьQt>(
         [this] { return palette().color(QPalette::Window); }, Шрифты::Окна());
@@ -129,6 +132,11 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
     классическоеЛицо_ = QPixmap::fromImage(std::move(картинка));
     картинка_->setPixmap(классическоеЛицо_);
     картинка_->setGeometry(ВПиксели(2280), ВПиксели(50), ВПиксели(480), ВПиксели(450));
+    // The board takes the keyboard, so a screen reader follows it; the keys still reach Form1.
+    область_->setFocusPolicy(Qt::StrongFocus);
+    доступность_ = std::make_unique<ДоступностьИгры>(
+        игра_, область_, счётчикМин_, секунды_, static_cast<КнопкаКартинка*>(картинка_),
+        [this] { return курсор_; });
 
     таймер_.setInterval(1000);
     // Precise: a coarse timer may shift each second by 5 %, and the phase kept over a pause
@@ -151,6 +159,7 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
 }
 
 Form1::~Form1() {
+    доступность_.reset(); // before the widgets it reads
     if (игра_.окно == поверхность_.get()) игра_.окно = nullptr;
     if (игра_.форма == this) игра_.форма = nullptr;
 }
@@ -372,6 +381,7 @@ void Form1::НоваяИграИлиОбычная() {
     секундомер_.Сброс();
     пунктПаузы_->setChecked(false);
     область_->ПоказатьПанель({}, {});
+    доступность_->ПаузаИзменилась(false);
     try {
         Логический::НоваяИгра(игра_);
     } catch (const std::invalid_argument& ошибка) {
@@ -385,6 +395,7 @@ void Form1::НоваяИграИлиОбычная() {
     }
     курсор_ = Логический::НаДоске(игра_, курсор_);
     ПоказатьКурсор();
+    доступность_->НоваяИгра();
 }
 
 void Form1::Newgame_Click() {
@@ -453,13 +464,13 @@ void Form1::Form_MouseDown(std::int16_t кнопка, std::int16_t shift, float 
     const float полоса = Геометрия::Полоса;
     зажата_ = X >= s && X <= (игра_.Ширина + 1) * s && Y >= s + полоса &&
               Y <= (игра_.Высота + 1) * s + полоса;
-    Логический::НажатиеСВариантами(игра_, ВариантыИгры(), кнопка, shift, X, Y);
+    Сходить([&] { Логический::НажатиеСВариантами(игра_, ВариантыИгры(), кнопка, shift, X, Y); });
     ОбновитьЛицо();
 }
 
 void Form1::Form_KeyPress(std::int16_t код) {
     if (модальных_ || пауза_.Идёт()) return;
-    Логический::НажатиеКлавиши(игра_, код);
+    Сходить([&] { Логический::НажатиеКлавиши(игра_, код); });
     ОбновитьЛицо();
 }
 
@@ -467,16 +478,23 @@ void Form1::Курсор_KeyDown(Логический::ХодКурсора хо
     if (модальных_ || пауза_.Идёт()) return;
     курсор_ = Логический::Сдвинуть(игра_, курсор_, ход);
     ПоказатьКурсор();
+    доступность_->КурсорСдвинут();
 }
 
 void Form1::Enter_KeyDown() {
     if (модальных_ || пауза_.Идёт()) return;
-    Логический::ОткрытьПодКурсором(игра_, ВариантыИгры(), курсор_);
+    Сходить([&] { Логический::ОткрытьПодКурсором(игра_, ВариантыИгры(), курсор_); });
 }
 
 void Form1::Флаг_KeyDown() {
     if (модальных_ || пауза_.Идёт()) return;
-    Логический::ФлагПодКурсором(игра_, ВариантыИгры(), курсор_);
+    Сходить([&] { Логический::ФлагПодКурсором(игра_, ВариантыИгры(), курсор_); });
+}
+
+template <class Ход> void Form1::Сходить(Ход&& ход) {
+    доступность_->ПередХодом();
+    ход();
+    доступность_->ПослеХода();
 }
 
 void Form1::ПоказатьКурсор() {
@@ -512,6 +530,7 @@ void Form1::Приостановить() {
     секундомер_.Пауза();
     пунктПаузы_->setChecked(true);
     область_->ПоказатьПанель(ПанельПаузы(), QCoreApplication::translate("Form1", "Пауза"));
+    доступность_->ПаузаИзменилась(true);
 }
 
 void Form1::Продолжить() {
@@ -520,6 +539,7 @@ void Form1::Продолжить() {
     секундомер_.Продолжить();
     пунктПаузы_->setChecked(false);
     область_->ПоказатьПанель({}, {});
+    доступность_->ПаузаИзменилась(false);
 }
 
 void Form1::Timer1_Timer() {
@@ -599,7 +619,11 @@ void Form1::ОбновитьПлотность() {
 bool Form1::event(QEvent* e) {
     switch (e->type()) {
     case QEvent::WindowActivate:
-        if (!модальных_) Нарисовать();
+        if (!модальных_) {
+            Нарисовать();
+            область_->setFocus(Qt::ActiveWindowFocusReason);
+            доступность_->ФокусНаДоске();
+        }
         break;
     case QEvent::Show:
         if (windowHandle() && !следимЗаЭкраном_) {
@@ -653,6 +677,10 @@ void Form1::ПоказатьПобеду() {
     const bool засчитана = секундомер_.Запущен() && !секундомер_.Остановлен();
     секундомер_.Стоп();
     const std::int64_t мс = секундомер_.Прошло();
+    // Read before the victory window takes the screen reader's attention.
+    доступность_->Победа(QString::fromStdString(Рекорды::ТекстВремени(
+        засчитана || мс > 0 ? мс : std::int64_t{игра_.Секунды} * 1000,
+        QCoreApplication::translate("ОкноРекордов", Рекорды::ШаблонВремени).toStdString())));
     Модально(окна_.победа);
     // Not once the game has been ended from outside behind the victory window.
     if (засчитана && окна_.рекорд && !сохранено_)

@@ -43,6 +43,7 @@ struct ХранилищеНастроек {
 };
 
 class ОбластьРисования;
+class ДоступностьИгры;
 
 class Form1 final : public QMainWindow, public ОкноИгры {
   public:
@@ -84,6 +85,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QLabel* Label1(int индекс) const { return индекс == 0 ? счётчикМин_ : секунды_; }
     QLabel* Image1() const { return картинка_; }
     QTimer& Timer1() { return таймер_; }
+    // What assistive technology sees of the board and the game.
+    ДоступностьИгры& Доступность() const { return *доступность_; }
     QWidget* Область() const;
     QAction* Пункт(const QString& имя) const;
     const ПоверхностьQt& Поверхность() const { return *поверхность_; }
@@ -129,6 +132,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void Продолжить();
     void ПоказатьКурсор();
     QRect ПанельПаузы() const;
+    // A move of the player, told to assistive technology by what it changed.
+    template <class Ход> void Сходить(Ход&& ход);
 
     Игра& игра_;
     МодальныеОкна окна_;
@@ -164,4 +169,5 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     int модальных_ = 0;
     bool сохранено_ = false;
     bool следимЗаЭкраном_ = false;
+    std::unique_ptr<ДоступностьИгры> доступность_;
 };
