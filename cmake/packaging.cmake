@@ -99,6 +99,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Condensed; shlibdeps cannot see what fontconfig loads. Wayland sessions get Qt's own plugin
 # from qt6-wayland; without it Qt runs through XWayland.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+# The sound player loads SDL2 at run time, after the first frame: shlibdeps cannot see it.
+if(MIRVAK_SOUND_PLAYER STREQUAL "SDL2")
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libsdl2-2.0-0 (>= 2.0.7)")
+endif()
 # Qt's own texts (the standard buttons) in the player's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-extra, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-wayland)

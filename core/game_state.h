@@ -21,6 +21,20 @@ constexpr std::int16_t Открыта = -1;
 constexpr std::int16_t Разобрана = 5; // the mark of Пометки: neighbours already opened
 } // namespace Код
 
+// What a cell code means. Every rule and painter asks these rather than comparing codes, so a
+// new state of a cell is taught here once.
+namespace Клетки {
+constexpr bool ЕстьМина(std::int16_t код) { return код == Код::Мина || код == Код::ФлагНаМине; }
+constexpr bool ПодФлагом(std::int16_t код) { return код == Код::Флаг || код == Код::ФлагНаМине; }
+// Closed and unflagged: what a left press opens and a right press flags.
+constexpr bool Закрыта(std::int16_t код) { return код == Код::Закрыта || код == Код::Мина; }
+constexpr bool Открыта(std::int16_t код) { return код == Код::Открыта; }
+constexpr bool ЛожныйФлаг(std::int16_t код) { return ПодФлагом(код) && !ЕстьМина(код); }
+constexpr bool НайденнаяМина(std::int16_t код) { return ПодФлагом(код) && ЕстьМина(код); }
+// Counted by ЧислоОткрытыхСоседей: open, or a mine the player has found.
+constexpr bool Разрешена(std::int16_t код) { return Открыта(код) || НайденнаяМина(код); }
+} // namespace Клетки
+
 // Boards the rules can lay out: the window arithmetic of a new game stays within 16 bits. The
 // field size dialog keeps its own, smaller cap of 30 × 24 on purpose.
 constexpr int НаибольшаяШирина = 106;

@@ -16,6 +16,10 @@ inline constexpr int ОтступТекста = 45;
 inline constexpr int РамкаПоШирине = 2 * 60;
 inline constexpr int РамкаПоВысоте = 2 * 60 + 285 + 285;
 
+// The widths of the two counters and of the new-game picture in the strip.
+inline constexpr int ШиринаСчётчика = 795;
+inline constexpr int ШиринаКартинки = 480;
+
 struct Точка {
     float x, y;
 };

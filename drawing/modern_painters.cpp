@@ -75,6 +75,26 @@ void ОткрытаяСЧислом(Игра& игра, int x, int y, std::int16
     if (число > 0) НарисоватьЧисло(игра, число);
 }
 
+// The cell as its code and the game's end show it: the mines only once the game is over, a
+// wrong flag crossed only after a loss (a win needs every mine flagged).
+void Клетка(Игра& игра, int x, int y) {
+    const auto код = игра.Поле(x, y);
+    if (Клетки::Открыта(код))
+        return ОткрытаяСЧислом(игра, x, y, Логический::ЧислоМинВБлоке(игра, x, y));
+    const Квадрат клетка(игра, x, y);
+    const bool кончена = игра.ИдётИгра == 0;
+    if (Клетки::ПодФлагом(код)) {
+        if (Клетки::ЛожныйФлаг(код) && кончена && игра.ПодорванаX != 0)
+            клетка.ЛожныйФлаг();
+        else
+            клетка.Флаг();
+    } else if (Клетки::ЕстьМина(код) && кончена) {
+        клетка.Мина(Подорвана(игра, x, y));
+    } else {
+        клетка.Закрытая();
+    }
+}
+
 } // namespace
 
 void НарисоватьЧисло(Игра& игра, std::int16_t число) {
@@ -83,18 +103,8 @@ void НарисоватьЧисло(Игра& игра, std::int16_t число)
     окно.Печать(число);
 }
 
-// The classic callers say with the colour what the cell has become: red a flag, olive a mine
-// shown at the end, any other a closed cell.
-void НарисоватьКлетку(Игра& игра, int x, int y, Цвет цвет) {
-    if (игра.Поле(x, y) == Код::Открыта)
-        return ОткрытаяСЧислом(игра, x, y, Логический::ЧислоМинВБлоке(игра, x, y));
-    const Квадрат клетка(игра, x, y);
-    if (цвет == Красный)
-        клетка.Флаг();
-    else if (цвет == Оливковый)
-        клетка.Мина(Подорвана(игра, x, y));
-    else
-        клетка.Закрытая();
+void НарисоватьКлетку(Игра& игра, int x, int y) {
+    Клетка(игра, x, y);
 }
 
 void НарисоватьОткрытую(Игра& игра, int x, int y, std::int16_t число) {
@@ -129,36 +139,9 @@ void НарисоватьПоле(Игра& игра) {
         const auto y = Геометрия::Угол(0, j, s).y;
         окно.Линия(L, y, R, y, Сетка, Вид::Линия);
     }
-    const bool кончена = игра.ИдётИгра == 0;
-    // Only a loss leaves a flag on a cell without a mine: a win needs every mine flagged.
-    const bool проиграна = кончена && игра.ПодорванаX != 0;
     for (int x = 1; x <= W; ++x)
-        for (int y = 1; y <= H; ++y) {
-            const Квадрат клетка(игра, x, y);
-            switch (игра.Поле(x, y)) {
-            case Код::Открыта:
-                ОткрытаяСЧислом(игра, x, y, Логический::ЧислоМинВБлоке(игра, x, y));
-                break;
-            case Код::Мина:
-                if (кончена)
-                    клетка.Мина(Подорвана(игра, x, y));
-                else
-                    клетка.Закрытая();
-                break;
-            case Код::Флаг:
-                if (проиграна)
-                    клетка.ЛожныйФлаг();
-                else
-                    клетка.Флаг();
-                break;
-            case Код::ФлагНаМине:
-                клетка.Флаг();
-                break;
-            default:
-                клетка.Закрытая();
-                break;
-            }
-        }
+        for (int y = 1; y <= H; ++y)
+            Клетка(игра, x, y);
     // The classic frame: it already fades from the board into the window.
     for (int k = 10; k <= 50; ++k) {
         const int g = 100 + 12 * k;

@@ -22,9 +22,9 @@ void НарисоватьПоле(Игра& игра);
 void НарисоватьОткрытую(Игра& игра, int x, int y, std::int16_t число);
 
 // The same calls in the modern look; the ones above hand over to these when the surface asks
-// for it.
+// for it. The modern cell is drawn from its code and the game, not from the caller's colour.
 namespace Современный {
-void НарисоватьКлетку(Игра& игра, int x, int y, Цвет цвет);
+void НарисоватьКлетку(Игра& игра, int x, int y);
 void НарисоватьЧисло(Игра& игра, std::int16_t число);
 void НарисоватьПоле(Игра& игра);
 void НарисоватьОткрытую(Игра& игра, int x, int y, std::int16_t число);

@@ -1,9 +1,9 @@
 // options.ini: the play options, kept beside game.ini. Plain C++, no Qt, so tests link it.
 #pragma once
 
+#include "core/options.h"
 #include "platform/atomic_file.h"
 
-#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -18,24 +18,8 @@ inline constexpr std::string_view ИмяФайла = "options.ini";
 // Bytes read at most: a handful of short lines is all the file needs.
 inline constexpr std::size_t НаибольшийРазмер = 64 * 1024;
 
-// Every option starts off: a missing file or line means 0.
-struct Параметры {
-    bool БезопасныйПервыйХод = false; // safe_first_press
-    bool ОткрытиеВокругЧисла = false; // open_around_number
-    bool СовременныйВид = false;      // modern_look
-    friend bool operator==(const Параметры&, const Параметры&) = default;
-};
-
-struct Известное {
-    std::string_view имя;
-    bool Параметры::*поле;
-};
-// The names the file knows, in the order they are written.
-inline constexpr std::array<Известное, 3> Имена{{
-    {"safe_first_press", &Параметры::БезопасныйПервыйХод},
-    {"open_around_number", &Параметры::ОткрытиеВокругЧисла},
-    {"modern_look", &Параметры::СовременныйВид},
-}};
+// The names the file knows, and their order, are those of ТаблицаПараметров.
+using Параметры = ПараметрыИгры;
 
 struct Разбор {
     Параметры параметры;

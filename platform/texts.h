@@ -3,12 +3,11 @@
 // fills in the same parts; lupdate finds the templates by the marker below.
 #pragma once
 
+#include "core/tr_noop.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Marks a translatable template in code that cannot include Qt; it is the text itself.
-#define MIRVAK_TR_NOOP(context, text) text
 
 struct Сообщение {
     const char* контекст = "";

@@ -30,6 +30,22 @@ void ПроверитьРазмер(const Игра& игра) {
     };
 }
 
+Раскладка РазвестиСчётчики(Раскладка р, int s) {
+    using Геометрия::ШиринаКартинки, Геометрия::ШиринаСчётчика;
+    const auto нахлёст = [&] {
+        return р.левоСчётчикаМин + ШиринаСчётчика > р.левоКартинки ||
+               р.левоКартинки + ШиринаКартинки > р.левоСекунд;
+    };
+    // A column more moves the seconds by a cell and the picture by half of one. The bound only
+    // guards against a cell size of nothing.
+    for (int колонок = 0; нахлёст() && колонок < 64; ++колонок) {
+        р.левоСекунд += static_cast<float>(s);
+        р.левоКартинки += static_cast<float>(s) / 2;
+        р.внешняяШирина = std::max(р.внешняяШирина, р.левоСекунд + 730 + 400);
+    }
+    return р;
+}
+
 namespace {
 
 // Rejection sampling as the game always laid mines; the fallback only guards against a
@@ -45,13 +61,13 @@ void ЗаложитьМины(Игра& игра) {
             const int x = std::min(W, static_cast<int>(static_cast<float>(W) * r1) + 1);
             const float r2 = случайные.Следующее();
             const int y = std::min(H, static_cast<int>(static_cast<float>(H) * r2) + 1);
-            if (x < 1 || y < 1 || игра.Поле(x, y) != 0) continue;
+            if (x < 1 || y < 1 || игра.Поле(x, y) != Код::Закрыта) continue;
             игра.Поле(x, y) = Код::Мина;
             заложена = true;
         }
         for (int x = 1; x <= W && !заложена; ++x)
             for (int y = 1; y <= H && !заложена; ++y)
-                if (игра.Поле(x, y) == 0) {
+                if (игра.Поле(x, y) == Код::Закрыта) {
                     игра.Поле(x, y) = Код::Мина;
                     заложена = true;
                 }

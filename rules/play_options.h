@@ -3,16 +3,15 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "core/options.h"
 #include "rules/cursor.h"
 
 #include <cstdint>
 
 namespace Логический {
 
-struct Варианты {
-    bool безопасныйПервыйХод = false;
-    bool открытиеВокругЧисла = false;
-};
+// The options the rules read; the same struct as options.ini and the menu keep.
+using Варианты = ПараметрыИгры;
 
 // (x, y) on the board. Moves the mines of its block to cells without a mine outside the block,
 // drawn from the game's random source as a new game lays mines; when the board has too few such

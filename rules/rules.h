@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "core/geometry.h"
 
 #include <cstdint>
 #include <utility>
@@ -51,5 +52,10 @@ void ТикЧасов(Игра& игра);
 
 // The window sizes of a new game for the current board, in 16-bit arithmetic.
 Раскладка РаскладкаОкна(const Игра& игра);
+
+// The counters and the picture kept from covering one another: where a new game's places make
+// them overlap (boards under 7 columns), the places they take on the narrowest board where they
+// do not, and that board's outer width when it is wider. Other layouts come back unchanged.
+Раскладка РазвестиСчётчики(Раскладка раскладка, int s = Геометрия::Клетка);
 
 } // namespace Логический

@@ -1,10 +1,12 @@
-// SDL2 behind the player interface: one worker thread owns the device and its queue.
+// SDL2 behind the player interface: one worker thread loads the library and owns the device.
 #include "sound/sdl_player.h"
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
-#ifdef __linux__
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <dlfcn.h>
 #endif
 
@@ -20,6 +22,34 @@
 namespace Звуковой {
 
 namespace {
+
+using Часы = std::chrono::steady_clock;
+
+// The library, opened once for the process and never closed: SDL's threads and the sound
+// server's client may outlive any one player.
+void* ОткрытьБиблиотеку(const std::string& имя) {
+#ifdef _WIN32
+    // The program's own folder and the system's only: never the current folder, where anyone
+    // could leave an SDL2.dll.
+    const int длина = MultiByteToWideChar(CP_UTF8, 0, имя.c_str(), -1, nullptr, 0);
+    if (длина <= 0) return nullptr;
+    std::wstring широкое(static_cast<std::size_t>(длина), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, имя.c_str(), -1, широкое.data(), длина);
+    return reinterpret_cast<void*>(LoadLibraryExW(
+        широкое.c_str(), nullptr,
+        LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32));
+#else
+    return dlopen(имя.c_str(), RTLD_NOW | RTLD_LOCAL);
+#endif
+}
+
+void* Найти(void* библиотека, const char* имя) {
+#ifdef _WIN32
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(библиотека), имя));
+#else
+    return dlsym(библиотека, имя);
+#endif
+}
 
 #ifdef __linux__
 using ОбработчикALSA = void (*)(const char*, int, const char*, int, const char*, ...);
@@ -38,99 +68,209 @@ void ЗаглушитьALSA() {
 void ЗаглушитьALSA() {}
 #endif
 
+// The part of SDL2 the player uses, found in the library at run time. The header gives the
+// types only; nothing of SDL is linked.
+struct ФункцииSDL {
+#define MIRVAK_SDL(имя) decltype(&::SDL_##имя) имя = nullptr;
+#define MIRVAK_SDL_ВСЕ                                                                         \
+    MIRVAK_SDL(SetHint)                                                                        \
+    MIRVAK_SDL(InitSubSystem)                                                                  \
+    MIRVAK_SDL(QuitSubSystem)                                                                  \
+    MIRVAK_SDL(OpenAudioDevice)                                                                \
+    MIRVAK_SDL(PauseAudioDevice)                                                               \
+    MIRVAK_SDL(CloseAudioDevice)                                                               \
+    MIRVAK_SDL(QueueAudio)                                                                     \
+    MIRVAK_SDL(ClearQueuedAudio)                                                               \
+    MIRVAK_SDL(GetQueuedAudioSize)                                                             \
+    MIRVAK_SDL(RWFromConstMem)                                                                 \
+    MIRVAK_SDL(LoadWAV_RW)                                                                     \
+    MIRVAK_SDL(FreeWAV)                                                                        \
+    MIRVAK_SDL(NewAudioStream)                                                                 \
+    MIRVAK_SDL(AudioStreamPut)                                                                 \
+    MIRVAK_SDL(AudioStreamFlush)                                                               \
+    MIRVAK_SDL(AudioStreamAvailable)                                                           \
+    MIRVAK_SDL(AudioStreamGet)                                                                 \
+    MIRVAK_SDL(FreeAudioStream)
+    MIRVAK_SDL_ВСЕ
+#undef MIRVAK_SDL
+
+    // Every function or none: a library that lacks one is not the SDL2 we were built for.
+    bool Загрузить(const std::string& имя) {
+        void* библиотека = ОткрытьБиблиотеку(имя);
+        if (!библиотека) return false;
+        bool все = true;
+#define MIRVAK_SDL(имя)                                                                        \
+    имя = reinterpret_cast<decltype(имя)>(Найти(библиотека, "SDL_" #имя));                     \
+    все = все && имя != nullptr;
+        MIRVAK_SDL_ВСЕ
+#undef MIRVAK_SDL
+        return все;
+    }
+};
+
+// One load for the process: a second player finds it done.
+ФункцииSDL* ЗагрузитьSDL(const std::string& имя) {
+    static std::mutex замок;
+    static std::optional<ФункцииSDL> функции;
+    static std::string загружено;
+    std::lock_guard л(замок);
+    if (функции && загружено == имя) return &*функции;
+    ФункцииSDL новые;
+    if (!новые.Загрузить(имя)) return nullptr;
+    функции = новые;
+    загружено = имя;
+    return &*функции;
+}
+
 // SDL's audio is process-wide: the first live player owns it.
 std::atomic<bool> микшерЗанят{false};
 
 struct Запрос {
     bool играть = false;
     std::string образ; // a copy: the caller may replace its buffer once we return
+    Часы::time_point когда{};
 };
 
 } // namespace
 
 struct ПроигрывательSDL::Данные {
+    Настройка настройка;
     std::mutex замок;
     std::condition_variable сигнал;
     std::optional<Запрос> запрос; // the latest request not yet carried out
-    bool готов = false;           // the device has been tried
-    bool занят = false;           // a request is being carried out
+    bool начать = false;          // the first frame is out: the library may load
+    bool готов = false;           // the library has been tried
+    bool загружена = false;
+    bool занят = false; // a request is being carried out
     bool конец = false;
     bool звучит = false;
     bool владелец = false;
-    SDL_AudioDeviceID устройство = 0; // touched by the worker only
-    SDL_AudioSpec вид{};              // the device's format
+    bool открыто = false;
+    int открытий = 0;
+    std::chrono::microseconds открытие{0};
     std::thread поток;
 
-    bool Открыть() {
+    // The worker's own, never under the lock.
+    ФункцииSDL* sdl = nullptr;
+    SDL_AudioDeviceID устройство = 0;
+    SDL_AudioSpec вид{}; // the device's format, as asked: no changes allowed
+    Часы::time_point закрыть{}; // when an open device is looked at again
+
+    bool Запустить() {
+        ЗаглушитьALSA();
+        sdl = ЗагрузитьSDL(настройка.библиотека);
+        {
+            std::lock_guard л(замок);
+            загружена = sdl != nullptr;
+        }
+        if (!sdl) return false;
         // Qt owns the signals: without this hint SDL would catch SIGINT and SIGTERM and
         // turn them into quit events that no one reads, and the game could not be stopped.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        ЗаглушитьALSA();
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-        SDL_AudioSpec нужен{};
-        нужен.freq = 44100;
-        нужен.format = AUDIO_S16SYS;
-        нужен.channels = 2;
-        нужен.samples = 1024;
-        // No changes allowed: SDL converts to this format if the hardware wants another.
-        устройство = SDL_OpenAudioDevice(nullptr, 0, &нужен, &вид, 0);
-        if (устройство == 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return false;
-        }
-        SDL_PauseAudioDevice(устройство, 0); // an empty queue plays silence
+        sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        вид.freq = 44100;
+        вид.format = AUDIO_S16SYS;
+        вид.channels = 2;
+        вид.samples = 1024;
         return true;
     }
 
-    void Закрыть() {
-        SDL_ClearQueuedAudio(устройство);
-        SDL_CloseAudioDevice(устройство);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    bool Открыть() {
+        SDL_AudioSpec нужен = вид;
+        SDL_AudioSpec дан{};
+        устройство = sdl->OpenAudioDevice(nullptr, 0, &нужен, &дан, 0);
+        if (устройство == 0) return false;
+        sdl->PauseAudioDevice(устройство, 0);
+        std::lock_guard л(замок);
+        открыто = true;
+        ++открытий;
+        return true;
+    }
+
+    void ЗакрытьУстройство() {
+        sdl->ClearQueuedAudio(устройство);
+        sdl->CloseAudioDevice(устройство);
+        устройство = 0;
+        std::lock_guard л(замок);
+        открыто = false;
     }
 
     // The wave image in the device's format; empty for an image SDL refuses.
     std::vector<Uint8> Перевести(const std::string& образ) {
         std::vector<Uint8> выход;
-        SDL_RWops* память = SDL_RWFromConstMem(образ.data(), static_cast<int>(образ.size()));
+        SDL_RWops* память = sdl->RWFromConstMem(образ.data(), static_cast<int>(образ.size()));
         if (!память) return выход;
         SDL_AudioSpec волна{};
         Uint8* отсчёты = nullptr;
         Uint32 длина = 0;
-        if (!SDL_LoadWAV_RW(память, 1, &волна, &отсчёты, &длина)) return выход; // 1 closes
-        if (SDL_AudioStream* перевод = SDL_NewAudioStream(волна.format, волна.channels, волна.freq,
-                                                          вид.format, вид.channels, вид.freq)) {
-            if (SDL_AudioStreamPut(перевод, отсчёты, static_cast<int>(длина)) == 0 &&
-                SDL_AudioStreamFlush(перевод) == 0) {
-                выход.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(перевод)));
+        if (!sdl->LoadWAV_RW(память, 1, &волна, &отсчёты, &длина)) return выход; // 1 closes
+        if (SDL_AudioStream* перевод = sdl->NewAudioStream(
+                волна.format, волна.channels, волна.freq, вид.format, вид.channels, вид.freq)) {
+            if (sdl->AudioStreamPut(перевод, отсчёты, static_cast<int>(длина)) == 0 &&
+                sdl->AudioStreamFlush(перевод) == 0) {
+                выход.resize(static_cast<std::size_t>(sdl->AudioStreamAvailable(перевод)));
                 const int взято =
-                    SDL_AudioStreamGet(перевод, выход.data(), static_cast<int>(выход.size()));
+                    sdl->AudioStreamGet(перевод, выход.data(), static_cast<int>(выход.size()));
                 выход.resize(static_cast<std::size_t>(std::max(взято, 0)));
             }
-            SDL_FreeAudioStream(перевод);
+            sdl->FreeAudioStream(перевод);
         }
-        SDL_FreeWAV(отсчёты);
+        sdl->FreeWAV(отсчёты);
         return выход;
     }
 
+    // How long the queued samples take to play.
+    Часы::duration Звучания(Uint32 байт) const {
+        const auto вСекунду = static_cast<std::int64_t>(вид.freq) * вид.channels * 2;
+        return std::chrono::microseconds(static_cast<std::int64_t>(байт) * 1'000'000 / вСекунду);
+    }
+
     void Выполнить(const Запрос& з) {
-        SDL_ClearQueuedAudio(устройство); // cuts off the sound in progress
-        if (!з.играть) return;
-        // The queue keeps a copy, so the image in з may go as soon as this returns.
-        std::vector<Uint8> отсчёты;
-        try {
-            отсчёты = Перевести(з.образ);
-        } catch (const std::bad_alloc&) {
-            return; // an image too big to convert plays nothing, as the decoder refuses it
+        if (устройство) sdl->ClearQueuedAudio(устройство); // cuts off the sound in progress
+        if (з.играть) {
+            // The queue keeps a copy, so the image in з may go as soon as this returns.
+            std::vector<Uint8> отсчёты;
+            try {
+                отсчёты = Перевести(з.образ);
+            } catch (const std::bad_alloc&) {
+                // an image too big to convert plays nothing, as the decoder refuses it
+            }
+            if (!отсчёты.empty()) {
+                const bool открыли = !устройство;
+                if (устройство || Открыть()) {
+                    sdl->QueueAudio(устройство, отсчёты.data(),
+                                    static_cast<Uint32>(отсчёты.size()));
+                    if (открыли) {
+                        std::lock_guard л(замок);
+                        открытие = std::chrono::duration_cast<std::chrono::microseconds>(
+                            Часы::now() - з.когда);
+                    }
+                }
+            }
         }
-        if (!отсчёты.empty())
-            SDL_QueueAudio(устройство, отсчёты.data(), static_cast<Uint32>(отсчёты.size()));
+        if (устройство) ПроверитьОчередь();
+    }
+
+    // Closes a device whose queue has drained, or sets when to look again.
+    void ПроверитьОчередь() {
+        const Uint32 осталось = sdl->GetQueuedAudioSize(устройство);
+        if (осталось == 0 && Часы::now() >= закрыть) {
+            ЗакрытьУстройство();
+            return;
+        }
+        закрыть = Часы::now() + Звучания(осталось) + настройка.послеЗвука;
     }
 
     void Работать() {
-        const bool открыт = владелец && Открыть();
         {
-            std::lock_guard з(замок);
-            звучит = открыт;
+            std::unique_lock л(замок);
+            if (настройка.ждатьНачала)
+                сигнал.wait_for(л, настройка.задержка, [&] { return начать || конец; });
+        }
+        const bool есть = владелец && Запустить();
+        {
+            std::lock_guard л(замок);
+            звучит = есть;
             готов = true;
         }
         сигнал.notify_all();
@@ -138,23 +278,36 @@ struct ПроигрывательSDL::Данные {
             Запрос з;
             {
                 std::unique_lock л(замок);
-                сигнал.wait(л, [&] { return запрос.has_value() || конец; });
+                const auto есть_ли = [&] { return запрос.has_value() || конец; };
+                if (устройство)
+                    сигнал.wait_until(л, закрыть, есть_ли);
+                else
+                    сигнал.wait(л, есть_ли);
                 if (конец) break;
+                if (!запрос) {
+                    л.unlock();
+                    ПроверитьОчередь();
+                    continue;
+                }
                 з = std::move(*запрос);
                 запрос.reset();
                 занят = true;
             }
-            if (открыт) Выполнить(з);
+            if (есть) Выполнить(з);
             {
                 std::lock_guard л(замок);
                 занят = false;
             }
             сигнал.notify_all();
         }
-        if (открыт) Закрыть();
+        if (есть) {
+            if (устройство) ЗакрытьУстройство();
+            sdl->QuitSubSystem(SDL_INIT_AUDIO);
+        }
     }
 
     void Поставить(Запрос з) {
+        з.когда = Часы::now();
         {
             std::lock_guard л(замок);
             запрос = std::move(з);
@@ -163,7 +316,20 @@ struct ПроигрывательSDL::Данные {
     }
 };
 
-ПроигрывательSDL::ПроигрывательSDL() : д_(std::make_unique<Данные>()) {
+std::string ПроигрывательSDL::БиблиотекаSDL() {
+#ifdef _WIN32
+    return "SDL2.dll";
+#elif defined(__APPLE__)
+    return "libSDL2-2.0.0.dylib";
+#else
+    return "libSDL2-2.0.so.0";
+#endif
+}
+
+ПроигрывательSDL::ПроигрывательSDL() : ПроигрывательSDL(Настройка{БиблиотекаSDL()}) {}
+
+ПроигрывательSDL::ПроигрывательSDL(Настройка настройка) : д_(std::make_shared<Данные>()) {
+    д_->настройка = std::move(настройка);
     bool свободен = false;
     д_->владелец = микшерЗанят.compare_exchange_strong(свободен, true);
     д_->поток = std::thread([д = д_.get()] { д->Работать(); });
@@ -179,6 +345,14 @@ struct ПроигрывательSDL::Данные {
     if (д_->владелец) микшерЗанят = false;
 }
 
+void ПроигрывательSDL::Начать() {
+    {
+        std::lock_guard л(д_->замок);
+        д_->начать = true;
+    }
+    д_->сигнал.notify_all();
+}
+
 void ПроигрывательSDL::Остановить() {
     д_->Поставить(Запрос{});
 }
@@ -186,7 +360,7 @@ void ПроигрывательSDL::Остановить() {
 void ПроигрывательSDL::Играть(std::string_view образ) {
     // SDL reads memory through an int length; a bigger image is no sound of ours.
     if (образ.empty() || образ.size() > 0x7fffffffu) return;
-    д_->Поставить(Запрос{true, std::string(образ)});
+    д_->Поставить(Запрос{true, std::string(образ), {}});
 }
 
 void ПроигрывательSDL::Дождаться() {
@@ -200,8 +374,30 @@ bool ПроигрывательSDL::Звучит() {
     return д_->звучит;
 }
 
+bool ПроигрывательSDL::Загружена() {
+    std::lock_guard л(д_->замок);
+    return д_->загружена;
+}
+
+bool ПроигрывательSDL::УстройствоОткрыто() {
+    std::lock_guard л(д_->замок);
+    return д_->открыто;
+}
+
+int ПроигрывательSDL::Открытий() {
+    std::lock_guard л(д_->замок);
+    return д_->открытий;
+}
+
+std::chrono::microseconds ПроигрывательSDL::ПоследнееОткрытие() {
+    std::lock_guard л(д_->замок);
+    return д_->открытие;
+}
+
 std::unique_ptr<Проигрыватель> СоздатьПроигрыватель() {
-    return std::make_unique<ПроигрывательSDL>();
+    ПроигрывательSDL::Настройка настройка{ПроигрывательSDL::БиблиотекаSDL()};
+    настройка.ждатьНачала = true;
+    return std::make_unique<ПроигрывательSDL>(std::move(настройка));
 }
 
 } // namespace Звуковой

@@ -3,33 +3,59 @@
 
 #include "sound/sound.h"
 
+#include <chrono>
 #include <memory>
+#include <string>
 
 namespace Звуковой {
 
-// Starts SDL's audio part and opens the device on a thread of its own, so that creating it
-// costs the window nothing; requests made meanwhile wait on that thread, never on the caller.
-// Every SDL call happens on that thread. A newer request replaces one not yet carried out,
-// as it would cut it off anyway. Only one player at a time owns SDL's audio; another stays
-// silent.
+// SDL2 is loaded at run time on a thread of the player's own, so the program's start neither
+// links nor waits for it: requests made meanwhile wait on that thread, never on the caller,
+// and play in their order once it is there. Every SDL call happens on that thread. A newer
+// request replaces one not yet carried out, as it would cut it off anyway. The audio device
+// is open only while there is something to play: it closes a moment after its queue has
+// drained (an open device wakes the machine for every buffer of silence) and opens again at
+// the next sound. Only one player at a time owns SDL's audio; another stays silent. Without
+// SDL2's library or without a device the player takes every request and plays nothing.
 class ПроигрывательSDL final : public Проигрыватель {
   public:
+    struct Настройка {
+        // The library to load: SDL2's, under its name on this system.
+        std::string библиотека;
+        // Whether the library waits for Начать() before it loads (the program's first frame);
+        // without a call it loads after задержка all the same.
+        bool ждатьНачала = false;
+        std::chrono::milliseconds задержка{3000};
+        // How long the device stays open once its queue is empty: its own buffers still play.
+        std::chrono::milliseconds послеЗвука{200};
+    };
+    static std::string БиблиотекаSDL();
+
     ПроигрывательSDL();
+    explicit ПроигрывательSDL(Настройка настройка);
     ~ПроигрывательSDL() override;
     ПроигрывательSDL(const ПроигрывательSDL&) = delete;
     ПроигрывательSDL& operator=(const ПроигрывательSDL&) = delete;
 
     void Остановить() override;
     void Играть(std::string_view образ) override;
+    void Начать() override;
 
-    // Waits until the device has been tried and every request so far carried out.
+    // Waits until the library has been tried and every request so far carried out.
     void Дождаться();
-    // Whether the device opened; waits for the attempt.
+    // Whether SDL2 loaded and its audio started; waits for the attempt.
     bool Звучит();
+    // Whether the library has been loaded (without waiting).
+    bool Загружена();
+    // Whether the audio device is open now, and how many times it has been opened.
+    bool УстройствоОткрыто();
+    int Открытий();
+    // The time the last opening of the device took, from the request to its sound queued.
+    std::chrono::microseconds ПоследнееОткрытие();
 
   private:
     struct Данные;
-    std::unique_ptr<Данные> д_;
+    std::shared_ptr<Данные> д_;
 };
 
 } // namespace Звуковой

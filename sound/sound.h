@@ -21,6 +21,8 @@ class Проигрыватель {
     // Starts a wave image held in memory and returns at once; the sound plays on by itself.
     // An image the player cannot decode plays nothing.
     virtual void Играть(std::string_view образ) = 0;
+    // The program has shown its first frame: a player that loads a library may do so now.
+    virtual void Начать() {}
 };
 
 // The whole file, read in blocks of 1024 bytes; empty when it cannot be opened or read.
@@ -54,9 +56,9 @@ class ЗвукиИгры final : public Звуки {
     Проигрыватель& проигрыватель_;
 };
 
-// The real player over SDL2 (a silent one in a build without SDL2). Returns at once: the audio
-// device opens on a thread of the player's own. Without a working device the game stays
-// silent; this never fails.
+// The real player over SDL2 (a silent one in a build without SDL2). Returns at once: SDL2 is
+// loaded on a thread of the player's own after Начать() (the first frame). Without SDL2 or
+// without a working device the game stays silent; this never fails.
 std::unique_ptr<Проигрыватель> СоздатьПроигрыватель();
 
 } // namespace Звуковой

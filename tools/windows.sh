@@ -281,8 +281,12 @@ step_zip() {
   mkdir -p "$stage/platforms"
   "$triple-strip" -o "$stage/mirvak.exe" "$exe"
   "$triple-strip" -o "$stage/platforms/qwindows.dll" "$plugin"
-  local dlls
-  dlls=$(dlls_of "$exe" "$plugin") # a DLL that is nowhere to be found ends the step here
+  local dlls sdl
+  # The sound player loads SDL2.dll at run time, so no import table names it.
+  sdl=$(find_dll SDL2.dll) || fail "no SDL2.dll in the build's DLL folders"
+  # A DLL that is nowhere to be found ends the step here.
+  dlls=$(dlls_of "$exe" "$plugin" "$sdl")
+  dlls+=$'\n'$sdl
   while read -r dll; do
     "$triple-strip" -o "$stage/$(basename "$dll")" "$dll"
   done < <(sort -u <<<"$dlls")

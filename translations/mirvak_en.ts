@@ -227,7 +227,7 @@ P or Pause pauses the game and resumes it.
     <name>КонецИгры</name>
     <message>
         <source>Примите поздравления !!!</source>
-        <translation>Congratulations !!!</translation>
+        <translation>Congratulations!!!</translation>
     </message>
     <message>
         <source>История</source>
@@ -488,6 +488,10 @@ Your name:</translation>
 %1</source>
         <translation>The records were not saved:
 %1</translation>
+    </message>
+    <message>
+        <source>Другие поля</source>
+        <translation>Other boards</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,12 @@
 #include "windows/drawing_area.h"
 
 #include "core/twips.h"
+#include "drawing/contrast.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -38,10 +40,13 @@ void ОбластьРисования::paintEvent(QPaintEvent* e) {
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(панель_, Qt::AlignCenter, текстПанели_);
     } else if (!курсор_.isEmpty() && r.intersects(курсор_)) {
-        // Two pixels of yellow just inside the cell's grid lines.
-        p.setPen(QPen(QColor(255, 255, 0), 2));
+        // Two pixels of yellow just inside the cell's grid lines, and one of black inside
+        // them, so that it shows on the light cells as on the dark ones.
         p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(ВQColor(Графический::КурсорСнаружи), 2));
         p.drawRect(QRectF(курсор_).adjusted(2, 2, -1, -1));
+        p.setPen(QPen(ВQColor(Графический::КурсорВнутри), 1));
+        p.drawRect(QRectF(курсор_).adjusted(3.5, 3.5, -2.5, -2.5));
     }
     // For the start-up benchmark: the moment the first frame is painted, on demand only.
     static bool сообщено = false;
@@ -52,6 +57,8 @@ void ОбластьРисования::paintEvent(QPaintEvent* e) {
                                                 std::chrono::steady_clock::now().time_since_epoch())
                                                 .count()));
     }
+    // Queued: the frame reaches the screen when this paint returns, before the callback runs.
+    if (приПервомКадре) QTimer::singleShot(0, this, std::exchange(приПервомКадре, nullptr));
 }
 
 void ОбластьРисования::ПоказатьКурсор(const QRect& клетка) {

@@ -17,6 +17,8 @@ class ОбластьРисования final : public QWidget {
     ОбластьРисования(QWidget* родитель, const ПоверхностьQt& поверхность, Нажатие нажатие);
     // Called when the last mouse button held down on the area is let go.
     std::function<void()> приОтпускании;
+    // Called once, just after the first frame has gone out: what can wait for it waits.
+    std::function<void()> приПервомКадре;
 
     // Drawn over the retained picture, never into it, so the board's own drawing stays as the
     // rules made it. An empty rectangle takes each away. In logical pixels.

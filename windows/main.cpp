@@ -230,8 +230,8 @@ int main(int argc, char** argv) {
     игра.случайные = &случайные;
 
     const auto папкаПрограммы = Путь(QCoreApplication::applicationDirPath());
-    // The player opens the audio device on a thread of its own, so the window is not kept
-    // waiting; without a device the game is silent.
+    // The player loads SDL2 on a thread of its own once the first frame is out, so the window
+    // is not kept waiting; the start sound waits for it. Without a device the game is silent.
     const auto плеер = Звуковой::СоздатьПроигрыватель();
     Звуковой::ЗвукиИгры звуки(игра, папкаПрограммы, *плеер);
     игра.звуки = &звуки;
@@ -254,6 +254,7 @@ int main(int argc, char** argv) {
     const auto настройки = Настройки(места);
     Form1 форма(игра, окна, настройки, КартинкаНовойИгры());
     форма.Form_Load();
+    форма.ПриПервомКадре([&плеер] { плеер->Начать(); });
 
     // However the game ends, the settings are written as by Выход. What an open dialog has not
     // confirmed is not in the game's values, so it is not kept.

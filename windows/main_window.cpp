@@ -84,7 +84,7 @@ QLabel* Счётчик(QWidget* родитель) {
         "QLabel { background-color: #000000; color: #FF0000; border: 1px solid #808080; }"));
     метка->setAlignment(Qt::AlignCenter);
     метка->setFont(Шрифты::Счётчиков());
-    метка->resize(ВПиксели(795), ВПиксели(525));
+    метка->resize(ВПиксели(Геометрия::ШиринаСчётчика), ВПиксели(525));
     // Presses on the counters reach the drawing area, as presses on the strip do.
     метка->setAttribute(Qt::WA_TransparentForMouseEvents);
     return метка;
@@ -131,7 +131,8 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
     картинка_ = new КнопкаКартинка(область_, [this] { Image1_Click(); });
     классическоеЛицо_ = QPixmap::fromImage(std::move(картинка));
     картинка_->setPixmap(классическоеЛицо_);
-    картинка_->setGeometry(ВПиксели(2280), ВПиксели(50), ВПиксели(480), ВПиксели(450));
+    картинка_->setGeometry(ВПиксели(2280), ВПиксели(50), ВПиксели(Геометрия::ШиринаКартинки),
+                          ВПиксели(450));
     // The board takes the keyboard, so a screen reader follows it; the keys still reach Form1.
     область_->setFocusPolicy(Qt::StrongFocus);
     доступность_ = std::make_unique<ДоступностьИгры>(
@@ -166,6 +167,10 @@ Form1::~Form1() {
 
 QWidget* Form1::Область() const {
     return область_;
+}
+
+void Form1::ПриПервомКадре(std::function<void()> что) {
+    область_->приПервомКадре = std::move(что);
 }
 
 void Form1::СоздатьМеню() {
@@ -203,24 +208,16 @@ void Form1::СоздатьМеню() {
     пункт("Звук", QCoreApplication::translate("Form1", "Звук"), [this] { Звук_Click(); });
     менюПараметров_ = игра->addMenu(QCoreApplication::translate("Form1", "Пара&метры"));
     менюПараметров_->setObjectName(QStringLiteral("Параметры"));
-    auto параметр = [&](const char* имя, const QString& подпись,
-                        bool ФайлПараметров::Параметры::*поле) {
-        auto* a = менюПараметров_->addAction(подпись);
-        a->setObjectName(QString::fromUtf8(имя));
+    for (std::size_t i = 0; i < ТаблицаПараметров.size(); ++i) {
+        const auto& п = ТаблицаПараметров[i];
+        auto* a = менюПараметров_->addAction(QCoreApplication::translate("Form1", п.подпись));
+        a->setObjectName(
+            QString::fromUtf8(п.объект.data(), static_cast<qsizetype>(п.объект.size())));
         a->setCheckable(true);
         connect(a, &QAction::triggered, this,
-                [this, поле](bool включён) { УстановитьПараметр(поле, включён); });
-        return a;
-    };
-    безопасныйПервыйХод_ = параметр("БезопасныйПервыйХод",
-                                    QCoreApplication::translate("Form1", "&Безопасный первый ход"),
-                                    &ФайлПараметров::Параметры::БезопасныйПервыйХод);
-    открытиеВокругЧисла_ = параметр("ОткрытиеВокругЧисла",
-                                    QCoreApplication::translate("Form1", "&Открытие вокруг числа"),
-                                    &ФайлПараметров::Параметры::ОткрытиеВокругЧисла);
-    современныйВид_ =
-        параметр("СовременныйВид", QCoreApplication::translate("Form1", "&Современный вид"),
-                 &ФайлПараметров::Параметры::СовременныйВид);
+                [this, поле = п.поле](bool включён) { УстановитьПараметр(поле, включён); });
+        пунктыПараметров_[i] = a;
+    }
     игра->addSeparator()->setObjectName(QStringLiteral("fsd"));
     auto* выход =
         пункт("Выход", QCoreApplication::translate("Form1", "&Выход"), [this] { Выход_Click(); });
@@ -274,9 +271,10 @@ int Form1::ШиринаМеню() const {
 void Form1::ПодогнатьШирину() {
     подгоняем_ = false;
     if (размерДоски_.isEmpty()) return;
-    // A board narrower than its menu bar: the window grows to the right, the board keeps its
-    // place at the left and the rest is the window's background.
-    const QSize область(std::max(размерДоски_.width(), ШиринаМеню()), размерДоски_.height());
+    // A board narrower than its menu bar or its counters' strip: the window grows to the right,
+    // the board keeps its place at the left and the rest is the window's background.
+    const QSize область(std::max({размерДоски_.width(), ширинаПолосы_, ШиринаМеню()}),
+                        размерДоски_.height());
     область_->setFixedSize(область);
     setFixedSize(область.width(), область.height() + menuBar()->sizeHint().height());
 }
@@ -307,9 +305,8 @@ void Form1::ОбозначениеУровня() {
 }
 
 void Form1::ОтметитьПараметры() {
-    безопасныйПервыйХод_->setChecked(параметры_.БезопасныйПервыйХод);
-    открытиеВокругЧисла_->setChecked(параметры_.ОткрытиеВокругЧисла);
-    современныйВид_->setChecked(параметры_.СовременныйВид);
+    for (std::size_t i = 0; i < ТаблицаПараметров.size(); ++i)
+        пунктыПараметров_[i]->setChecked(параметры_.*ТаблицаПараметров[i].поле);
 }
 
 void Form1::УстановитьПараметр(bool ФайлПараметров::Параметры::*поле, bool включён) {
@@ -361,8 +358,8 @@ void Form1::ОбновитьЛицо() {
     if (проиграна) Нарисовать();
 }
 
-Логический::Варианты Form1::ВариантыИгры() const {
-    return {параметры_.БезопасныйПервыйХод, параметры_.ОткрытиеВокругЧисла};
+const Логический::Варианты& Form1::ВариантыИгры() const {
+    return параметры_;
 }
 
 void Form1::Form_Load() {
@@ -382,6 +379,7 @@ void Form1::НоваяИграИлиОбычная() {
     пунктПаузы_->setChecked(false);
     область_->ПоказатьПанель({}, {});
     доступность_->ПаузаИзменилась(false);
+    зажата_ = false; // every new game shows the resting face
     try {
         Логический::НоваяИгра(игра_);
     } catch (const std::invalid_argument& ошибка) {
@@ -439,6 +437,8 @@ void Form1::Рекорды_Click() {
 
 void Form1::Модально(const std::function<void(QWidget*)>& показать) {
     if (!показать) return;
+    // The modal window takes the release of a button held on the board.
+    зажата_ = false;
     ++модальных_;
     секундомер_.Пауза();
     показать(this);
@@ -452,7 +452,7 @@ void Form1::Модально(const std::function<void(QWidget*)>& показат
 
 void Form1::Form_MouseDown(std::int16_t кнопка, std::int16_t shift, float X, float Y) {
     if (модальных_) return;
-    курсор_.виден = false;
+    курсор_ = Логический::ПослеНажатия(игра_, курсор_, X, Y);
     ПоказатьКурсор();
     if (пауза_.Идёт()) {
         // The board is covered: a press on the panel resumes, any other does nothing.
@@ -688,9 +688,12 @@ void Form1::ПоказатьПобеду() {
 }
 
 void Form1::Разместить(const Раскладка& р) {
-    счётчикМин_->move(ВПиксели(р.левоСчётчикаМин), 0);
-    секунды_->move(ВПиксели(р.левоСекунд), 0);
-    картинка_->move(ВПиксели(р.левоКартинки), ВПиксели(50));
+    // No digit of a counter may hide under the picture, however narrow the board.
+    const Раскладка врозь = Логический::РазвестиСчётчики(р, игра_.РазмерКлетки);
+    счётчикМин_->move(ВПиксели(врозь.левоСчётчикаМин), 0);
+    секунды_->move(ВПиксели(врозь.левоСекунд), 0);
+    картинка_->move(ВПиксели(врозь.левоКартинки), ВПиксели(50));
+    ширинаПолосы_ = ВПиксели(врозь.внешняяШирина - Геометрия::РамкаПоШирине);
     размерДоски_ = QSize(ВПиксели(р.внешняяШирина - Геометрия::РамкаПоШирине),
                          ВПиксели(р.внешняяВысота - Геометрия::РамкаПоВысоте));
     ОбновитьПлотность();

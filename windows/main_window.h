@@ -88,6 +88,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     // What assistive technology sees of the board and the game.
     ДоступностьИгры& Доступность() const { return *доступность_; }
     QWidget* Область() const;
+    // Runs что once, just after the board's first frame has reached the screen.
+    void ПриПервомКадре(std::function<void()> что);
     QAction* Пункт(const QString& имя) const;
     const ПоверхностьQt& Поверхность() const { return *поверхность_; }
     const Логический::Курсор& Курсор() const { return курсор_; }
@@ -127,7 +129,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     // The look chosen in the options: the board's painters and the button's face follow it.
     void ПрименитьВид();
     void ОбновитьЛицо();
-    Логический::Варианты ВариантыИгры() const;
+    const Логический::Варианты& ВариантыИгры() const;
     void Приостановить();
     void Продолжить();
     void ПоказатьКурсор();
@@ -150,9 +152,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QAction* специалист_ = nullptr;
     QAction* другой_ = nullptr;
     QMenu* менюПараметров_ = nullptr;
-    QAction* безопасныйПервыйХод_ = nullptr;
-    QAction* открытиеВокругЧисла_ = nullptr;
-    QAction* современныйВид_ = nullptr;
+    std::array<QAction*, ТаблицаПараметров.size()> пунктыПараметров_{}; // in the table's order
     QPixmap классическоеЛицо_;
     std::optional<std::pair<Лицо, qreal>> показаноЛицо_; // in the modern look
     std::array<QPixmap, 4> лица_; // drawn once each, for лицаПлотность_
@@ -164,6 +164,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     Логический::Курсор курсор_;
     QRect изменено_;    // the drawing changed since the last update, in logical pixels
     QSize размерДоски_; // the drawing area the board's layout asks for, in logical pixels
+    int ширинаПолосы_ = 0; // the width the counters and the picture need, in logical pixels
     QStyle* стильМеню_ = nullptr;
     bool подгоняем_ = false;
     int модальных_ = 0;

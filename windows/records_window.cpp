@@ -2,19 +2,23 @@
 
 #include "windows/classic_dialog.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -63,7 +67,7 @@ QString ОкноРекордов::Название(const Рекорды::Дос�
         доски_.push_back(текущая);
 
     Вкладки = new QTabWidget(this);
-    Вкладки->setUsesScrollButtons(true);
+    Вкладки->setUsesScrollButtons(false);
     for (std::size_t i = 0; i < доски_.size(); ++i) {
         auto* список = new QTreeWidget(Вкладки);
         список->setRootIsDecorated(false);
@@ -75,9 +79,24 @@ QString ОкноРекордов::Название(const Рекорды::Дос�
                                  QCoreApplication::translate("ОкноРекордов", "Время"),
                                  QCoreApplication::translate("ОкноРекордов", "Дата")});
         список->header()->setStretchLastSection(false);
-        список->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        список->header()->setSectionResizeMode(QHeaderView::Fixed);
         список->header()->setSectionResizeMode(1, QHeaderView::Stretch);
         Вкладки->addTab(список, Название(доски_[i]));
+    }
+    const int уровней = static_cast<int>(std::size(Уровни));
+    if (static_cast<int>(доски_.size()) > уровней) {
+        ДругиеПоля = new QComboBox(Вкладки);
+        ДругиеПоля->setObjectName(QStringLiteral("ДругиеПоля"));
+        const QString подпись = QCoreApplication::translate("ОкноРекордов", "Другие поля");
+        ДругиеПоля->setToolTip(подпись);
+        ДругиеПоля->setAccessibleName(подпись);
+        for (std::size_t i = static_cast<std::size_t>(уровней); i < доски_.size(); ++i)
+            ДругиеПоля->addItem(Название(доски_[i]));
+        Вкладки->setCornerWidget(ДругиеПоля, Qt::TopRightCorner);
+        for (int i = уровней + 1; i < static_cast<int>(доски_.size()); ++i)
+            Вкладки->setTabVisible(i, false);
+        connect(ДругиеПоля, &QComboBox::activated, this,
+                [this, уровней](int i) { ПоказатьДругое(уровней + i); });
     }
     раскладка->addWidget(Вкладки);
 
@@ -96,7 +115,11 @@ QString ОкноРекордов::Название(const Рекорды::Дос�
         static_cast<int>(std::find(доски_.begin(), доски_.end(), текущая) - доски_.begin());
     for (int i = 0; i < static_cast<int>(доски_.size()); ++i)
         Заполнить(i, i == начальная ? отмечено : std::nullopt);
-    if (начальная < static_cast<int>(доски_.size())) Вкладки->setCurrentIndex(начальная);
+    ВыровнятьКолонки();
+    if (начальная < static_cast<int>(доски_.size())) {
+        if (начальная >= уровней) ПоказатьДругое(начальная);
+        Вкладки->setCurrentIndex(начальная);
+    }
     connect(Вкладки, &QTabWidget::currentChanged, this, [this] { ОбновитьКнопку(); });
     ОбновитьКнопку();
 
@@ -111,6 +134,49 @@ QString ОкноРекордов::Название(const Рекорды::Дос�
     };
     resize(std::max(sizeHint().width(), 460), std::max(sizeHint().height(), 330));
     OKButton->setFocus(Qt::OtherFocusReason);
+}
+
+void ОкноРекордов::ПоказатьДругое(int индекс) {
+    const int уровней = static_cast<int>(std::size(Уровни));
+    if (!ДругиеПоля || индекс < уровней || индекс >= Вкладки->count()) return;
+    // Shown first, then the others hidden: the tab bar never holds fewer than the presets.
+    Вкладки->setTabVisible(индекс, true);
+    for (int i = уровней; i < Вкладки->count(); ++i)
+        if (i != индекс) Вкладки->setTabVisible(i, false);
+    Вкладки->setCurrentIndex(индекс);
+    ДругиеПоля->setCurrentIndex(индекс - уровней);
+}
+
+void ОкноРекордов::ВыровнятьКолонки() {
+    // The same widths on every board, wide enough for the widest text any of them holds, so the
+    // columns stand still when the player goes from board to board.
+    std::array<int, 4> ширины{};
+    const QString образцы[] = {
+        QStringLiteral("10"), QString(), Время(999'999),
+        ИзUtf8(Рекорды::ТекстДаты(
+            Рекорды::Дата{2026, 12, 28},
+            QCoreApplication::translate("ОкноРекордов", Рекорды::ШаблонДаты).toStdString()))};
+    for (int i = 0; i < Вкладки->count(); ++i) {
+        QTreeWidget* список = Список(i);
+        QFont жирный = список->font();
+        жирный.setBold(true);
+        const QFontMetrics выделенный(жирный); // the marked row is bold, the widest
+        const int поля = 2 * список->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
+        for (int колонка : {0, 2, 3}) {
+            int ш = список->header()->sectionSizeHint(колонка);
+            ш = std::max(ш, выделенный.horizontalAdvance(образцы[колонка]) + поля);
+            for (int строка = 0; строка < список->topLevelItemCount(); ++строка)
+                if (!список->topLevelItem(строка)->isFirstColumnSpanned())
+                    ш = std::max(ш, выделенный.horizontalAdvance(
+                                        список->topLevelItem(строка)->text(колонка)) +
+                                        поля);
+            ширины[static_cast<std::size_t>(колонка)] =
+                std::max(ширины[static_cast<std::size_t>(колонка)], ш);
+        }
+    }
+    for (int i = 0; i < Вкладки->count(); ++i)
+        for (int колонка : {0, 2, 3})
+            Список(i)->header()->resizeSection(колонка, ширины[static_cast<std::size_t>(колонка)]);
 }
 
 QTreeWidget* ОкноРекордов::Список(int индекс) const {

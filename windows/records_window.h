@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -34,7 +35,10 @@ class ОкноРекордов final : public QDialog {
     // Asks before a reset; a message box unless a test puts its own in.
     std::function<bool(const QString& вопрос)> подтвердить;
 
+    // One page for each board. The presets' tabs always show; of the other boards one tab shows
+    // at a time, the one chosen in ДругиеПоля beside the tabs, so the tabs never need to scroll.
     QTabWidget* Вкладки;
+    QComboBox* ДругиеПоля = nullptr; // only when there are other boards
     QLabel* Практика; // "Игры с --seed не входят в рекорды", shown in a --seed run only
     QPushButton* СброситьButton;
     QPushButton* OKButton;
@@ -46,6 +50,8 @@ class ОкноРекордов final : public QDialog {
     void Заполнить(int индекс, std::optional<std::size_t> отмечено);
     void СброситьButton_Click();
     void ОбновитьКнопку();
+    void ПоказатьДругое(int индекс); // the page of another board: its tab in view, current
+    void ВыровнятьКолонки();
 
     Рекорды::Таблица& таблица_;
     std::function<void()> сохранить_;

@@ -102,3 +102,45 @@ TEST(Контраст, ЧислоВнеДиапазонаЧитаемо) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Контраст, КурсорЗаметенНаЛюбойКлеткеОбоихВидов) {
+    // Every colour a cell shows where the cursor's outline lies, in both looks; the classic open
+    // cell is the desktop's face colour, so the greys of the common desktops stand for it.
+    const struct {
+        const char* что;
+        Цвет цвет;
+    } клетки[] = {
+        {"classic closed", ТёмноСиний},
+        {"classic flag", Красный},
+        {"classic mine after a loss", Оливковый},
+        {"classic open, Windows face", RGB(240, 240, 240)},
+        {"classic open, Fusion face", RGB(239, 239, 239)},
+        {"classic open, old face", RGB(192, 192, 192)},
+        {"classic open, white", RGB(255, 255, 255)},
+        {"modern closed", Современный::Закрытая},
+        {"modern open", Современный::Открытая},
+        {"modern raised edge", Современный::Блик},
+        {"modern shadow", Современный::Тень},
+        {"modern margin", Современный::Фон},
+        {"modern grid", Современный::Сетка},
+        {"modern opened mine", Современный::Подрыв},
+    };
+    for (const auto& к : клетки) {
+        const double контраст = КонтрастКурсора(к.цвет);
+        EXPECT_GE(контраст, 3.0) << к.что;
+        std::printf("cursor on %s: %.2f : 1\n", к.что, контраст);
+    }
+    // The yellow alone, as the cursor was drawn, fades on the modern look's open cell.
+    EXPECT_LT(Контраст(КурсорСнаружи, Современный::Открытая), 1.2);
+    // And on any colour at all, whatever the desktop's face colour is.
+    double хуже = 21;
+    for (int r = 0; r < 256; r += 15)
+        for (int g = 0; g < 256; g += 15)
+            for (int b = 0; b < 256; b += 15)
+                хуже = std::min(хуже, КонтрастКурсора(RGB(r, g, b)));
+    EXPECT_GE(хуже, 4.0);
+}
+
+} // namespace

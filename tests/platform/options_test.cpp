@@ -10,6 +10,7 @@
 
 namespace fs = std::filesystem;
 using ФайлПараметров::Параметры;
+using П = Параметры;
 
 namespace {
 
@@ -24,18 +25,18 @@ TEST(ПараметрыТекст, СтрокиФайла) {
         {"empty", "", {}, {}},
         {"all_on",
          "safe_first_press = 1\r\nopen_around_number = 1\r\nmodern_look = 1\r\n",
-         {true, true, true},
+         П{.БезопасныйПервыйХод = true, .ОткрытиеВокругЧисла = true, .СовременныйВид = true},
          {}},
-        {"one_line_rest_missing", "open_around_number=1", {false, true, false}, {}},
+        {"one_line_rest_missing", "open_around_number=1", П{.ОткрытиеВокругЧисла = true}, {}},
         {"blanks_tabs_lf_and_empty_lines",
          "\n \t\n\tsafe_first_press\t=  1 \n\r\n",
-         {true, false, false},
+         П{.БезопасныйПервыйХод = true},
          {}},
-        {"byte_order_mark", "\xEF\xBB\xBFmodern_look = 1\n", {false, false, true}, {}},
+        {"byte_order_mark", "\xEF\xBB\xBFmodern_look = 1\n", П{.СовременныйВид = true}, {}},
         {"last_line_counts", "safe_first_press = 1\nsafe_first_press = 0\n", {}, {}},
         {"unknown_name",
          "sound = 1\nopen_around_number = 1\n",
-         {false, true, false},
+         П{.ОткрытиеВокругЧисла = true},
          {"options.ini: строка 1 «sound = 1» — неизвестное имя; пропущена"}},
         {"names_are_case_sensitive",
          "Safe_First_Press = 1\n",
@@ -50,7 +51,7 @@ TEST(ПараметрыТекст, СтрокиФайла) {
           "options.ini: строка 4 «modern_look = 01» — значение не 0 и не 1; пропущена"}},
         {"no_equals_sign_and_a_bad_line_keeps_the_good_ones",
          "safe_first_press 1\nmodern_look = 1\n",
-         {false, false, true},
+         П{.СовременныйВид = true},
          {"options.ini: строка 1 «safe_first_press 1» — не «имя = значение»; пропущена"}},
         {"control_bytes_escaped_and_long_lines_cut",
          std::string("\x01\x02 = 1\n") + std::string(100, 'a') + "\n",
@@ -70,11 +71,15 @@ TEST(ПараметрыТекст, СтрокиФайла) {
     }
 }
 
+// The one test that fixes the file's format: a new option adds its line here.
 TEST(ПараметрыТекст, ЗаписьВсехИменИОбратно) {
     EXPECT_EQ(ФайлПараметров::Текст({}),
               "safe_first_press = 0\r\nopen_around_number = 0\r\nmodern_look = 0\r\n");
-    for (int биты = 0; биты < 8; ++биты) {
-        const Параметры п{(биты & 1) != 0, (биты & 2) != 0, (биты & 4) != 0};
+    constexpr int Всего = 1 << ТаблицаПараметров.size();
+    for (int биты = 0; биты < Всего; ++биты) {
+        Параметры п;
+        for (std::size_t i = 0; i < ТаблицаПараметров.size(); ++i)
+            п.*ТаблицаПараметров[i].поле = (биты >> i & 1) != 0;
         const auto разбор = ФайлПараметров::Разобрать(ФайлПараметров::Текст(п));
         EXPECT_EQ(разбор.параметры, п) << биты;
         EXPECT_TRUE(разбор.сообщения.empty());
@@ -93,16 +98,16 @@ TEST_F(ФайлПараметровНаДиске, НетФайлаВсёВык�
 TEST_F(ФайлПараметровНаДиске, ПереписываетсяЦеликомТолькоИзвестнымиИменами) {
     Положить("options.ini", "junk\nopen_around_number = 1\nfuture_option = 1\n");
     auto разбор = ФайлПараметров::Прочитать(папка);
-    EXPECT_EQ(разбор.параметры, (Параметры{false, true, false}));
+    EXPECT_EQ(разбор.параметры, (П{.ОткрытиеВокругЧисла = true}));
     ASSERT_EQ(разбор.сообщения.size(), 2u);
     EXPECT_EQ(разбор.сообщения[0].rfind((папка / "options.ini").string() + ": строка 1", 0), 0u)
         << "messages name the file: " << разбор.сообщения[0];
 
     разбор.параметры.БезопасныйПервыйХод = true;
     ASSERT_FALSE(ФайлПараметров::Записать(папка, разбор.параметры));
-    EXPECT_EQ(Байты("options.ini"),
-              "safe_first_press = 1\r\nopen_around_number = 1\r\nmodern_look = 0\r\n");
-    EXPECT_EQ(ФайлПараметров::Прочитать(папка).параметры, (Параметры{true, true, false}));
+    EXPECT_EQ(Байты("options.ini"), ФайлПараметров::Текст(разбор.параметры));
+    EXPECT_EQ(ФайлПараметров::Прочитать(папка).параметры,
+              (П{.БезопасныйПервыйХод = true, .ОткрытиеВокругЧисла = true}));
     std::size_t файлов = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(папка))
         ++файлов;

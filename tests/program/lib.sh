@@ -151,3 +151,28 @@ expect_ini() {
     return 1
   fi
 }
+
+# record_audio FILE: from now on, what SDL's disk driver plays is appended to FILE, across every
+# opening of the device: the driver starts its own file anew at each, and the game closes the
+# device whenever it falls silent. The driver writes into a pipe that a reader drains into FILE
+# (: >FILE starts it afresh). Sets SDL_DISKAUDIOFILE; the reader ends with the script.
+record_audio() {
+  local fifo="$1.fifo"
+  rm -f "$fifo"
+  mkfifo "$fifo"
+  : >"$1"
+  python3 - "$fifo" "$1" "$$" >/dev/null 2>&1 <<'PY' &
+import os, select, sys
+# Read and write both: the pipe never reaches its end between two openings by the driver.
+pipe = os.open(sys.argv[1], os.O_RDWR)
+out = os.open(sys.argv[2], os.O_WRONLY | os.O_APPEND)
+while True:
+    if select.select([pipe], [], [], 0.5)[0]:
+        os.write(out, os.read(pipe, 1 << 16))
+    elif os.getppid() != int(sys.argv[3]):
+        break
+PY
+  AUDIO_RECORDER=$!
+  trap 'kill "$AUDIO_RECORDER" 2>/dev/null || true' EXIT
+  export SDL_DISKAUDIOFILE=$fifo
+}

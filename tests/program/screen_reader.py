@@ -30,7 +30,7 @@ TEXTS = {
         "mine": "mine", "place": r"^row (\d+), column (\d+)$", "board": "Board",
         "mines_left": "Mines left: %d", "time": r"^Time: \d+$", "face": "New game",
         "pause": "Pause", "opened": r"^Cells opened: \d+$", "victory": r"^Victory: \d+\.\d s$",
-        "loss": "A mine. Game lost", "title": "Congratulations !!!", "axis": "Mines",
+        "loss": "A mine. Game lost", "title": "Congratulations!!!", "axis": "Mines",
         "seconds": "%d s", "chart": "History", "chart_words": "Mines flagged by second",
     },
 }

@@ -10,7 +10,8 @@ build=$(cd "$1" && pwd)
 export SDL_AUDIODRIVER=disk
 
 dir=$(make_program_dir "$build")
-export SDL_DISKAUDIOFILE="$dir/audio.raw"
+record_audio "$dir/audio.raw"
+AUDIO=$dir/audio.raw
 
 # The file of each sound, and the sample value its tone holds.
 declare -A value=(
@@ -30,7 +31,7 @@ done
 
 # The sample values other than silence in the output from OFFSET on, one line, sorted.
 heard_since() {
-  python3 - "$SDL_DISKAUDIOFILE" "$1" <<'PY'
+  python3 - "$AUDIO" "$1" <<'PY'
 import struct, sys
 with open(sys.argv[1], "rb") as f:
     f.seek(int(sys.argv[2]))
@@ -39,7 +40,7 @@ data = data[: len(data) // 2 * 2]
 print(" ".join(str(v) for v in sorted(set(struct.unpack(f"<{len(data) // 2}h", data)) - {0})))
 PY
 }
-offset() { stat -c %s "$SDL_DISKAUDIOFILE" 2>/dev/null || echo 0; }
+offset() { stat -c %s "$AUDIO" 2>/dev/null || echo 0; }
 quiet_for_a_moment() {
   local from
   from=$(offset)
@@ -61,7 +62,7 @@ for scheme in 1 2; do
   [ "$scheme" -eq 2 ] && suffix=1
   # Two cells, both mines (one flag would win a board of one): the start, a flag set and taken
   # off, then a mine.
-  rm -f "$SDL_DISKAUDIOFILE"
+  : >"$AUDIO"
   MARK=0
   printf '%s\r\n4\r\n1\r\n2\r\n2\r\n' "$scheme" >"$dir/game.ini"
   start_game "$dir" --seed 3
@@ -76,7 +77,7 @@ for scheme in 1 2; do
   wait_exit 5 || fail "Ctrl+Q, scheme $scheme"
 
   # A board without mines: a left press opens a cell (and wins; the victory window is silent).
-  rm -f "$SDL_DISKAUDIOFILE"
+  : >"$AUDIO"
   printf '%s\r\n4\r\n3\r\n3\r\n0\r\n' "$scheme" >"$dir/game.ini"
   start_game "$dir" --seed 3
   eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"

@@ -11,7 +11,7 @@ export SDL_AUDIODRIVER=disk
 
 # The bytes of the driver's output from OFFSET on hold a sample other than silence.
 sounded_since() {
-  python3 - "$SDL_DISKAUDIOFILE" "$1" <<'PY'
+  python3 - "$AUDIO" "$1" <<'PY'
 import sys
 with open(sys.argv[1], "rb") as f:
     f.seek(int(sys.argv[2]))
@@ -19,7 +19,7 @@ with open(sys.argv[1], "rb") as f:
 sys.exit(0 if any(data) else 1)
 PY
 }
-offset() { stat -c %s "$SDL_DISKAUDIOFILE" 2>/dev/null || echo 0; }
+offset() { stat -c %s "$AUDIO" 2>/dev/null || echo 0; }
 # Waits until the sound in progress has ended (a fifth of a second of silence written), then
 # marks the file.
 quiet_for_a_moment() {
@@ -35,7 +35,8 @@ expect_silence() { sleep 0.6; ! sounded_since "$MARK" || fail "a sound at $1"; }
 
 dir=$(make_program_dir "$build")
 [ -f "$dir/wav/ход.wav" ] || fail "no wav folder beside the program"
-export SDL_DISKAUDIOFILE="$dir/audio.raw"
+record_audio "$dir/audio.raw"
+AUDIO=$dir/audio.raw
 
 # The beginner's board: the start chime, F2, and a flag set and taken off.
 printf '1\r\n1\r\n8\r\n8\r\n10\r\n' >"$dir/game.ini"
@@ -53,7 +54,7 @@ xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q"
 
 # One cell holding the one mine: a left press loses.
-rm -f "$SDL_DISKAUDIOFILE"
+: >"$AUDIO"
 printf '1\r\n4\r\n1\r\n1\r\n1\r\n' >"$dir/game.ini"
 start_game "$dir" --seed 3
 quiet_mark; click $(cell 1 1) 1; expect_sound "a mine"
@@ -61,7 +62,7 @@ xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q after the loss"
 
 # A board without mines, in the second scheme: a left press opens a cell.
-rm -f "$SDL_DISKAUDIOFILE"
+: >"$AUDIO"
 printf '2\r\n4\r\n3\r\n3\r\n0\r\n' >"$dir/game.ini"
 start_game "$dir" --seed 3
 quiet_mark; click $(cell 2 2) 1; expect_sound "an opened cell"
@@ -69,7 +70,7 @@ kill "$GAME_PID" 2>/dev/null || true
 wait_exit 5 || true
 
 # The scheme off: silence at a new game and at a flag.
-rm -f "$SDL_DISKAUDIOFILE"
+: >"$AUDIO"
 printf '0\r\n1\r\n8\r\n8\r\n10\r\n' >"$dir/game.ini"
 MARK=0
 start_game "$dir" --seed 3

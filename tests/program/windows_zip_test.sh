@@ -33,6 +33,8 @@ wineboot -i >/dev/null 2>&1 || true
 app=$dir/mirvak
 [ -f "$app/mirvak.exe" ] || fail "no mirvak/mirvak.exe in the zip"
 [ ! -e "$app/game.ini" ] || fail "the zip holds a game.ini"
+# The sound player loads it at run time: no import table names it, so the zip must add it.
+[ -f "$app/SDL2.dll" ] || fail "the zip lacks SDL2.dll"
 export SDL_AUDIODRIVER=disk
 export SDL_DISKAUDIOFILE="Z:$(tr / '\\' <<<"$dir/audio.raw")"
 

@@ -63,6 +63,24 @@ TEST(Курсор, СтрелкиИКраяДоски) {
     }
 }
 
+TEST(Курсор, ПослеНажатияМышиИдётОтНажатойКлетки) {
+    ТестоваяИгра т(Доска53);
+    const auto [X, Y] = Логический::ЦентрКлетки(т.игра, 5, 1);
+    // A press hides a shown cursor and keeps the pressed cell, wherever the cursor stood.
+    for (const Курсор было : {Курсор{}, Курсор{true, 2, 3}}) {
+        const Курсор после = Логический::ПослеНажатия(т.игра, было, X, Y);
+        EXPECT_EQ(после, (Курсор{false, 5, 1}));
+        EXPECT_EQ(Сдвинуть(т.игра, после, ХодКурсора::Вниз), (Курсор{true, 5, 1}))
+            << "an arrow shows it on the pressed cell";
+        EXPECT_EQ(Сдвинуть(т.игра, после, ХодКурсора::ПерваяКолонка), (Курсор{true, 1, 1}));
+    }
+    // Off the board (the counters' strip): the cell kept before stays.
+    const Курсор мимо = Логический::ПослеНажатия(т.игра, {true, 2, 3}, 10, 10);
+    EXPECT_EQ(Сдвинуть(т.игра, мимо, ХодКурсора::Влево), (Курсор{true, 2, 3}));
+    // A new game forgets it: the centre again.
+    EXPECT_EQ(Логический::НаДоске(т.игра, {false, 5, 1}), Курсор{});
+}
+
 TEST(Курсор, БезИгрыКлавишиНичегоНеДелают) {
     ТестоваяИгра т(Доска53);
     т.игра.ИдётИгра = 0;

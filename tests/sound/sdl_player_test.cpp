@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <iostream>
 #include <random>
 #include <thread>
 
@@ -101,12 +103,107 @@ TEST_F(ДисковыйВывод, AnImageTheDecoderRefusesPlaysNothing) {
         игрок.Дождаться();
         игрок.Играть(std::string(5000, '\xff'));
         игрок.Дождаться();
+        EXPECT_EQ(игрок.Открытий(), 0) << "nothing to play opened the device";
+        // A tone after them: the device ran, and only the tone reached it.
+        игрок.Играть(Постоянная(3000, 0.05));
+        игрок.Дождаться();
         std::this_thread::sleep_for(100ms);
     }
     const auto отсчёты = Вывод();
     ASSERT_FALSE(отсчёты.empty()) << "the device never ran, so silence proves nothing";
     for (auto v : отсчёты)
-        ASSERT_EQ(v, 0);
+        ASSERT_TRUE(v == 0 || std::abs(v - 3000) <= 2) << v;
+}
+
+// Samples of a tone of уровень: its conversion to the device's format may round a step away.
+long Тона(const std::vector<std::int16_t>& отсчёты, int уровень) {
+    return std::count_if(отсчёты.begin(), отсчёты.end(),
+                         [=](int v) { return std::abs(v - уровень) <= 2; });
+}
+
+// The size of the driver's file, which grows by a buffer at each of the device's wake-ups.
+std::uintmax_t Размер(const fs::path& файл) {
+    std::error_code ошибка;
+    const auto размер = fs::file_size(файл, ошибка);
+    return ошибка ? 0 : размер;
+}
+
+template <class Условие> bool Дождаться(Условие условие, std::chrono::milliseconds срок) {
+    const auto конец = std::chrono::steady_clock::now() + срок;
+    while (!условие()) {
+        if (std::chrono::steady_clock::now() > конец) return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+TEST_F(ДисковыйВывод, TheDeviceClosesOnceItsQueueHasDrainedAndOpensAgainForTheNextSound) {
+    ПроигрывательSDL игрок;
+    ASSERT_TRUE(игрок.Звучит());
+    EXPECT_FALSE(игрок.УстройствоОткрыто()) << "open before anything was asked to play";
+    игрок.Остановить();
+    игрок.Дождаться();
+    EXPECT_EQ(игрок.Открытий(), 0) << "a stop opened the device";
+
+    игрок.Играть(Постоянная(4000, 0.05));
+    игрок.Дождаться();
+    EXPECT_TRUE(игрок.УстройствоОткрыто());
+    // 50 ms of sound and the 200 ms its buffers are given: closed well within a second.
+    ASSERT_TRUE(Дождаться([&] { return !игрок.УстройствоОткрыто(); }, 1000ms))
+        << "the device stayed open after its sound";
+    const auto закрыт = Размер(файл);
+    ASSERT_GT(закрыт, 0u);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(Размер(файл), закрыт) << "buffers of silence went on after the close";
+
+    игрок.Играть(Постоянная(5000, 0.05));
+    игрок.Дождаться();
+    EXPECT_EQ(игрок.Открытий(), 2);
+    std::cout << "reopened and queued in " << игрок.ПоследнееОткрытие().count() << " us\n";
+    ASSERT_TRUE(Дождаться([&] { return !игрок.УстройствоОткрыто(); }, 1000ms));
+    // The driver starts its file anew at each opening: it holds the second tone, whole.
+    const auto отсчёты = Вывод();
+    EXPECT_EQ(Тона(отсчёты, 5000), 2 * 2205);
+}
+
+TEST_F(ДисковыйВывод, ALongSoundKeepsTheDeviceOpenToItsEnd) {
+    ПроигрывательSDL игрок;
+    игрок.Играть(Постоянная(6000, 0.6));
+    игрок.Дождаться();
+    std::this_thread::sleep_for(450ms);
+    EXPECT_TRUE(игрок.УстройствоОткрыто()) << "closed while its sound still played";
+    ASSERT_TRUE(Дождаться([&] { return !игрок.УстройствоОткрыто(); }, 1500ms));
+    const auto отсчёты = Вывод();
+    EXPECT_EQ(Тона(отсчёты, 6000), 2 * 26460) << "cut short";
+}
+
+TEST_F(ДисковыйВывод, ARequestBeforeTheFirstFrameWaitsForItAndStillPlays) {
+    ПроигрывательSDL::Настройка настройка{ПроигрывательSDL::БиблиотекаSDL()};
+    настройка.ждатьНачала = true;
+    настройка.задержка = 10000ms;
+    {
+        ПроигрывательSDL игрок(настройка);
+        игрок.Играть(Постоянная(7000, 0.05)); // the start sound of the first game
+        std::this_thread::sleep_for(100ms);
+        EXPECT_EQ(игрок.Открытий(), 0) << "the device opened before the first frame";
+        игрок.Начать();
+        игрок.Дождаться();
+        EXPECT_EQ(игрок.Открытий(), 1);
+        ASSERT_TRUE(Дождаться([&] { return !игрок.УстройствоОткрыто(); }, 1000ms));
+    }
+    const auto отсчёты = Вывод();
+    EXPECT_EQ(Тона(отсчёты, 7000), 2 * 2205);
+}
+
+TEST_F(ДисковыйВывод, WithoutAFirstFrameTheLibraryLoadsAfterItsDelay) {
+    ПроигрывательSDL::Настройка настройка{ПроигрывательSDL::БиблиотекаSDL()};
+    настройка.ждатьНачала = true;
+    настройка.задержка = 150ms;
+    ПроигрывательSDL игрок(настройка);
+    игрок.Играть(Постоянная(7000, 0.05));
+    игрок.Дождаться(); // would wait for ever had the delay no end
+    EXPECT_TRUE(игрок.Звучит());
+    EXPECT_EQ(игрок.Открытий(), 1);
 }
 
 TEST_F(ДисковыйВывод, EachRequestCutsOffTheOneBeforeAndStopSilences) {
@@ -134,6 +231,17 @@ TEST_F(ДисковыйВывод, EachRequestCutsOffTheOneBeforeAndStopSilences
     EXPECT_TRUE(std::all_of(отсчёты.end() - 8820, отсчёты.end(), [](auto v) { return v == 0; }));
 }
 
+TEST(ПроигрывательБезЗвука, WithoutTheLibraryTheGameIsSilent) {
+    ПроигрывательSDL::Настройка настройка{"libmirvak-no-such-sdl.so.0"};
+    ПроигрывательSDL игрок(настройка);
+    EXPECT_FALSE(игрок.Звучит());
+    EXPECT_FALSE(игрок.Загружена());
+    игрок.Играть(Постоянная(8000, 0.05));
+    игрок.Остановить();
+    игрок.Дождаться();
+    EXPECT_EQ(игрок.Открытий(), 0);
+}
+
 TEST(ПроигрывательБезЗвука, NoDeviceOrABrokenDriverKeepsTheGameSilent) {
     for (const char* драйвер : {"dummy", "no-such-driver"}) {
         SCOPED_TRACE(драйвер);
@@ -153,6 +261,9 @@ TEST(ПроигрывательБезЗвука, TheFactoryReturnsAtOnceAndLeave
     auto игрок = Звуковой::СоздатьПроигрыватель();
     const auto создан = std::chrono::steady_clock::now() - начало;
     auto& sdl = dynamic_cast<ПроигрывательSDL&>(*игрок);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(sdl.Загружена()) << "SDL2 loaded before the first frame";
+    игрок->Начать();
     ASSERT_TRUE(sdl.Звучит());
     const auto открыт = std::chrono::steady_clock::now() - начало;
     std::cout << "created in "
@@ -185,6 +296,9 @@ TEST(ПроигрывательБезЗвука, OnlyOnePlayerAtATimeOwnsTheMixe
     }
     ПроигрывательSDL после;
     EXPECT_TRUE(после.Звучит());
+    после.Играть(Постоянная(8000, 0.05));
+    после.Дождаться();
+    EXPECT_EQ(после.Открытий(), 1);
 }
 
 } // namespace

@@ -41,7 +41,7 @@ float ЗаданныеСлучайные::Следующее() {
 }
 
 namespace {
-std::vector<char> Клетки(const std::string& ряд) {
+std::vector<char> КлеткиРяда(const std::string& ряд) {
     std::vector<char> клетки;
     for (char c : ряд)
         if (c != ' ') клетки.push_back(c);
@@ -55,14 +55,14 @@ void ТестоваяИгра::Доска(const std::vector<std::string>& кар
 
 void РазложитьДоску(Игра& игра, const std::vector<std::string>& картинка) {
     if (картинка.empty()) throw std::invalid_argument("пустая картинка");
-    const auto ширина = Клетки(картинка[0]).size();
+    const auto ширина = КлеткиРяда(картинка[0]).size();
     игра.Высота = static_cast<std::int16_t>(картинка.size());
     игра.Ширина = static_cast<std::int16_t>(ширина);
     игра.ЧислоФлагов = 0;
     игра.ИдётИгра = -1;
     int мины = 0;
     for (int y = 1; y <= игра.Высота; ++y) {
-        const auto ряд = Клетки(картинка[static_cast<std::size_t>(y - 1)]);
+        const auto ряд = КлеткиРяда(картинка[static_cast<std::size_t>(y - 1)]);
         if (ряд.size() != ширина) throw std::invalid_argument("ряды разной длины");
         for (int x = 1; x <= игра.Ширина; ++x) {
             std::int16_t код = 0;

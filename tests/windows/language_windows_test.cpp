@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -157,6 +158,12 @@ TEST(ЯзыкСистемы, ОкнаГоворятНаЯзыкеЛокали) {
         EXPECT_TRUE(!ЕстьКириллица(текст) || ИмяИгрока(текст))
             << где.toStdString() << ": " << текст.toStdString();
     EXPECT_EQ(тексты.at("Form1/title"), QStringLiteral("Mirvak"));
+    // English punctuation: no blank before !, ?, : or ; as the Russian title has one.
+    static const QRegularExpression пробелПередЗнаком(QStringLiteral(" [!?:;]"));
+    for (const auto& [где, текст] : тексты)
+        EXPECT_FALSE(текст.contains(пробелПередЗнаком))
+            << где.toStdString() << ": " << текст.toStdString();
+    EXPECT_EQ(тексты.at("КонецИгры/title"), QStringLiteral("Congratulations!!!"));
 }
 
 // Qt's own buttons speak the game's language when that came from the desktop, in Qt's own
@@ -176,8 +183,8 @@ TEST(ЯзыкСистемы, КнопкиQtНаЯзыкеЛокали) {
         const QString файл = QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                              QStringLiteral("/qtbase_") + язык + QStringLiteral(".qm");
         QTranslator qt;
-        ASSERT_TRUE(qt.load(файл)) << файл.toStdString()
-                                   << " is missing (Debian: qt6-translations-l10n)";
+        ASSERT_TRUE(qt.load(файл))
+            << файл.toStdString() << " is missing (Debian: qt6-translations-l10n)";
         for (QString& текст : ждём) {
             const QString перевод = qt.translate("QPlatformTheme", текст.toUtf8().constData());
             if (!перевод.isEmpty()) текст = перевод;

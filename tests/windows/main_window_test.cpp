@@ -273,9 +273,10 @@ TEST(Form1, СредняяКнопкаНичегоНеОткрывает) {
 TEST(Form1, КартинкаСтоитПоЛевомуКраюИзРаскладки) {
     struct Случай {
         std::int16_t ширина;
-        int левоТвипов; // ((width + 1) × 300) / 2 − 80
+        int левоТвипов; // ((width + 1) × 300) / 2 − 80, with at least 7 columns
     };
-    for (const auto& с : {Случай{8, 1270}, Случай{30, 4570}, Случай{1, 220}, Случай{16, 2470}}) {
+    // One column: the place of seven (1120), since that of one (220) covers the mines counter.
+    for (const auto& с : {Случай{8, 1270}, Случай{30, 4570}, Случай{1, 1120}, Случай{16, 2470}}) {
         Окно о({1, 4, 8, с.ширина, 1});
         EXPECT_EQ(о.форма->Image1()->x(), ВПиксели(static_cast<float>(с.левоТвипов))) << с.ширина;
     }
@@ -312,15 +313,19 @@ TEST(Form1, ВсеЗаголовкиМенюВидныПриЛюбомРазме
             EXPECT_EQ(где.top(), бар->actionGeometry(бар->actions().front()).top())
                 << "one line: " << a->text().toStdString();
         }
-        // The board keeps its place and size; the window is wider only where the menu needs it.
+        // The board keeps its place and size; the window is wider only where the menu or the
+        // counters, kept apart on the narrowest boards, need it.
         const auto р = Логический::РаскладкаОкна(о.игра);
+        const auto врозь = Логический::РазвестиСчётчики(р);
         const QSize доска(ВПиксели(р.внешняяШирина - 120), ВПиксели(р.внешняяВысота - 690));
         EXPECT_EQ(о.форма->Поверхность().ЛогическийРазмер(), доска) << что.toStdString();
-        EXPECT_EQ(о.форма->Область()->width(), std::max(доска.width(), о.форма->ШиринаМеню()))
+        EXPECT_EQ(о.форма->Область()->width(),
+                  std::max({доска.width(), ВПиксели(врозь.внешняяШирина - 120),
+                            о.форма->ШиринаМеню()}))
             << что.toStdString();
         EXPECT_EQ(о.форма->Область()->height(), доска.height());
-        EXPECT_EQ(о.форма->Label1(1)->x(), ВПиксели(р.левоСекунд)) << что.toStdString();
-        EXPECT_EQ(о.форма->Image1()->x(), ВПиксели(р.левоКартинки)) << что.toStdString();
+        EXPECT_EQ(о.форма->Label1(1)->x(), ВПиксели(врозь.левоСекунд)) << что.toStdString();
+        EXPECT_EQ(о.форма->Image1()->x(), ВПиксели(врозь.левоКартинки)) << что.toStdString();
         if (с.ширина >= 8) {
             EXPECT_EQ(о.форма->width(), доска.width()) << "as wide as the board";
         }
@@ -331,6 +336,39 @@ TEST(Form1, ВсеЗаголовкиМенюВидныПриЛюбомРазме
             const QColor фон = о.форма->palette().color(QPalette::Window);
             for (int y : {2, доска.height() / 2, доска.height() - 1})
                 EXPECT_EQ(вид.pixelColor(вид.width() - 1, y), фон) << что.toStdString() << " " << y;
+        }
+    }
+}
+
+TEST(Form1, НиОднаЦифраСчётчиковНеСкрытаНаУзкихДосках) {
+    for (std::int16_t ширина = 1; ширина <= 8; ++ширина) {
+        Окно о({1, 4, 5, ширина, 0});
+        const std::string что = std::to_string(ширина) + " wide";
+        const QRect мины = о.форма->Label1(0)->geometry();
+        const QRect секунды = о.форма->Label1(1)->geometry();
+        const QRect картинка = о.форма->Image1()->geometry();
+        EXPECT_FALSE(мины.intersects(картинка)) << что;
+        EXPECT_FALSE(секунды.intersects(картинка)) << что;
+        EXPECT_FALSE(мины.intersects(секунды)) << что;
+        for (const QRect& r : {мины, секунды, картинка})
+            EXPECT_TRUE(о.форма->Область()->rect().contains(r)) << что << ": inside the window";
+        EXPECT_EQ(мины.x(), ВПиксели(300)) << что;
+        // Seven columns and more: the places of a new game; fewer: those of seven columns.
+        const int колонок = std::max<int>(ширина, 7);
+        EXPECT_EQ(секунды.x(), ВПиксели(static_cast<float>((колонок + 1) * 300 - 730))) << что;
+        EXPECT_EQ(картинка.x(), ВПиксели(static_cast<float>((колонок + 1) * 150 - 80))) << что;
+        // The digits themselves: every one drawn, none under the picture.
+        QApplication::processEvents();
+        const QImage вид = о.форма->Область()->grab().toImage();
+        for (const QLabel* счётчик : {о.форма->Label1(0), о.форма->Label1(1)}) {
+            const QRect r = счётчик->geometry();
+            int красных = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QColor c = вид.pixelColor(x, y);
+                    красных += c.red() > 150 && c.green() < 80 && c.blue() < 80;
+                }
+            EXPECT_GT(красных, 40) << что << ": the digits show";
         }
     }
 }

@@ -153,6 +153,28 @@ TEST(СовременныйВид, ЛицоСледуетЗаИгрой) {
     EXPECT_EQ(о.форма->Image1()->pixmap().size(), QSize(24, 22)) << "back to the classic picture";
 }
 
+TEST(СовременныйВид, ПослеПобедыНажатиемНоваяИграСпокойна) {
+    Окно о(true);
+    const auto лицо = [&] { return о.форма->ТекущееЛицо(); };
+    const std::vector<std::string> почтиВыиграна = {
+        "F o o o o o o o", "o o o o o o o o", "o o o o o o o o", "o o o o o o o o",
+        "o o o o o o o o", "o o o o o o o o", "o o o o o o o o", "o o o o o o . F"};
+    // The victory window opens inside the press, and the release goes to it: the board never
+    // sees the button come up. Both ways of a new game after it show the resting face.
+    for (bool сМенюИгры : {false, true}) {
+        РазложитьДоску(о.игра, почтиВыиграна);
+        QTest::mousePress(о.форма->Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(7, 8));
+        ASSERT_EQ(о.игра.ИдётИгра, 0);
+        EXPECT_EQ(лицо(), Лицо::Победа);
+        if (сМенюИгры)
+            о.форма->Пункт("Newgame")->trigger();
+        else
+            о.форма->Image1_Click();
+        EXPECT_EQ(лицо(), Лицо::Улыбка) << (сМенюИгры ? "F2" : "the face");
+        QTest::mouseRelease(о.форма->Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(7, 8));
+    }
+}
+
 TEST(СовременныйВид, КлассическийВидНеМеняетКартинку) {
     Окно о;
     const auto ключ = о.форма->Image1()->pixmap().cacheKey();

@@ -78,11 +78,15 @@ TEST(ПараметрыОкна, ПодменюВМенюИгра) {
     EXPECT_TRUE(игра->actions().contains(о.форма->МенюПараметров()->menuAction()));
     EXPECT_EQ(о.форма->МенюПараметров()->title().remove('&'), "Параметры");
     const auto пункты = о.форма->МенюПараметров()->actions();
-    ASSERT_EQ(пункты.size(), 3);
+    ASSERT_EQ(пункты.size(), static_cast<qsizetype>(ТаблицаПараметров.size()))
+        << "one item per option, and nothing else";
     EXPECT_EQ(пункты[0]->text().remove('&'), "Безопасный первый ход");
-    EXPECT_EQ(пункты[1]->text().remove('&'), "Открытие вокруг числа");
-    EXPECT_EQ(пункты[2]->text().remove('&'), "Современный вид");
-    for (auto* a : пункты) {
+    for (std::size_t i = 0; i < ТаблицаПараметров.size(); ++i) {
+        const auto& п = ТаблицаПараметров[i];
+        SCOPED_TRACE(п.объект.data());
+        auto* a = пункты[static_cast<qsizetype>(i)];
+        EXPECT_EQ(a->objectName().toStdString(), п.объект) << "in the table's order";
+        EXPECT_EQ(a->text(), QString::fromUtf8(п.подпись));
         EXPECT_TRUE(a->isCheckable());
         EXPECT_FALSE(a->isChecked()) << "every option starts off";
     }
@@ -90,18 +94,43 @@ TEST(ПараметрыОкна, ПодменюВМенюИгра) {
     EXPECT_FALSE(fs::exists(о.папка / "options.ini")) << "nothing written before a change";
 }
 
+// Each row of the table: its item sets its field alone, its check mark follows, and its own
+// line of options.ini says 1, then 0 again.
+TEST(ПараметрыОкна, КаждыйПараметрТаблицыСвоимПунктом) {
+    for (const auto& п : ТаблицаПараметров) {
+        SCOPED_TRACE(п.объект.data());
+        Окно о;
+        QAction* пункт = о.форма->Пункт(QString::fromUtf8(п.объект.data(),
+                                                          static_cast<qsizetype>(п.объект.size())));
+        ASSERT_TRUE(пункт);
+        пункт->trigger();
+        Параметры ждём;
+        ждём.*п.поле = true;
+        EXPECT_EQ(о.форма->Параметры(), ждём);
+        EXPECT_TRUE(пункт->isChecked());
+        EXPECT_NE(о.Файл().find(std::string(п.имя) + " = 1\r\n"), std::string::npos) << о.Файл();
+        пункт->trigger();
+        EXPECT_EQ(о.форма->Параметры(), Параметры{});
+        EXPECT_EQ(о.Файл(), ФайлПараметров::Текст({}));
+    }
+}
+
 TEST(ПараметрыОкна, ФайлЧитаетсяПриЗапускеИПишетсяПриИзменении) {
     Окно о("open_around_number = 1\nbogus\nmodern_look = 1\n", true);
     EXPECT_FALSE(о.форма->Пункт("БезопасныйПервыйХод")->isChecked());
     EXPECT_TRUE(о.форма->Пункт("ОткрытиеВокругЧисла")->isChecked());
-    EXPECT_EQ(о.форма->Параметры(), (Параметры{false, true, true}));
+    Параметры ждём;
+    ждём.ОткрытиеВокругЧисла = ждём.СовременныйВид = true;
+    EXPECT_EQ(о.форма->Параметры(), ждём);
 
     о.форма->Пункт("БезопасныйПервыйХод")->trigger();
     EXPECT_TRUE(о.форма->Пункт("БезопасныйПервыйХод")->isChecked());
-    EXPECT_EQ(о.Файл(), "safe_first_press = 1\r\nopen_around_number = 1\r\nmodern_look = 1\r\n")
+    ждём.БезопасныйПервыйХод = true;
+    EXPECT_EQ(о.Файл(), ФайлПараметров::Текст(ждём))
         << "rewritten whole, the bad line gone, the other look's option kept";
     о.форма->Пункт("ОткрытиеВокругЧисла")->trigger();
-    EXPECT_EQ(о.Файл(), "safe_first_press = 1\r\nopen_around_number = 0\r\nmodern_look = 1\r\n");
+    ждём.ОткрытиеВокругЧисла = false;
+    EXPECT_EQ(о.Файл(), ФайлПараметров::Текст(ждём));
     EXPECT_EQ(о.сохраненийПараметров, 2);
     о.форма->УстановитьПараметр(&Параметры::ОткрытиеВокругЧисла, false);
     EXPECT_EQ(о.сохраненийПараметров, 2) << "no change, no write";
@@ -221,6 +250,10 @@ TEST(КлавиатураОкна, КурсорВиденПоверхКарти�
     // Cell (4, 4) spans pixels 80..99 across and 100..119 down; the outline lies just inside.
     EXPECT_EQ(сКурсором.pixelColor(81, 110), жёлтый);
     EXPECT_EQ(сКурсором.pixelColor(98, 101), жёлтый);
+    EXPECT_EQ(сКурсором.pixelColor(83, 110), QColor(0, 0, 0)) << "its dark inner line";
+    EXPECT_EQ(сКурсором.pixelColor(97, 110), QColor(0, 0, 0));
+    EXPECT_EQ(сКурсором.pixelColor(90, 103), QColor(0, 0, 0));
+    EXPECT_EQ(сКурсором.pixelColor(90, 117), QColor(0, 0, 0));
     EXPECT_EQ(сКурсором.pixelColor(90, 110), QColor(0, 0, 128)) << "the cell itself untouched";
     EXPECT_EQ(сКурсором.pixelColor(80, 110), QColor(0, 0, 0)) << "and the grid line";
     EXPECT_GT(жёлтыхТочек(сКурсором), 60);
@@ -230,7 +263,18 @@ TEST(КлавиатураОкна, КурсорВиденПоверхКарти�
     EXPECT_FALSE(о.форма->Курсор().виден);
     EXPECT_EQ(жёлтыхТочек(о.форма->Область()->grab().toImage()), 0);
     Клавиша(о, Qt::Key_Up);
-    EXPECT_EQ(о.форма->Курсор(), (Логический::Курсор{true, 4, 4})) << "back on the centre";
+    EXPECT_EQ(о.форма->Курсор(), (Логический::Курсор{true, 1, 1}))
+        << "back where the mouse pressed last, not on the centre";
+    о.Клетка(Qt::RightButton, 6, 3);
+    Клавиша(о, Qt::Key_Right);
+    EXPECT_EQ(о.форма->Курсор(), (Логический::Курсор{true, 6, 3}));
+    о.форма->Newgame_Click();
+    EXPECT_EQ(о.форма->Курсор(), (Логический::Курсор{true, 6, 3})) << "a shown one stays";
+    о.Клетка(Qt::RightButton, 2, 7);
+    о.форма->Newgame_Click();
+    Клавиша(о, Qt::Key_Right);
+    EXPECT_EQ(о.форма->Курсор(), (Логический::Курсор{true, 4, 4}))
+        << "a new game's hidden one: the centre";
 }
 
 TEST(КлавиатураОкна, БезИгрыКлавишиНичегоНеДелают) {

@@ -2,10 +2,13 @@
 #include "windows/records_window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -78,6 +81,61 @@ TEST(ОкноРекордовТест, PresetsFirstThenOtherBoardsAndTheCurrentO
     EXPECT_TRUE(снова.СброситьButton->isEnabled());
     снова.Вкладки->setCurrentIndex(1); // Любитель has no record
     EXPECT_FALSE(снова.СброситьButton->isEnabled());
+}
+
+TEST(ОкноРекордовТест, FiveOtherBoardsAllReachableWithThePresetsInViewAndStillColumns) {
+    Таблица т = Пример(); // 5 × 5 and 9 × 20 already
+    т.Добавить(Доска{30, 24, 360}, Запись{3'599'900, Дата{2026, 12, 24}, "Долгое имя игрока"});
+    т.Добавить(Доска{12, 12, 20}, Запись{40'000, Дата{2026, 2, 3}, "Ю"});
+    т.Добавить(Доска{20, 10, 30}, Запись{51'200, Дата{2026, 3, 4}, "Max"});
+    const Доска текущая{7, 7, 7}; // a sixth, with no record yet
+    ОкноРекордов окно(т, текущая, std::nullopt, false, {});
+    окно.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&окно));
+    QTabBar* вкладки = окно.Вкладки->tabBar();
+    EXPECT_FALSE(окно.Вкладки->usesScrollButtons());
+    ASSERT_TRUE(окно.ДругиеПоля);
+    EXPECT_EQ(окно.ДругиеПоля->count(), 6);
+    EXPECT_EQ(окно.Вкладки->currentIndex(), 8);
+    EXPECT_EQ(окно.ДоскаВкладки(8), текущая);
+
+    std::array<int, 4> ширины{};
+    for (int i = 0; i < окно.ДругиеПоля->count(); ++i) {
+        окно.ДругиеПоля->setCurrentIndex(i);
+        emit окно.ДругиеПоля->activated(i);
+        const int страница = окно.Вкладки->currentIndex();
+        EXPECT_EQ(окно.Вкладки->tabText(страница), окно.ДругиеПоля->itemText(i));
+        EXPECT_EQ(страница, 3 + i) << "every other board reachable";
+        // The presets stay in view, and the whole tab bar fits: nothing to scroll.
+        int видно = 0;
+        for (int к = 0; к < окно.Вкладки->count(); ++к) {
+            if (!окно.Вкладки->isTabVisible(к)) continue;
+            ++видно;
+            EXPECT_TRUE(вкладки->rect().contains(вкладки->tabRect(к)))
+                << окно.Вкладки->tabText(к).toStdString();
+        }
+        EXPECT_EQ(видно, 4);
+        for (int к = 0; к < 3; ++к)
+            EXPECT_TRUE(окно.Вкладки->isTabVisible(к));
+        // The same column widths on every board, the shortest and the longest texts alike.
+        QHeaderView* шапка = окно.Список(страница)->header();
+        for (int колонка : {0, 2, 3}) {
+            if (i == 0) ширины[колонка] = шапка->sectionSize(колонка);
+            EXPECT_EQ(шапка->sectionSize(колонка), ширины[колонка]) << "column " << колонка;
+        }
+    }
+    // The presets' tabs the same again, and a preset's choice keeps the other board's tab.
+    окно.Вкладки->setCurrentIndex(0);
+    EXPECT_EQ(окно.Список(0)->header()->sectionSize(2), ширины[2]);
+    EXPECT_TRUE(окно.Вкладки->isTabVisible(8));
+    // The widest time fits its column.
+    int страница = 3;
+    while (страница < окно.Вкладки->count() && !(окно.ДоскаВкладки(страница) == Доска{30, 24, 360}))
+        ++страница;
+    ASSERT_LT(страница, окно.Вкладки->count());
+    QTreeWidget* долгий = окно.Список(страница);
+    EXPECT_LE(долгий->fontMetrics().horizontalAdvance(долгий->topLevelItem(0)->text(2)),
+              долгий->header()->sectionSize(2));
 }
 
 TEST(ОкноРекордовТест, AResetAsksFirstThenClearsOnlyTheShownBoardAndSaves) {

@@ -11,4 +11,9 @@ if objdump -p build-silent/mirvak | grep 'NEEDED.*libSDL2' >/dev/null; then
   echo "FAIL: the silent build links SDL2" >&2
   exit 1
 fi
+# Nor does it load SDL2 at run time, as the real player does by name.
+if grep -a -F 'libSDL2-2.0.so.0' build-silent/mirvak >/dev/null; then
+  echo "FAIL: the silent build loads SDL2" >&2
+  exit 1
+fi
 ctest --test-dir build-silent --output-on-failure -j "$(nproc)"

@@ -51,9 +51,9 @@ cleanup() {
 trap cleanup EXIT
 
 [ -x "$build/mirvak" ] || fail "no program at $build/mirvak: build first"
-# grep reads to the end, not -q: its early exit could kill objdump with SIGPIPE, and pipefail
-# would then call a program that links SDL2 one that does not.
-objdump -p "$build/mirvak" | grep 'NEEDED.*libSDL2' >/dev/null || fail "$build/mirvak was built without SDL2"
+# The player loads SDL2 at run time, so no NEEDED entry shows it: the program must hold the
+# library's name (a silent build does not), and the installed game below must sound.
+grep -a -F 'libSDL2-2.0.so.0' "$build/mirvak" >/dev/null || fail "$build/mirvak was built without SDL2"
 mapfile -t icons < <(cd packaging/icons/hicolor && ls -d -- */apps/mirvak.png scalable/apps/mirvak.svg)
 [ ${#icons[@]} -gt 0 ] || fail "packaging/icons/ holds no icons"
 

@@ -1,0 +1,33 @@
+// The play options: one struct that the rules, options.ini and the menu share, and one table
+// that names each option everywhere it appears. An option is one field and one row.
+#pragma once
+
+#include "core/tr_noop.h"
+
+#include <array>
+#include <string_view>
+
+// Every option starts off: a missing file or line means off.
+struct ПараметрыИгры {
+    bool БезопасныйПервыйХод = false;
+    bool ОткрытиеВокругЧисла = false;
+    bool СовременныйВид = false;
+    friend bool operator==(const ПараметрыИгры&, const ПараметрыИгры&) = default;
+};
+
+struct ОписаниеПараметра {
+    std::string_view имя;    // its line in options.ini
+    const char* подпись;     // its menu item under Игра → Параметры, translated in Form1
+    std::string_view объект; // the menu item's object name
+    bool ПараметрыИгры::*поле;
+};
+
+// In the order of the file and of the menu.
+inline constexpr std::array ТаблицаПараметров{
+    ОписаниеПараметра{"safe_first_press", MIRVAK_TR_NOOP("Form1", "&Безопасный первый ход"),
+                      "БезопасныйПервыйХод", &ПараметрыИгры::БезопасныйПервыйХод},
+    ОписаниеПараметра{"open_around_number", MIRVAK_TR_NOOP("Form1", "&Открытие вокруг числа"),
+                      "ОткрытиеВокругЧисла", &ПараметрыИгры::ОткрытиеВокругЧисла},
+    ОписаниеПараметра{"modern_look", MIRVAK_TR_NOOP("Form1", "&Современный вид"),
+                      "СовременныйВид", &ПараметрыИгры::СовременныйВид},
+};
