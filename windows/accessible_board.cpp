@@ -73,10 +73,13 @@ class ИнтерфейсКлетки final : public Часть, public QAccessib
     QAccessibleInterface* parent() const override { return д_.Таблица(); }
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
-        if (t == QAccessible::Name) return Прочитать(Озвучка::ИмяКлетки(д_.Состояние(), x_, y_));
+        if (t == QAccessible::Name) return прочитано_ = Имя();
         if (t == QAccessible::Description) return Прочитать(Озвучка::МестоКлетки(x_, y_));
         return {};
     }
+    // A region's cells change their names without an event each, and a client may keep the
+    // name it read last: true when that name is no longer the cell's.
+    bool Устарело() const { return !прочитано_.isNull() && прочитано_ != Имя(); }
     QRect rect() const override {
         if (!isValid()) return {};
         const int s = д_.Состояние().РазмерКлетки;
@@ -113,8 +116,10 @@ class ИнтерфейсКлетки final : public Часть, public QAccessib
     QAccessibleInterface* table() const override { return д_.Таблица(); }
 
   private:
+    QString Имя() const { return Прочитать(Озвучка::ИмяКлетки(д_.Состояние(), x_, y_)); }
     int x_;
     int y_;
+    mutable QString прочитано_; // the name as a client last read it
 };
 
 class ИнтерфейсДоски final : public Часть, public QAccessibleTableInterface {
@@ -481,7 +486,12 @@ void ДоступностьИгры::ПослеХода() {
 void ДоступностьИгры::КурсорСдвинут() {
     if (!ДоступностьИгры::Слушают()) return;
     const auto к = курсор_();
-    if (к.виден) Событие(Клетка(к.x, к.y), QAccessible::Focus);
+    if (!к.виден) return;
+    auto* клетка = Клетка(к.x, к.y);
+    // The name first, so what the client keeps of it is right when the focus reads it.
+    if (клетка && static_cast<ИнтерфейсКлетки*>(клетка)->Устарело())
+        Событие(клетка, QAccessible::NameChanged);
+    Событие(клетка, QAccessible::Focus);
 }
 
 void ДоступностьИгры::ФокусНаДоске() {

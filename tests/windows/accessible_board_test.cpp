@@ -178,6 +178,29 @@ TEST(ДоступнаяДоска, ACellRaisesItsNameChangeAndARegionOneAnnounce
     EXPECT_TRUE(объявления[1].endsWith(" с"));
 }
 
+TEST(ДоступнаяДоска, ACellReadBeforeARegionOpenedItIsNamedAnewWhenTheCursorComesBack) {
+    Окно о;
+    РазложитьДоску(о.игра, {
+                              ". . . . . . x x",
+                              ". . . . . . . .",
+                              ". . . . . . . .",
+                          });
+    EXPECT_EQ(о.Имя(1, 3), "закрыта"); // what a client keeps of it
+    о.форма->Form_MouseDown(1, 0, ЦентрX(1), ЦентрY(3));
+    ASSERT_EQ(о.игра.ИдётИгра, -1);
+    о.Взять();
+    о.Клавиша(Qt::Key_Down); // the cursor comes back on the cell pressed
+    о.Клавиша(Qt::Key_Right);
+    std::vector<std::string> события;
+    for (const auto& с : о.Взять())
+        if (с.роль == QAccessible::Cell)
+            события.push_back((с.тип == QAccessible::Focus ? "focus " : "name ") +
+                              std::to_string(с.ряд) + "," + std::to_string(с.колонка) + " " +
+                              с.имя.toStdString());
+    EXPECT_EQ(события, (std::vector<std::string>{"name 2,0 пусто", "focus 2,0 пусто",
+                                                 "focus 2,1 пусто"}));
+}
+
 TEST(ДоступнаяДоска, ALossIsAnnouncedOnce) {
     Окно о;
     РазложитьДоску(о.игра, {"x . .", ". . ."});
