@@ -119,21 +119,22 @@ struct Окно {
     }
 };
 
-// A left press on 30 × 24 and the repaint it causes. range(0) 1: the press opens the largest
-// region (three mines in the far corner); 0: a seeded game with 360 mines, a press on a cell
-// with a count, which opens that cell alone.
-void PressAndRepaint(benchmark::State& state, bool современный) {
-    Окно о(30, 24, 360, современный);
+// A left press on W × H and the repaint it causes. range(0) 1: the press opens the largest
+// region (three mines in the far corner); 0: a seeded game, a press on a cell with a count,
+// which opens that cell alone. The device pixel ratio is the screen's (QT_SCALE_FACTOR sets it).
+void PressAndRepaint(benchmark::State& state, bool современный, int W, int H) {
+    Окно о(W, H, 360, современный);
+    state.counters["dpr"] = о.форма->devicePixelRatioF();
     const bool область = state.range(0) == 1;
     int x = 1, y = 1;
     const Игра начало = о.игра;
     if (!область) {
-        for (x = 1; x <= 30; ++x) {
-            for (y = 1; y <= 24; ++y)
+        for (x = 1; x <= W; ++x) {
+            for (y = 1; y <= H; ++y)
                 if (начало.Поле(x, y) == Код::Закрыта &&
                     Логический::ЧислоМинВБлоке(начало, x, y) > 0)
                     break;
-            if (y <= 24) break;
+            if (y <= H) break;
         }
     }
     int кадровДо = 0;
@@ -141,7 +142,7 @@ void PressAndRepaint(benchmark::State& state, bool современный) {
         state.PauseTiming();
         о.Отпустить(x, y); // the modern face relaxes, so each press changes it again
         if (область)
-            Доски::МиныВУглу(о.игра, 30, 24);
+            Доски::МиныВУглу(о.игра, W, H);
         else
             о.игра.Поле = начало.Поле;
         о.игра.ИдётИгра = -1;
@@ -163,10 +164,14 @@ void PressAndRepaint(benchmark::State& state, bool современный) {
     }
 }
 void PressAndRepaintClassic(benchmark::State& state) {
-    PressAndRepaint(state, false);
+    PressAndRepaint(state, false, 30, 24);
 }
 void PressAndRepaintModern(benchmark::State& state) {
-    PressAndRepaint(state, true);
+    PressAndRepaint(state, true, 30, 24);
+}
+// The largest board game.ini can ask for; tools/bench.sh runs it at DPR 2 as well.
+void PressAndRepaintLargest(benchmark::State& state) {
+    PressAndRepaint(state, false, 106, 103);
 }
 BENCHMARK(PressAndRepaintClassic)
     ->Name("PressAndRepaint/30x24")
@@ -178,6 +183,11 @@ BENCHMARK(PressAndRepaintModern)
     ->Name("PressAndRepaintModern/30x24")
     ->ArgName("largest-region")
     ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(PressAndRepaintLargest)
+    ->Name("PressAndRepaint/106x103")
+    ->ArgName("largest-region")
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
 

@@ -33,6 +33,9 @@ def main():
     folder = sys.argv[1]
     b = medians(os.path.join(folder, "rules.json"))
     b.update(medians(os.path.join(folder, "qt.json")))
+    dpr2 = {}
+    if os.path.exists(os.path.join(folder, "qt-dpr2.json")):
+        dpr2 = medians(os.path.join(folder, "qt-dpr2.json"))
     s = {}
     if os.path.exists(os.path.join(folder, "startup.json")):
         with open(os.path.join(folder, "startup.json")) as f:
@@ -84,6 +87,14 @@ def main():
             v = b[f"{name}/30x24/largest-region:{arg}"]
             row(f"Press plus its repaint in the window, {look} look, 30 × 24, {what}", us(v),
                 "< 1 ms", ok(v < 1000))
+    # The largest board game.ini can ask for, at DPR 1 here and at DPR 2 from its own run.
+    v = b["PressAndRepaint/106x103/largest-region:1"]
+    row("Press plus its repaint in the window, 106 × 103, opening the largest region, DPR 1",
+        us(v))
+    if "PressAndRepaint/106x103/largest-region:1" in dpr2:
+        v = dpr2["PressAndRepaint/106x103/largest-region:1"]
+        row("Press plus its repaint in the window, 106 × 103, opening the largest region, DPR 2",
+            us(v), "< 8 ms", ok(v < 8000))
     for arg, what in ((0, "an arrow moving the cursor"),
                       (1, "Enter opening the largest region")):
         v = b[f"KeyAndRepaint/30x24/enter:{arg}"]
@@ -96,7 +107,7 @@ def main():
             continue
         nice = board.replace("x", " × ")
         # The default board holds the tighter bounds: it is what every start shows.
-        frame, memory = ("1.10", "1.25") if board == "8x8" else ("1.2", "1.3")
+        frame, memory = ("1.05", "1.15") if board == "8x8" else ("1.10", "1.20")
         r = g["first_frame_ms"] / e["first_frame_ms"]
         row(f"Start to first frame, {nice}: game / empty Qt window",
             f"{g['first_frame_ms']:.1f} / {e['first_frame_ms']:.1f} ms = {r:.2f} ×",
@@ -107,6 +118,18 @@ def main():
             f"≤ {memory} ×", ok(r <= float(memory)))
         row(f"Ctrl+Q to exit, {nice}: game / empty Qt window",
             f"{g['exit_ms']:.1f} / {e['exit_ms']:.1f} ms")
+        q = s.get(f"silent {board}")
+        if q:
+            # The same source without SDL2: what the sound costs the start, if anything.
+            row(f"  first frame, silent build (no SDL2) / empty Qt window",
+                f"{q['first_frame_ms']:.1f} / {e['first_frame_ms']:.1f} ms = "
+                f"{q['first_frame_ms'] / e['first_frame_ms']:.2f} ×")
+            row(f"  first frame, game / silent build",
+                f"{g['first_frame_ms']:.1f} / {q['first_frame_ms']:.1f} ms = "
+                f"{g['first_frame_ms'] / q['first_frame_ms']:.2f} ×")
+            row(f"  peak memory, game / silent build",
+                f"{g['peak_kb'] / 1024:.1f} / {q['peak_kb'] / 1024:.1f} MiB = "
+                f"{g['peak_kb'] / q['peak_kb']:.2f} ×")
         # Sound adds nothing measurable unless the default setup is slower by more than twice
         # the standard error of the difference of the medians (from each side's MAD), and 1 ms.
         # Faster is noise: the sound can only add work.
@@ -132,6 +155,34 @@ def main():
         row(f"Idle CPU over a few seconds after the start, {nice}: game / empty",
             f"{g['idle_cpu_percent']:.2f} % / {e['idle_cpu_percent']:.2f} %", "≈ 0",
             ok(g["idle_cpu_percent"] < 0.5))
+
+    g, e = s.get("game 106x103 DPR 2"), s.get("empty 106x103 DPR 2")
+    if g and e:
+        row("Start to first frame, 106 × 103 at DPR 2: game / empty Qt window",
+            f"{g['first_frame_ms']:.1f} / {e['first_frame_ms']:.1f} ms = "
+            f"{g['first_frame_ms'] / e['first_frame_ms']:.2f} ×")
+        row("Peak memory, 106 × 103 at DPR 2: game / empty Qt window",
+            f"{g['peak_kb'] / 1024:.1f} / {e['peak_kb'] / 1024:.1f} MiB = "
+            f"{g['peak_kb'] / e['peak_kb']:.2f} ×")
+
+    # With an audio device open at some time in the run: SDL's disk and dummy drivers.
+    for driver in ("disk", "dummy"):
+        d = s.get(f"device {driver}")
+        if not d:
+            continue
+        worst = d["max"]
+        for what, k, target, bound in (("idle", "idle", "0", 0.5),
+                                       ("paused", "paused", "0", 0.5),
+                                       ("clock running", "clock", "≤ 1", 1.5)):
+            row(f"Wake-ups per second, 8 × 8, SDL {driver} driver, {what}, from 1.5 s after "
+                f"the last sound (median, worst of {d['runs']})",
+                f"{d[k]:.1f} ({worst[k]:.1f})", target, ok(worst[k] <= bound))
+        e = s.get(f"empty 8x8 beside device {driver}")
+        if e:
+            diff = d["exit_ms"] - e["exit_ms"]
+            row(f"Ctrl+Q to exit while a sound plays, 8 × 8, SDL {driver} driver: game / "
+                f"empty Qt window", f"{d['exit_ms']:.1f} / {e['exit_ms']:.1f} ms "
+                f"({diff:+.1f} ms)", "within 5 ms", ok(diff <= 5))
 
     print(f"Measured {datetime.date.today().isoformat()} on {platform.machine()}, "
           f"{os.cpu_count()} CPUs, Release build, medians.\n")

@@ -7,6 +7,11 @@ stamp is "first frame". Half a second later Ctrl+Q goes to the window and the ti
 exit is "exit". Peak memory is the child's ru_maxrss from wait4. Programs are run in turn, in a new order
 each round, so a change in the machine's load falls on all of them alike; the median of the runs is reported. The first
 run of each also measures idle CPU: utime + stime from /proc over a few quiet seconds.
+
+With an audio device (SDL's disk and dummy drivers stand in for a sound server), a run of the
+8 × 8 game also counts its wake-ups per second, idle, with the clock running and paused, from
+more than a second after the last sound, and times Ctrl+Q while a sound plays. A wake-up is a
+voluntary context switch of any of its threads, from /proc.
 """
 import argparse
 import json
@@ -34,6 +39,26 @@ def cpu_ticks(pid):
     with open(f"/proc/{pid}/stat") as f:
         fields = f.read().rsplit(")", 1)[1].split()
     return int(fields[11]) + int(fields[12])  # utime, stime
+
+
+def wakeups(pid):
+    """The voluntary context switches of all the process's threads so far."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/status") as f:
+                for line in f:
+                    if line.startswith("voluntary_ctxt_switches:"):
+                        total += int(line.split()[1])
+        except FileNotFoundError:
+            pass  # a thread that ended meanwhile
+    return total
+
+
+def wakeups_per_second(pid, seconds):
+    before = wakeups(pid)
+    time.sleep(seconds)
+    return (wakeups(pid) - before) / seconds
 
 
 def find_window(pid, timeout=10.0):
@@ -83,14 +108,65 @@ def run_once(cmd, env, cwd, idle_seconds=0.0):
             "peak_kb": usage.ru_maxrss, "idle_cpu_percent": idle}
 
 
-def game_folder(build, scheme, level, width, height, mines):
+def game_folder(build, scheme, level, width, height, mines, safe_first_press=False):
     folder = tempfile.mkdtemp(prefix="mirvak-bench.")
     shutil.copy2(os.path.join(build, "mirvak"), folder)
     if os.path.isdir(os.path.join(build, "wav")):
         shutil.copytree(os.path.join(build, "wav"), os.path.join(folder, "wav"))
     with open(os.path.join(folder, "game.ini"), "wb") as f:
         f.write(f"{scheme}\r\n{level}\r\n{height}\r\n{width}\r\n{mines}\r\n".encode())
+    if safe_first_press:
+        with open(os.path.join(folder, "options.ini"), "wb") as f:
+            f.write(b"safe_first_press = 1\r\n")
     return folder
+
+
+def key(window, name):
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False,
+                   stderr=subprocess.DEVNULL)
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+def with_device(build, folder, env, seconds):
+    """One run of the 8 × 8 game with an audio device: wake-ups per second idle, with the
+    clock running and paused, each from 1.5 s after the last sound; then Ctrl+Q while the
+    start sound of a new game plays."""
+    env = dict(env)
+    p = subprocess.Popen([os.path.join(folder, "mirvak"), "--seed", "3"], env=env, cwd=folder,
+                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    for line in p.stderr:
+        if line.startswith(b"first-frame "):
+            break
+    threading.Thread(target=lambda: p.stderr.read(), daemon=True).start()
+    window = find_window(p.pid)
+    out = {}
+    settle = 1.5  # the start sound, the device's moment after it, and the second of the target
+    time.sleep(settle)
+    out["idle"] = wakeups_per_second(p.pid, seconds)
+    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                              capture_output=True, text=True, check=True).stdout
+    height = int(dict(l.split("=") for l in geometry.split())["HEIGHT"])
+    menu = height - area(build, 8, 8)[1]
+    x, y = subprocess.run([os.path.join(build, "tools", "mirvak_geometry"), "centre", "4", "4"],
+                          capture_output=True, text=True, check=True).stdout.split()
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False,
+                   stderr=subprocess.DEVNULL)
+    subprocess.run(["xdotool", "mousemove", "--window", window, x, str(int(y) + menu),
+                    "click", "1"], check=True)  # the first press: safe, and the clock starts
+    time.sleep(settle)
+    out["clock"] = wakeups_per_second(p.pid, seconds)
+    key(window, "p")
+    time.sleep(settle)
+    out["paused"] = wakeups_per_second(p.pid, seconds)
+    key(window, "F2")
+    time.sleep(0.1)  # the start sound plays for 0.44 s: the device is open
+    t1 = time.monotonic_ns()
+    subprocess.run(["xdotool", "key", "ctrl+q"], check=True)
+    _, status, usage = os.wait4(p.pid, 0)
+    out["exit_ms"] = (time.monotonic_ns() - t1) / 1e6
+    if os.waitstatus_to_exitcode(status) != 0:
+        raise RuntimeError("the game ended with status %d" % os.waitstatus_to_exitcode(status))
+    return out
 
 
 def main():
@@ -98,6 +174,8 @@ def main():
     ap.add_argument("--build", required=True)
     ap.add_argument("--runs", type=int, default=15)
     ap.add_argument("--idle", type=float, default=3.0)
+    ap.add_argument("--silent-build", help="the same source built without SDL2")
+    ap.add_argument("--device-runs", type=int, default=3)
     ap.add_argument("--json")
     args = ap.parse_args()
 
@@ -122,6 +200,17 @@ def main():
             dict(base, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=disk.name),
             cases[f"game {name} scheme 1"][2])
         cases[f"empty {name}"] = ([empty, "%dx%d" % area(args.build, w, h)], base, None)
+        if args.silent_build:
+            folder = game_folder(args.silent_build, 1, level, w, h, mines)
+            folders.append(folder)
+            cases[f"silent {name}"] = ([os.path.join(folder, "mirvak")], base, folder)
+    # The largest board game.ini can ask for, on a screen of DPR 2.
+    folder = game_folder(args.build, 1, 4, 106, 103, 360)
+    folders.append(folder)
+    cases["game 106x103 DPR 2"] = ([os.path.join(folder, "mirvak")],
+                                   dict(base, QT_SCALE_FACTOR="2"), folder)
+    cases["empty 106x103 DPR 2"] = ([empty, "%dx%d" % area(args.build, 106, 103)],
+                                    dict(base, QT_SCALE_FACTOR="2"), None)
     # The beginner's board in each language: English loads its translation, Russian nothing.
     for language, lang in (("English", "en_US.UTF-8"), ("Russian", "ru_RU.UTF-8")):
         env = {k: v for k, v in base.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
@@ -142,6 +231,19 @@ def main():
                                                 name.endswith("scheme 1")) else 0.0
                 results[name].append(run_once(cmd, env, cwd, idle))
             print(f"run {i + 1}/{args.runs}", file=sys.stderr)
+        # With a device, each run beside one of the bare window for its exit.
+        device = game_folder(args.build, 1, 1, 8, 8, 10, safe_first_press=True)
+        folders.append(device)
+        drivers = {"disk": dict(base, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=disk.name),
+                   "dummy": dict(base, SDL_AUDIODRIVER="dummy")}
+        for driver, env in drivers.items():
+            runs = []
+            for i in range(args.device_runs):
+                runs.append(with_device(args.build, device, env, args.idle))
+                results.setdefault(f"empty 8x8 beside device {driver}", []).append(
+                    run_once(*cases["empty 8x8"]))
+                print(f"device {driver} run {i + 1}/{args.device_runs}", file=sys.stderr)
+            results[f"device {driver}"] = runs
     finally:
         for folder in folders:
             shutil.rmtree(folder, ignore_errors=True)
@@ -149,6 +251,11 @@ def main():
 
     summary = {}
     for name, runs in results.items():
+        if name.startswith("device "):
+            summary[name] = {k: statistics.median(r[k] for r in runs) for k in runs[0]}
+            summary[name]["max"] = {k: max(r[k] for r in runs) for k in runs[0]}
+            summary[name]["runs"] = len(runs)
+            continue
         summary[name] = {
             "first_frame_ms": statistics.median(r["first_frame_ms"] for r in runs),
             "first_frame_ms_min": min(r["first_frame_ms"] for r in runs),

@@ -15,8 +15,8 @@ include(GNUInstallDirs)
 set(MIRVAK_APP_ID io.github.mirvak.Mirvak)
 set(MIRVAK_INSTALL_PKGDIR ${CMAKE_INSTALL_LIBDIR}/mirvak
     CACHE STRING "Folder of the program and its sounds, relative to the prefix")
-# Debian's policy puts games in /usr/games (-DMIRVAK_INSTALL_LAUNCHERDIR=games); we keep the
-# launcher where every PATH has it.
+# Debian's policy puts games in /usr/games, where the package has its launcher; an install
+# from source keeps it where every PATH has it.
 set(MIRVAK_INSTALL_LAUNCHERDIR ${CMAKE_INSTALL_BINDIR}
     CACHE STRING "Folder of the launcher on the PATH, relative to the prefix")
 set(mirvak_packaging_src ${PROJECT_SOURCE_DIR}/packaging)
@@ -88,7 +88,14 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mine-clearing game of logic against the c
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://mirvak.github.io/")
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# The staging script strips the program itself, keeping its debug data apart, and moves the
+# launcher to /usr/games.
+set(CPACK_STRIP_FILES OFF)
+find_program(MIRVAK_OBJCOPY NAMES ${CMAKE_OBJCOPY} objcopy REQUIRED)
+find_program(MIRVAK_STRIP NAMES ${CMAKE_STRIP} strip REQUIRED)
+set(CPACK_MIRVAK_OBJCOPY ${MIRVAK_OBJCOPY}) # CPack hands its scripts only CPACK_ variables
+set(CPACK_MIRVAK_STRIP ${MIRVAK_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/deb_staging.cmake)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

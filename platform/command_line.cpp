@@ -26,6 +26,9 @@ constexpr std::string_view ОпцииQtСоЗначением[] = {
     "session",         "qmljsdebugger",
     "dialogs",         "fontengine",
 };
+// Of those, the ones Qt also reads as "-name=value"; the others it reads only as two arguments,
+// and would pass over "-platform=offscreen" without a word.
+constexpr std::string_view ОпцииQtСРавно[] = {"style", "stylesheet", "qmljsdebugger"};
 constexpr std::string_view ОпцииQt[] = {"reverse", "widgetcount", "nograb",        "dograb",
                                         "sync",    "testability", "nocrashhandler"};
 
@@ -85,7 +88,22 @@ void Ошибка(ПараметрыЗапуска& п, const char* шаблон
                 }
                 п.прочие.push_back(а);
                 п.прочие.push_back(аргументы[++i]);
-            } else if (сЗначением || своя) {
+            } else if (сЗначением) {
+                const std::string_view значение = имя.substr(равно + 1);
+                if (значение.empty()) {
+                    Ошибка(п, MIRVAK_TR_NOOP("КоманднаяСтрока", "'%1' needs a value"), {а});
+                    return п;
+                }
+                bool читаетРавно = false;
+                for (auto о : ОпцииQtСРавно)
+                    читаетРавно = читаетРавно || о == голое;
+                if (читаетРавно) {
+                    п.прочие.push_back(а);
+                } else {
+                    п.прочие.push_back(а.substr(0, а.size() - значение.size() - 1));
+                    п.прочие.emplace_back(значение);
+                }
+            } else if (своя) {
                 п.прочие.push_back(а);
             } else {
                 // One dash for one of ours: a slip worth naming.

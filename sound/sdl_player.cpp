@@ -152,9 +152,10 @@ struct ПроигрывательSDL::Данные {
 
     // The worker's own, never under the lock.
     ФункцииSDL* sdl = nullptr;
+    bool подсистема = false; // SDL's audio part is running
     SDL_AudioDeviceID устройство = 0;
     SDL_AudioSpec вид{}; // the device's format, as asked: no changes allowed
-    Часы::time_point закрыть{}; // when an open device is looked at again
+    Часы::time_point закрыть{}; // when the running audio part is looked at again
 
     bool Запустить() {
         ЗаглушитьALSA();
@@ -167,15 +168,26 @@ struct ПроигрывательSDL::Данные {
         // Qt owns the signals: without this hint SDL would catch SIGINT and SIGTERM and
         // turn them into quit events that no one reads, and the game could not be stopped.
         sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         вид.freq = 44100;
         вид.format = AUDIO_S16SYS;
         вид.channels = 2;
         вид.samples = 1024;
+        // Tried once here, so a machine without a driver is known silent at once.
+        if (!Подсистема()) return false;
+        закрыть = Часы::now() + настройка.послеЗвука;
         return true;
     }
 
+    // SDL's audio part runs only while the device may be wanted: some of its drivers keep a
+    // thread of their own that wakes the machine many times a second (ALSA's looks for new
+    // devices ten times a second).
+    bool Подсистема() {
+        if (!подсистема) подсистема = sdl->InitSubSystem(SDL_INIT_AUDIO) == 0;
+        return подсистема;
+    }
+
     bool Открыть() {
+        if (!Подсистема()) return false;
         SDL_AudioSpec нужен = вид;
         SDL_AudioSpec дан{};
         устройство = sdl->OpenAudioDevice(nullptr, 0, &нужен, &дан, 0);
@@ -187,12 +199,16 @@ struct ПроигрывательSDL::Данные {
         return true;
     }
 
-    void ЗакрытьУстройство() {
-        sdl->ClearQueuedAudio(устройство);
-        sdl->CloseAudioDevice(устройство);
-        устройство = 0;
-        std::lock_guard л(замок);
-        открыто = false;
+    void Отдыхать() {
+        if (устройство) {
+            sdl->ClearQueuedAudio(устройство);
+            sdl->CloseAudioDevice(устройство);
+            устройство = 0;
+            std::lock_guard л(замок);
+            открыто = false;
+        }
+        if (подсистема) sdl->QuitSubSystem(SDL_INIT_AUDIO);
+        подсистема = false;
     }
 
     // The wave image in the device's format; empty for an image SDL refuses.
@@ -225,7 +241,9 @@ struct ПроигрывательSDL::Данные {
         return std::chrono::microseconds(static_cast<std::int64_t>(байт) * 1'000'000 / вСекунду);
     }
 
-    void Выполнить(const Запрос& з) {
+    // False once the device could not be opened: the game is silent from then on, as on a
+    // machine without one, rather than trying again at every sound.
+    bool Выполнить(const Запрос& з) {
         if (устройство) sdl->ClearQueuedAudio(устройство); // cuts off the sound in progress
         if (з.играть) {
             // The queue keeps a copy, so the image in з may go as soon as this returns.
@@ -237,28 +255,27 @@ struct ПроигрывательSDL::Данные {
             }
             if (!отсчёты.empty()) {
                 const bool открыли = !устройство;
-                if (устройство || Открыть()) {
-                    sdl->QueueAudio(устройство, отсчёты.data(),
-                                    static_cast<Uint32>(отсчёты.size()));
-                    if (открыли) {
-                        std::lock_guard л(замок);
-                        открытие = std::chrono::duration_cast<std::chrono::microseconds>(
-                            Часы::now() - з.когда);
-                    }
+                if (!устройство && !Открыть()) return false;
+                sdl->QueueAudio(устройство, отсчёты.data(), static_cast<Uint32>(отсчёты.size()));
+                if (открыли) {
+                    std::lock_guard л(замок);
+                    открытие = std::chrono::duration_cast<std::chrono::microseconds>(
+                        Часы::now() - з.когда);
                 }
             }
         }
-        if (устройство) ПроверитьОчередь();
+        закрыть = Часы::now() + настройка.послеЗвука +
+                  (устройство ? Звучания(sdl->GetQueuedAudioSize(устройство)) : Часы::duration{});
+        return true;
     }
 
-    // Closes a device whose queue has drained, or sets when to look again.
-    void ПроверитьОчередь() {
-        const Uint32 осталось = sdl->GetQueuedAudioSize(устройство);
-        if (осталось == 0 && Часы::now() >= закрыть) {
-            ЗакрытьУстройство();
-            return;
-        }
-        закрыть = Часы::now() + Звучания(осталось) + настройка.послеЗвука;
+    // At закрыть: rests once the queue has drained, or sets when to look again.
+    void Проверить() {
+        const Uint32 осталось = устройство ? sdl->GetQueuedAudioSize(устройство) : 0;
+        if (осталось == 0)
+            Отдыхать();
+        else
+            закрыть = Часы::now() + Звучания(осталось) + настройка.послеЗвука;
     }
 
     void Работать() {
@@ -267,7 +284,7 @@ struct ПроигрывательSDL::Данные {
             if (настройка.ждатьНачала)
                 сигнал.wait_for(л, настройка.задержка, [&] { return начать || конец; });
         }
-        const bool есть = владелец && Запустить();
+        bool есть = владелец && !конец && Запустить();
         {
             std::lock_guard л(замок);
             звучит = есть;
@@ -279,31 +296,34 @@ struct ПроигрывательSDL::Данные {
             {
                 std::unique_lock л(замок);
                 const auto есть_ли = [&] { return запрос.has_value() || конец; };
-                if (устройство)
+                if (подсистема)
                     сигнал.wait_until(л, закрыть, есть_ли);
                 else
                     сигнал.wait(л, есть_ли);
                 if (конец) break;
                 if (!запрос) {
                     л.unlock();
-                    ПроверитьОчередь();
+                    Проверить();
                     continue;
                 }
                 з = std::move(*запрос);
                 запрос.reset();
                 занят = true;
             }
-            if (есть) Выполнить(з);
+            if (есть && !Выполнить(з)) {
+                есть = false;
+                Отдыхать();
+            }
             {
                 std::lock_guard л(замок);
                 занят = false;
+                звучит = есть;
             }
             сигнал.notify_all();
         }
-        if (есть) {
-            if (устройство) ЗакрытьУстройство();
-            sdl->QuitSubSystem(SDL_INIT_AUDIO);
-        }
+        // At the program's end the process takes the device with it: tearing SDL down would
+        // only keep the player waiting for its threads.
+        if (есть && настройка.убрать) Отдыхать();
     }
 
     void Поставить(Запрос з) {
@@ -332,7 +352,8 @@ std::string ПроигрывательSDL::БиблиотекаSDL() {
     д_->настройка = std::move(настройка);
     bool свободен = false;
     д_->владелец = микшерЗанят.compare_exchange_strong(свободен, true);
-    д_->поток = std::thread([д = д_.get()] { д->Работать(); });
+    // The thread holds the data too: the program's player may leave it running at the end.
+    д_->поток = std::thread([д = д_] { д->Работать(); });
 }
 
 ПроигрывательSDL::~ПроигрывательSDL() {
@@ -341,8 +362,12 @@ std::string ПроигрывательSDL::БиблиотекаSDL() {
         д_->конец = true;
     }
     д_->сигнал.notify_all();
-    д_->поток.join();
-    if (д_->владелец) микшерЗанят = false;
+    if (д_->настройка.убрать)
+        д_->поток.join();
+    else
+        д_->поток.detach();
+    // A player that leaves SDL's audio running keeps it to the end of the process.
+    if (д_->владелец && д_->настройка.убрать) микшерЗанят = false;
 }
 
 void ПроигрывательSDL::Начать() {
@@ -397,6 +422,7 @@ std::chrono::microseconds ПроигрывательSDL::ПоследнееОт�
 std::unique_ptr<Проигрыватель> СоздатьПроигрыватель() {
     ПроигрывательSDL::Настройка настройка{ПроигрывательSDL::БиблиотекаSDL()};
     настройка.ждатьНачала = true;
+    настройка.убрать = false;
     return std::make_unique<ПроигрывательSDL>(std::move(настройка));
 }
 

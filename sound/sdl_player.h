@@ -15,7 +15,7 @@ namespace Звуковой {
 // request replaces one not yet carried out, as it would cut it off anyway. The audio device
 // is open only while there is something to play: it closes a moment after its queue has
 // drained (an open device wakes the machine for every buffer of silence) and opens again at
-// the next sound. Only one player at a time owns SDL's audio; another stays silent. Without
+// the next sound, and SDL's audio part stops with it. Only one player at a time owns SDL's audio; another stays silent. Without
 // SDL2's library or without a device the player takes every request and plays nothing.
 class ПроигрывательSDL final : public Проигрыватель {
   public:
@@ -28,6 +28,10 @@ class ПроигрывательSDL final : public Проигрыватель {
         std::chrono::milliseconds задержка{3000};
         // How long the device stays open once its queue is empty: its own buffers still play.
         std::chrono::milliseconds послеЗвука{200};
+        // Whether the end of the player closes the device and waits for its thread. The
+        // program's own player is ended by the process alone: the sound is cut off all the
+        // same, and Ctrl+Q does not wait for SDL's threads.
+        bool убрать = true;
     };
     static std::string БиблиотекаSDL();
 

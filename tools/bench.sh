@@ -1,23 +1,37 @@
 #!/usr/bin/env bash
-# Builds in Release (build-bench/) and runs every benchmark: the rules, painting on the Qt
-# surface, a press through the window, and the real program's start-up against a bare Qt
-# window under Xvfb. Prints one table; the raw results stay in build-bench/results/.
-# MIRVAK_BENCH_REPETITIONS (default 5) and MIRVAK_STARTUP_RUNS (default 15) set the repeats.
+# Builds in Release (build-bench/, and build-bench-silent/ without SDL2) and runs every
+# benchmark: the rules, painting on the Qt surface, a press through the window (the largest
+# board at DPR 2 as well), and the real program's start-up against a bare Qt window under Xvfb,
+# with and without an audio device. Prints one table; the raw results stay in
+# build-bench/results/.
+# MIRVAK_BENCH_REPETITIONS (default 5), MIRVAK_STARTUP_RUNS (default 15) and
+# MIRVAK_DEVICE_RUNS (default 3) set the repeats. MIRVAK_BENCH_CPUS (a taskset list, say 6,7)
+# pins every measured program to those CPUs: on a shared machine, pick idle ones.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRVAK_TESTS=OFF >/dev/null
 cmake --build build-bench
+cmake -S . -B build-bench-silent -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRVAK_TESTS=OFF \
+  -DMIRVAK_BENCHMARKS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_SDL2=ON >/dev/null
+cmake --build build-bench-silent --target mirvak mirvak_wav
 out=build-bench/results
 mkdir -p "$out"
+pin=()
+[ -n "${MIRVAK_BENCH_CPUS:-}" ] && pin=(taskset -c "$MIRVAK_BENCH_CPUS")
 reps=${MIRVAK_BENCH_REPETITIONS:-5}
 flags=(--benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true
   --benchmark_out_format=json)
-build-bench/bench/mirvak_bench_rules "${flags[@]}" --benchmark_out="$out/rules.json"
-QT_QPA_PLATFORM=offscreen build-bench/bench/mirvak_bench_qt "${flags[@]}" \
+"${pin[@]}" build-bench/bench/mirvak_bench_rules "${flags[@]}" --benchmark_out="$out/rules.json"
+QT_QPA_PLATFORM=offscreen "${pin[@]}" build-bench/bench/mirvak_bench_qt "${flags[@]}" \
   --benchmark_out="$out/qt.json"
+# The largest board on a screen of two device pixels to the logical one.
+QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "${pin[@]}" build-bench/bench/mirvak_bench_qt \
+  "${flags[@]}" --benchmark_filter='^PressAndRepaint/106x103' --benchmark_out="$out/qt-dpr2.json"
 echo "Start-up under Xvfb, ${MIRVAK_STARTUP_RUNS:-15} runs of each program..."
-xvfb-run -a -s "-screen 0 1280x1024x24" python3 bench/startup.py --build build-bench \
-  --runs "${MIRVAK_STARTUP_RUNS:-15}" --json "$out/startup.json"
+# The X server is not pinned: it stands for the desktop's, which runs beside the game.
+bash tools/xvfb-run.sh -s "-screen 0 1280x1024x24" "${pin[@]}" python3 bench/startup.py \
+  --build build-bench --silent-build build-bench-silent --runs "${MIRVAK_STARTUP_RUNS:-15}" \
+  --device-runs "${MIRVAK_DEVICE_RUNS:-3}" --json "$out/startup.json"
 echo
 python3 bench/report.py "$out" | tee "$out/table.md"

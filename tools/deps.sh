@@ -17,8 +17,10 @@ more=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils python3
   dbus at-spi2-core python3-pyatspi
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian x11-xkb-utils locales
 )
+# The languages the tests run the game in: their locales, so that the C library speaks them too.
+locales=(en_US.UTF-8 ru_RU.UTF-8)
 packages=("${play[@]}" "${more[@]}")
 list=false
 for arg in "$@"; do
@@ -36,9 +38,22 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep 'install ok installed' >/dev/null || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+[ "${packages[*]}" = "${play[*]}" ] && exit 0
+# locale -a names them as en_US.utf8.
+absent=()
+for l in "${locales[@]}"; do
+  locale -a | grep -ix "${l%.UTF-8}.utf8" >/dev/null || absent+=("$l")
+done
+[ ${#absent[@]} -eq 0 ] && exit 0
+echo "Generating the locales: ${absent[*]}"
+for l in "${absent[@]}"; do
+  grep -qx "$l UTF-8" /etc/locale.gen 2>/dev/null || echo "$l UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+done
+$sudo locale-gen >/dev/null

@@ -495,6 +495,17 @@ Your name:</translation>
     </message>
 </context>
 <context>
+    <name>СтрокаСообщений</name>
+    <message>
+        <source>Практика: без рекордов</source>
+        <translation>Practice: no records</translation>
+    </message>
+    <message>
+        <source>Сообщения</source>
+        <translation>Messages</translation>
+    </message>
+</context>
+<context>
     <name>Файлы</name>
     <message>
         <source>не удалось создать временный файл в %1: %2</source>

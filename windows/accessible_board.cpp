@@ -286,17 +286,20 @@ class ИнтерфейсОбласти final : public QAccessibleWidget {
     ДоступностьИгры* Служба() const { return ДоступностьИгры::Для(widget()); }
 };
 
+// Marks a counter label with its index: 0 mines left, 1 seconds.
+constexpr const char* СвойствоСчётчика = "mirvakCounter";
+
 // A counter: the number it shows, in words.
 class ИнтерфейсСчётчика final : public QAccessibleWidget {
   public:
     explicit ИнтерфейсСчётчика(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
     QString text(QAccessible::Text t) const override {
         auto* метка = static_cast<QLabel*>(widget());
-        auto* д = ДоступностьИгры::Для(метка->parent());
-        if (t != QAccessible::Name || !д) return QAccessibleWidget::text(t);
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
         const int число = метка->text().toInt();
-        return Прочитать(метка == д->Счётчик(0) ? Озвучка::ОсталосьМин(число)
-                                                : Озвучка::Время(число));
+        return Прочитать(метка->property(СвойствоСчётчика).toInt() == 0
+                             ? Озвучка::ОсталосьМин(число)
+                             : Озвучка::Время(число));
     }
 };
 
@@ -317,13 +320,11 @@ class ИнтерфейсЛица final : public QAccessibleWidget {
     }
 };
 
-// Made by the structure alone: a counter may ask for its interface while the window is still
-// being built, before its service exists.
+// Made by the object alone: the area's parts find their service when they are asked.
 QAccessibleInterface* Фабрика(const QString&, QObject* o) {
     if (dynamic_cast<ОбластьРисования*>(o)) return new ИнтерфейсОбласти(static_cast<QWidget*>(o));
     if (auto* лицо = dynamic_cast<КнопкаКартинка*>(o)) return new ИнтерфейсЛица(лицо);
-    if (auto* метка = dynamic_cast<QLabel*>(o);
-        метка && dynamic_cast<ОбластьРисования*>(метка->parent()))
+    if (auto* метка = dynamic_cast<QLabel*>(o); метка && метка->property(СвойствоСчётчика).isValid())
         return new ИнтерфейсСчётчика(метка);
     return nullptr;
 }
@@ -363,6 +364,8 @@ QString Прочитать(const Сообщение& с) {
       курсор_(std::move(курсор)) {
     УстановитьФабрику();
     Реестр().insert(область, this);
+    мин->setProperty(СвойствоСчётчика, 0);
+    секунды->setProperty(СвойствоСчётчика, 1);
     for (QObject* o : {static_cast<QObject*>(область), static_cast<QObject*>(мин),
                        static_cast<QObject*>(секунды), static_cast<QObject*>(лицо)})
         ЗабытьОбычный(o);

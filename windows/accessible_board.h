@@ -48,7 +48,6 @@ class ДоступностьИгры {
     // For the interfaces and the tests.
     const Игра& Состояние() const { return игра_; }
     ОбластьРисования* Область() const;
-    QLabel* Счётчик(int индекс) const { return индекс == 0 ? мин_ : секунды_; }
     Логический::Курсор Курсор() const { return курсор_(); }
     QAccessibleInterface* Таблица();
     QAccessibleInterface* Клетка(int x, int y); // (x, y) on the board

@@ -53,8 +53,7 @@ QString ВQString(const std::filesystem::path& путь) {
 bool ЕстьПутьКЭкрану(const std::vector<std::string>& дляQt) {
 #if defined(__unix__) && !defined(__APPLE__)
     for (const auto& а : дляQt)
-        if (а == "-platform" || а == "--platform" || а == "-display" || а == "--display" ||
-            а.rfind("-platform=", 0) == 0 || а.rfind("--platform=", 0) == 0)
+        if (а == "-platform" || а == "--platform" || а == "-display" || а == "--display")
             return true;
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
            !qEnvironmentVariableIsEmpty("DISPLAY") ||
@@ -215,8 +214,17 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
+    // Qt gets its options as it reads them ("-platform=x" made two arguments); the rest of the
+    // line is ours and already read. Qt keeps these pointers for the whole run.
+    std::vector<std::string> строкаДляQt{argv[0]};
+    строкаДляQt.insert(строкаДляQt.end(), параметры.прочие.begin(), параметры.прочие.end());
+    std::vector<char*> argvДляQt;
+    for (auto& а : строкаДляQt)
+        argvДляQt.push_back(а.data());
+    argvДляQt.push_back(nullptr);
+    int argcДляQt = static_cast<int>(строкаДляQt.size());
     СообщенияЗапуска::Начать();
-    QApplication приложение(argc, argv);
+    QApplication приложение(argcДляQt, argvДляQt.data());
     СообщенияЗапуска::Закончить();
     QApplication::setApplicationName(QStringLiteral("mirvak"));
     QApplication::setApplicationVersion(QStringLiteral(MIRVAK_VERSION));
@@ -253,6 +261,9 @@ int main(int argc, char** argv) {
     };
     const auto настройки = Настройки(места);
     Form1 форма(игра, окна, настройки, КартинкаНовойИгры());
+    // The title and the board stay as they are; the line below the board says it.
+    if (рекорды.практика)
+        форма.Сообщения().Задать(СтрокаСообщений::Слот::Практика, СтрокаСообщений::Практика());
     форма.Form_Load();
     форма.ПриПервомКадре([&плеер] { плеер->Начать(); });
 

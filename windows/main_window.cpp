@@ -8,6 +8,7 @@
 #include "windows/accessible_board.h"
 #include "windows/drawing_area.h"
 #include "windows/fonts.h"
+#include "windows/message_line.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -132,7 +133,13 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
     классическоеЛицо_ = QPixmap::fromImage(std::move(картинка));
     картинка_->setPixmap(классическоеЛицо_);
     картинка_->setGeometry(ВПиксели(2280), ВПиксели(50), ВПиксели(Геометрия::ШиринаКартинки),
-                          ВПиксели(450));
+                           ВПиксели(450));
+
+    строка_ = new СтрокаОкна(область_);
+    сообщения_.приИзменении = [this] {
+        строка_->Показать(сообщения_);
+        ПодогнатьШирину();
+    };
     // The board takes the keyboard, so a screen reader follows it; the keys still reach Form1.
     область_->setFocusPolicy(Qt::StrongFocus);
     доступность_ = std::make_unique<ДоступностьИгры>(
@@ -273,10 +280,25 @@ void Form1::ПодогнатьШирину() {
     if (размерДоски_.isEmpty()) return;
     // A board narrower than its menu bar or its counters' strip: the window grows to the right,
     // the board keeps its place at the left and the rest is the window's background.
-    const QSize область(std::max({размерДоски_.width(), ширинаПолосы_, ШиринаМеню()}),
-                        размерДоски_.height());
+    QSize область(std::max({размерДоски_.width(), ширинаПолосы_, ШиринаМеню()}),
+                  размерДоски_.height());
+    if (!строка_->isHidden()) {
+        // Below the board's frame, in the margin the window leaves there, and lower where its
+        // text needs more room; the board, the counters and the picture stay where they are.
+        const int s = игра_.РазмерКлетки;
+        const int лево = ВПиксели(static_cast<float>(s - 50));
+        const int верх = ВПиксели(static_cast<float>((игра_.Высота + 1) * s + 350)) + 1;
+        const int ширина = std::max(1, область.width() - лево - 2);
+        const int высота = строка_->heightForWidth(ширина);
+        строка_->setGeometry(лево, верх, ширина, высота);
+        область.setHeight(std::max(область.height(), верх + высота + 1));
+    }
     область_->setFixedSize(область);
     setFixedSize(область.width(), область.height() + menuBar()->sizeHint().height());
+}
+
+QLabel* Form1::СтрокаСообщенийОкна() const {
+    return строка_;
 }
 
 QAction* Form1::Пункт(const QString& имя) const {
@@ -380,6 +402,7 @@ void Form1::НоваяИграИлиОбычная() {
     область_->ПоказатьПанель({}, {});
     доступность_->ПаузаИзменилась(false);
     зажата_ = false; // every new game shows the resting face
+    сообщения_.НоваяИгра();
     try {
         Логический::НоваяИгра(игра_);
     } catch (const std::invalid_argument& ошибка) {

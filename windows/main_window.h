@@ -3,6 +3,7 @@
 
 #include "core/game_state.h"
 #include "core/twips.h"
+#include "platform/message_line.h"
 #include "platform/options.h"
 #include "platform/stopwatch.h"
 #include "rules/pause.h"
@@ -44,6 +45,7 @@ struct ХранилищеНастроек {
 
 class ОбластьРисования;
 class ДоступностьИгры;
+class СтрокаОкна;
 
 class Form1 final : public QMainWindow, public ОкноИгры {
   public:
@@ -105,6 +107,11 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     // The face the new-game button shows in the modern look (the classic one has only one).
     Лицо ТекущееЛицо() const;
 
+    // The line below the board: what it says (a change shows at once) and its widget, hidden
+    // while it is empty, when the window measures exactly as without it.
+    СтрокаСообщений& Сообщения() { return сообщения_; }
+    QLabel* СтрокаСообщенийОкна() const;
+
     // The width the menu bar needs to show every title on one line, in logical pixels.
     int ШиринаМеню() const;
 
@@ -165,6 +172,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QRect изменено_;    // the drawing changed since the last update, in logical pixels
     QSize размерДоски_; // the drawing area the board's layout asks for, in logical pixels
     int ширинаПолосы_ = 0; // the width the counters and the picture need, in logical pixels
+    СтрокаСообщений сообщения_;
+    СтрокаОкна* строка_ = nullptr;
     QStyle* стильМеню_ = nullptr;
     bool подгоняем_ = false;
     int модальных_ = 0;

@@ -54,6 +54,31 @@ TEST(КоманднаяСтрока, ПараметрыQtСИхЗначения�
     EXPECT_TRUE(РазобратьКоманднуюСтроку({"-name", "extra"}).ошибка.empty());
 }
 
+// Qt reads "-platform=offscreen" as nothing at all; the game hands it on as the two arguments
+// Qt does read. The options Qt reads with "=" go as they are.
+TEST(КоманднаяСтрока, ПараметрыQtСоЗнакомРавноИдутQtВЕёФорме) {
+    struct Случай {
+        std::vector<std::string> аргументы;
+        std::vector<std::string> дляQt;
+    };
+    for (const auto& с : {
+             Случай{{"-platform=offscreen"}, {"-platform", "offscreen"}},
+             Случай{{"--platform=offscreen"}, {"--platform", "offscreen"}},
+             Случай{{"-display=:1", "-geometry=10x10+0+0"}, {"-display", ":1", "-geometry", "10x10+0+0"}},
+             Случай{{"-title=a=b"}, {"-title", "a=b"}},
+             Случай{{"-style=fusion", "--stylesheet=a.qss"}, {"-style=fusion", "--stylesheet=a.qss"}},
+         }) {
+        const auto п = РазобратьКоманднуюСтроку(с.аргументы);
+        EXPECT_TRUE(п.ошибка.empty()) << с.аргументы[0] << ": " << п.ошибка;
+        EXPECT_EQ(п.прочие, с.дляQt) << с.аргументы[0];
+    }
+    for (const char* пустое : {"-platform=", "--display=", "-style="}) {
+        const auto п = РазобратьКоманднуюСтроку({пустое});
+        EXPECT_NE(п.ошибка.find("needs a value"), std::string::npos) << пустое << ": " << п.ошибка;
+        EXPECT_TRUE(п.прочие.empty()) << пустое;
+    }
+}
+
 TEST(КоманднаяСтрока, СправкаВерсияИПараметрыQt) {
     const auto п = РазобратьКоманднуюСтроку({"--help", "--version", "-platform", "offscreen"});
     EXPECT_TRUE(п.справка);

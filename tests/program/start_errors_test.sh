@@ -21,7 +21,7 @@ run() {
   [ "$status" -eq "$want" ] || fail "mirvak $*: status $status, not $want; it said: $ERR"
 }
 
-for args in "-seed 5" "-v" "extra" "--bogus" "--seed 5 -x" "-platform"; do
+for args in "-seed 5" "-v" "extra" "--bogus" "--seed 5 -x" "-platform" "-platform="; do
   # shellcheck disable=SC2086
   QT_QPA_PLATFORM=offscreen run 2 $args
   first=${args%% *}
@@ -48,4 +48,16 @@ for display in ":98765" "nosuchhost:0"; do
   grep -q "^mirvak: no display: .*$display" "$dir/err1" || fail "DISPLAY=$display: $(cat "$dir/err1")"
 done
 [ ! -e "$dir/game.ini" ] || fail "a start without a display wrote game.ini"
+
+# Qt reads "-platform NAME" only as two arguments; the game hands "-platform=NAME" on that way,
+# so with no display at all the offscreen platform starts and writes game.ini.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM SDL_AUDIODRIVER=dummy \
+  "$dir/mirvak" -platform=offscreen >"$dir/out" 2>"$dir/err" </dev/null &
+pid=$!
+for _ in $(seq 100); do [ -s "$dir/game.ini" ] && break; sleep 0.1; done
+kill -TERM "$pid" 2>/dev/null || true
+status=0
+wait "$pid" || status=$?
+[ -s "$dir/game.ini" ] || fail "-platform=offscreen did not start (status $status): $(cat "$dir/err")"
+[ "$status" -eq 0 ] || fail "-platform=offscreen: status $status after SIGTERM: $(cat "$dir/err")"
 echo "start error tests passed"

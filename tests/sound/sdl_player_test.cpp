@@ -128,6 +128,19 @@ std::uintmax_t Размер(const fs::path& файл) {
     return ошибка ? 0 : размер;
 }
 
+// The threads of this process: the test's own and the player's when SDL rests. Elsewhere the
+// count is not looked at.
+int Потоков() {
+#ifdef __linux__
+    int n = 0;
+    for ([[maybe_unused]] const auto& п : fs::directory_iterator("/proc/self/task"))
+        ++n;
+    return n;
+#else
+    return 2;
+#endif
+}
+
 template <class Условие> bool Дождаться(Условие условие, std::chrono::milliseconds срок) {
     const auto конец = std::chrono::steady_clock::now() + срок;
     while (!условие()) {
@@ -141,6 +154,8 @@ TEST_F(ДисковыйВывод, TheDeviceClosesOnceItsQueueHasDrainedAndOpens
     ПроигрывательSDL игрок;
     ASSERT_TRUE(игрок.Звучит());
     EXPECT_FALSE(игрок.УстройствоОткрыто()) << "open before anything was asked to play";
+    // SDL's threads (the device's, a driver's own) go when the player rests.
+    ASSERT_TRUE(Дождаться([&] { return Потоков() == 2; }, 1000ms)) << Потоков();
     игрок.Остановить();
     игрок.Дождаться();
     EXPECT_EQ(игрок.Открытий(), 0) << "a stop opened the device";
@@ -151,6 +166,8 @@ TEST_F(ДисковыйВывод, TheDeviceClosesOnceItsQueueHasDrainedAndOpens
     // 50 ms of sound and the 200 ms its buffers are given: closed well within a second.
     ASSERT_TRUE(Дождаться([&] { return !игрок.УстройствоОткрыто(); }, 1000ms))
         << "the device stayed open after its sound";
+    EXPECT_TRUE(Дождаться([&] { return Потоков() == 2; }, 1000ms))
+        << "SDL's threads outlived the device: " << Потоков();
     const auto закрыт = Размер(файл);
     ASSERT_GT(закрыт, 0u);
     std::this_thread::sleep_for(300ms);
@@ -255,6 +272,25 @@ TEST(ПроигрывательБезЗвука, NoDeviceOrABrokenDriverKeepsThe
     }
 }
 
+TEST(ПроигрывательБезЗвука, OnlyOnePlayerAtATimeOwnsTheMixer) {
+    Тест::Переменная("SDL_AUDIODRIVER", "dummy");
+    {
+        ПроигрывательSDL первый;
+        ПроигрывательSDL второй;
+        EXPECT_TRUE(первый.Звучит());
+        EXPECT_FALSE(второй.Звучит());
+        второй.Играть(Постоянная(8000, 0.05));
+        второй.Дождаться();
+    }
+    ПроигрывательSDL после;
+    EXPECT_TRUE(после.Звучит());
+    после.Играть(Постоянная(8000, 0.05));
+    после.Дождаться();
+    EXPECT_EQ(после.Открытий(), 1);
+}
+
+// Last: the program's player leaves SDL's audio running to the end of the process, so no
+// player after it in this process would own it (ctest runs each test in a process of its own).
 TEST(ПроигрывательБезЗвука, TheFactoryReturnsAtOnceAndLeavesSignalsAlone) {
     Тест::Переменная("SDL_AUDIODRIVER", "dummy");
     const auto начало = std::chrono::steady_clock::now();
@@ -282,23 +318,6 @@ TEST(ПроигрывательБезЗвука, TheFactoryReturnsAtOnceAndLeave
         EXPECT_EQ(было.sa_handler, SIG_DFL) << "signal " << сигнал;
 #endif
     }
-}
-
-TEST(ПроигрывательБезЗвука, OnlyOnePlayerAtATimeOwnsTheMixer) {
-    Тест::Переменная("SDL_AUDIODRIVER", "dummy");
-    {
-        ПроигрывательSDL первый;
-        ПроигрывательSDL второй;
-        EXPECT_TRUE(первый.Звучит());
-        EXPECT_FALSE(второй.Звучит());
-        второй.Играть(Постоянная(8000, 0.05));
-        второй.Дождаться();
-    }
-    ПроигрывательSDL после;
-    EXPECT_TRUE(после.Звучит());
-    после.Играть(Постоянная(8000, 0.05));
-    после.Дождаться();
-    EXPECT_EQ(после.Открытий(), 1);
 }
 
 } // namespace

@@ -226,6 +226,10 @@ TEST(ДоступнаяДоска, CountersInWordsTheFaceAButtonThatPressesAndTh
     о.форма->Timer1_Timer();
     EXPECT_EQ(мин->text(QAccessible::Name), "Осталось мин: 9");
     EXPECT_EQ(время->text(QAccessible::Name), "Время: 1");
+    // The line of messages below the board is no counter.
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(о.форма->СтрокаСообщенийОкна())
+                     ->text(QAccessible::Name)
+                     .startsWith("Время"));
 
     auto* лицо = QAccessible::queryAccessibleInterface(о.форма->Image1());
     EXPECT_EQ(лицо->role(), QAccessible::Button);

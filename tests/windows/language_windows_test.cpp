@@ -183,8 +183,8 @@ TEST(ЯзыкСистемы, КнопкиQtНаЯзыкеЛокали) {
         const QString файл = QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                              QStringLiteral("/qtbase_") + язык + QStringLiteral(".qm");
         QTranslator qt;
-        ASSERT_TRUE(qt.load(файл))
-            << файл.toStdString() << " is missing (Debian: qt6-translations-l10n)";
+        ASSERT_TRUE(qt.load(файл)) << файл.toStdString()
+                                   << " is missing (Debian: qt6-translations-l10n)";
         for (QString& текст : ждём) {
             const QString перевод = qt.translate("QPlatformTheme", текст.toUtf8().constData());
             if (!перевод.isEmpty()) текст = перевод;

@@ -5,9 +5,11 @@
 #include "tests/support/fixtures.h"
 #include "windows/main_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -370,6 +372,56 @@ TEST(Form1, НиОднаЦифраСчётчиковНеСкрытаНаУзки
                 }
             EXPECT_GT(красных, 40) << что << ": the digits show";
         }
+    }
+}
+
+TEST(Form1, СтрокаСообщенийПодДоскойИТолькоПокаЕйЕстьЧтоСказать) {
+    for (const auto& настройки : {std::array<std::int16_t, 5>{1, 1, 8, 8, 10},
+                                  std::array<std::int16_t, 5>{1, 4, 3, 2, 1}}) {
+        Окно о(настройки);
+        const std::string что = std::to_string(настройки[3]) + " × " + std::to_string(настройки[2]);
+        QLabel* строка = о.форма->СтрокаСообщенийОкна();
+        ASSERT_TRUE(строка);
+        const QSize окно = о.форма->size(), область = о.форма->Область()->size();
+        const QRect мины = о.форма->Label1(0)->geometry(), картинка = о.форма->Image1()->geometry();
+        EXPECT_FALSE(строка->isVisible()) << что << ": nothing to say";
+
+        о.форма->Сообщения().Задать(СтрокаСообщений::Слот::Практика, СтрокаСообщений::Практика());
+        QApplication::processEvents();
+        EXPECT_TRUE(строка->isVisible()) << что;
+        EXPECT_EQ(строка->text(), QStringLiteral("Практика: без рекордов"));
+        // Below the board's frame, wholly inside the window; the board and the strip unmoved.
+        const auto р = Логический::РаскладкаОкна(о.игра);
+        const int низДоски = ВПиксели(static_cast<float>((о.игра.Высота + 1) * 300 + 350));
+        EXPECT_GT(строка->y(), низДоски) << что;
+        EXPECT_TRUE(о.форма->Область()->rect().contains(строка->geometry())) << что;
+        EXPECT_GE(строка->height(), строка->fontMetrics().height()) << что;
+        EXPECT_EQ(о.форма->Поверхность().ЛогическийРазмер(),
+                  QSize(ВПиксели(р.внешняяШирина - 120), ВПиксели(р.внешняяВысота - 690)));
+        EXPECT_EQ(о.форма->Label1(0)->geometry(), мины);
+        EXPECT_EQ(о.форма->Image1()->geometry(), картинка);
+        EXPECT_EQ(о.форма->Область()->width(), область.width()) << что;
+        EXPECT_GE(о.форма->Область()->height(), область.height());
+        // Readable by assistive technology: its name is what it says.
+        QAccessibleInterface* доступ = QAccessible::queryAccessibleInterface(строка);
+        ASSERT_TRUE(доступ);
+        EXPECT_EQ(доступ->text(QAccessible::Name), строка->text());
+        // A press on it reaches the drawing area, as on the strip.
+        EXPECT_TRUE(строка->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+        // A game's message goes with the game; the practice note stays for the run.
+        о.форма->Сообщения().Задать(СтрокаСообщений::Слот::Подсказка,
+                                    {"Тест", "Подсказка %1", {"1"}});
+        EXPECT_EQ(строка->text(), QStringLiteral("Подсказка 1  ·  Практика: без рекордов"));
+        о.форма->Newgame_Click();
+        EXPECT_EQ(строка->text(), QStringLiteral("Практика: без рекордов"));
+
+        // Empty again: the window measures exactly as before.
+        о.форма->Сообщения().Убрать(СтрокаСообщений::Слот::Практика);
+        QApplication::processEvents();
+        EXPECT_FALSE(строка->isVisible());
+        EXPECT_EQ(о.форма->size(), окно) << что;
+        EXPECT_EQ(о.форма->Область()->size(), область) << что;
     }
 }
 

@@ -59,7 +59,17 @@ mapfile -t icons < <(cd packaging/icons/hicolor && ls -d -- */apps/mirvak.png sc
 
 step "desktop entry and AppStream data"
 desktop-file-validate "packaging/$id.desktop"
-appstreamcli validate --no-net "packaging/$id.metainfo.xml"
+# Every issue, pedantic ones too, fails the stage unless packaging/appstream-overrides names its
+# tag with the reason (appstreamcli itself can lower an issue but never silence it).
+appstream_clean() {
+  local out tag
+  out=$(appstreamcli validate --pedantic --no-net "$1") || { echo "$out"; fail "appstreamcli validate $1"; }
+  echo "$out"
+  while read -r tag; do
+    grep -q "^$tag " packaging/appstream-overrides || fail "appstreamcli: $tag in $1"
+  done < <(sed -n 's/^[EWIP]: [^ ]* \([a-z0-9-]*\).*/\1/p' <<<"$out")
+}
+appstream_clean "packaging/$id.metainfo.xml"
 # The screenshots' addresses stand for docs/ of this tree: each must be there, at its size.
 grep -o 'width="[0-9]*" height="[0-9]*">https://[^<]*/docs/[^<]*' "packaging/$id.metainfo.xml" |
   sed 's/width="\([0-9]*\)" height="\([0-9]*\)">.*\/docs\/\(.*\)/\1 \2 \3/' |
@@ -68,14 +78,15 @@ grep -o 'width="[0-9]*" height="[0-9]*">https://[^<]*/docs/[^<]*' "packaging/$id
     [ "$(identify -format '%wx%h' "docs/$name")" = "${w}x$h" ] || fail "docs/$name is not ${w}x$h"
   done
 
-# check_layout PREFIX: the installed tree under PREFIX (usr/ of the package, or --prefix).
+# check_layout PREFIX LAUNCHER_DIR: the installed tree under PREFIX (usr/ of the package, or
+# --prefix), with the launcher in PREFIX/LAUNCHER_DIR (games in the package, as Debian asks).
 check_layout() {
-  local p=$1
-  [ -L "$p/bin/mirvak" ] || fail "$p/bin/mirvak is not a symlink"
-  [ "$(readlink "$p/bin/mirvak")" = ../lib/mirvak/mirvak ] ||
-    fail "$p/bin/mirvak points at $(readlink "$p/bin/mirvak")"
+  local p=$1 l=$1/$2
+  [ -L "$l/mirvak" ] || fail "$l/mirvak is not a symlink"
+  [ "$(readlink "$l/mirvak")" = ../lib/mirvak/mirvak ] ||
+    fail "$l/mirvak points at $(readlink "$l/mirvak")"
   [ -x "$p/lib/mirvak/mirvak" ] && [ ! -L "$p/lib/mirvak/mirvak" ] || fail "no program in $p/lib/mirvak"
-  [ "$("$p/bin/mirvak" --version)" = "Мирвак 1.0.0" ] || fail "$p/bin/mirvak --version"
+  [ "$("$l/mirvak" --version)" = "Мирвак 1.0.0" ] || fail "$l/mirvak --version"
   [ "$(find wav -name '*.wav' | wc -l)" -eq 8 ] || fail "the source tree does not hold eight waves"
   for w in wav/*.wav; do
     cmp -s "$w" "$p/lib/mirvak/$w" || fail "$p/lib/mirvak/$w differs from $w or is missing"
@@ -94,7 +105,7 @@ check_layout() {
 
 step "cmake --install --prefix"
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
-check_layout "$work/prefix"
+check_layout "$work/prefix" bin
 
 step "the Debian package"
 deb=$(bash tools/package.sh "$build" | tail -n 1)
@@ -116,8 +127,19 @@ if dpkg-deb -c "$deb" | awk '{print $2}' | grep -v '^root/root$'; then fail "fil
 
 step "unpacked into a scratch root"
 dpkg-deb -x "$deb" "$work/root"
-check_layout "$work/root/usr"
+check_layout "$work/root/usr" games
+[ ! -e "$work/root/usr/bin" ] || fail "the package has /usr/bin beside /usr/games"
 file "$work/root/usr/lib/mirvak/mirvak" | grep ', stripped' >/dev/null || fail "the program is not stripped"
+# Its debug data stays beside the package, and the program names it.
+[ -s "$(dirname "$deb")/mirvak.debug" ] || fail "no mirvak.debug beside the package"
+readelf --string-dump=.gnu_debuglink "$work/root/usr/lib/mirvak/mirvak" | grep 'mirvak\.debug' >/dev/null ||
+  fail "the program does not link its debug data"
+
+step "lintian --pedantic"
+# Any tag fails, down to the pedantic ones; a tag the package overrides (with its reason, in
+# /usr/share/lintian/overrides/mirvak) does not.
+lintian --pedantic --display-info --fail-on=error,warning,info,pedantic "$deb" ||
+  fail "lintian --pedantic reports tags on $deb"
 
 # The rest changes the machine: it installs the package system-wide and creates a user.
 if [ -z "${CI:-}" ] && [ "${MIRVAK_SYSTEM_TESTS:-}" != 1 ]; then
@@ -137,10 +159,11 @@ chmod 644 "$work/$(basename "$deb")"
 installed=1
 $sudo env DEBIAN_FRONTEND=noninteractive timeout 600 \
   apt-get install -y -qq "$work/$(basename "$deb")" >/dev/null
-[ "$(command -v mirvak)" = /usr/bin/mirvak ] || fail "mirvak on the PATH is $(command -v mirvak)"
-[ "$(readlink -f /usr/bin/mirvak)" = /usr/lib/mirvak/mirvak ] || fail "/usr/bin/mirvak"
+[ "$(PATH=/usr/bin:/bin:/usr/games command -v mirvak)" = /usr/games/mirvak ] ||
+  fail "mirvak on the PATH is $(PATH=/usr/bin:/bin:/usr/games command -v mirvak)"
+[ "$(readlink -f /usr/games/mirvak)" = /usr/lib/mirvak/mirvak ] || fail "/usr/games/mirvak"
 desktop-file-validate "/usr/share/applications/$id.desktop"
-appstreamcli validate --no-net "/usr/share/metainfo/$id.metainfo.xml" >/dev/null
+appstream_clean "/usr/share/metainfo/$id.metainfo.xml" >/dev/null
 [ ${#icons[@]} -eq 0 ] || [ -f "/usr/share/icons/hicolor/48x48/apps/$id.png" ] || fail "no menu icon"
 
 step "the installed game, started by a player"
@@ -153,7 +176,7 @@ if ! id "$user" >/dev/null 2>&1; then
   created_user=1
 fi
 $sudo chown -R "$user:" "$play"
-$sudo runuser -u "$user" -- env -i PATH=/usr/bin:/bin HOME="$play/home" XDG_CONFIG_HOME="$play/home/.config" \
+$sudo runuser -u "$user" -- env -i PATH=/usr/bin:/bin:/usr/games HOME="$play/home" XDG_CONFIG_HOME="$play/home/.config" \
   XDG_RUNTIME_DIR="$play/run" LANG=C.UTF-8 SDL_AUDIODRIVER=disk \
   SDL_DISKAUDIOFILE="$play/audio.raw" \
   timeout 120 bash "$play/xvfb-run.sh" -s "-screen 0 1024x768x24" bash "$play/installed_game.sh" "$play/xclose.py"
