@@ -23,6 +23,13 @@ def medians(path):
     return found
 
 
+def counters(path):
+    """The counters of the benchmarks that run once over many boards, by their name."""
+    with open(path) as f:
+        data = json.load(f)
+    return {b["name"].removesuffix("/iterations:1"): b for b in data["benchmarks"]}
+
+
 def us(v):
     if v != v:
         return "error"
@@ -64,6 +71,36 @@ def main():
     row("Space key, 30 × 24, every safe cell open (flags all it can)",
         us(b["Space/30x24/360/all-open:1"]))
     row("Clock tick, 30 × 24", us(b["ClockTick/30x24/360"]))
+    c = counters(os.path.join(folder, "rules.json"))
+    for key, what, median_target, p99_target in (
+            ("NoGuess/generate/30/16/99", "30 × 16, 99 mines", 20, 200),
+            ("NoGuess/generate/16/16/40", "16 × 16, 40 mines", 5, None),
+            ("NoGuess/generate/8/8/10", "8 × 8, 10 mines", None, None)):
+        g = c[key]
+        if g.get("error_occurred"):
+            row(f"Board without guessing after the first press, {what}", "error")
+            continue
+        m, p = g["median_ms"], g["p99_ms"]
+        row(f"Board without guessing after the first press, {what}: median",
+            us(m * 1000), f"≤ {median_target} ms" if median_target else "",
+            ok(m <= median_target) if median_target else "")
+        row(f"  99th percentile / worst", f"{us(p * 1000)} / {us(g['worst_ms'] * 1000)}",
+            f"≤ {p99_target} ms" if p99_target else "", ok(p <= p99_target) if p99_target else "")
+        row(f"  boards qualified / won by a player who only presses proven safe cells",
+            f"{g['qualified']:.0f} / {g['won']:.0f} of {g['boards']:.0f}", "all won",
+            ok(g["won"] == g["boards"]))
+    d = c["NoGuess/dialog-share"]
+    detail = ", ".join(f"{p} % {d[f'share_{p}pct'] * 100:.0f} %" for p in (10, 15, 20, 25, 30, 40, 50))
+    row("Field size dialog: sizes × densities that qualify within the bound",
+        f"{d['share'] * 100:.0f} % of {d['sizes']:.0f} (by density: {detail})")
+    row("  time to lay one of them, median / 99th percentile / worst (fallbacks included)",
+        f"{us(d['median_ms'] * 1000)} / {us(d['p99_ms'] * 1000)} / {us(d['worst_ms'] * 1000)}")
+    v = c["Solver/30x16/99/random-play"]
+    row(f"Solver, 30 × 16, 99 mines, {v['positions']:.0f} positions of random play: median",
+        us(v["median_ms"] * 1000), "≤ 5 ms", ok(v["median_ms"] <= 5))
+    row("  worst (positions it could not finish within its bound)",
+        f"{us(v['worst_ms'] * 1000)} ({v['incomplete']:.0f})", "≤ 50 ms",
+        ok(v["worst_ms"] <= 50 and v["incomplete"] == 0))
     for dpr in (1, 2):
         row(f"Full repaint on the Qt surface, 30 × 24, fresh game, DPR {dpr}",
             us(b[f"Repaint/30x24/360/dpr:{dpr}/all-open:0"]))

@@ -4,7 +4,7 @@
 # holds the real executable (Qt resolves /proc/self/exe, so symlinks are followed). So the
 # executable and its sounds share a private folder, and bin/ only holds a relative symlink:
 #   bin/mirvak -> ../lib/mirvak/mirvak, lib/mirvak/wav/*.wav
-# Installed, that folder belongs to root; the game then keeps its settings per user.
+# Installed, the game keeps its settings per user, never in that folder.
 if(NOT MIRVAK_GUI)
   message(STATUS "Packaging: MIRVAK_GUI is off, no program to install")
   return()
@@ -24,6 +24,9 @@ set(mirvak_packaging_bin ${PROJECT_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${mirvak_packaging_bin})
 
 install(TARGETS mirvak RUNTIME DESTINATION ${MIRVAK_INSTALL_PKGDIR})
+# The mark of an installed copy: with it the game never writes its own folder, whoever runs it
+# (a build tree or an unpacked zip has none and keeps game.ini beside the program).
+install(FILES ${mirvak_packaging_src}/installed-copy DESTINATION ${MIRVAK_INSTALL_PKGDIR})
 # What the build copied beside the program is exactly what it reads there.
 install(DIRECTORY ${MIRVAK_RUNTIME_DIR}/wav/ DESTINATION ${MIRVAK_INSTALL_PKGDIR}/wav
         FILES_MATCHING PATTERN "*.wav")

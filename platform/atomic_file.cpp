@@ -157,21 +157,54 @@ bool ЗаписатьВсё(int fd, std::string_view данные, int& код) 
 
 } // namespace
 
+std::optional<fs::path> КонечнаяЦель(const fs::path& путь, std::error_code& ec) {
+    ec.clear();
+    fs::path п = путь;
+    // As many links as the system itself follows before it gives up with ELOOP.
+    for (int звено = 0; звено < 40; ++звено) {
+        const fs::file_status статус = fs::symlink_status(п, ec);
+        if (ec || статус.type() == fs::file_type::not_found) {
+            if (статус.type() != fs::file_type::not_found) return std::nullopt;
+            ec.clear(); // nothing there yet: the write makes it
+            return п;
+        }
+        if (!fs::is_symlink(статус)) return п;
+        const fs::path на = fs::read_symlink(п, ec);
+        if (ec) return std::nullopt;
+        п = на.is_absolute() ? на : п.parent_path() / на;
+    }
+    ec = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    return std::nullopt;
+}
+
 std::optional<Ошибка> ЗаписатьАтомарно(const fs::path& папка, const fs::path& имя,
                                        std::string_view байты) {
-    const fs::path цель = папка / имя;
-    Временный в = СоздатьВременный(папка, ВТекст(имя));
-    auto ошибка = [&](const char* шаблон, const fs::path& путь, const std::string& причина) {
-        Сообщение текст{"Файлы", шаблон, {ВТекст(путь), причина}};
-        return Ошибка{цель, текст.Текст(), std::move(текст)};
+    const fs::path путь = папка / имя;
+    auto ошибка = [&](const char* шаблон, const fs::path& где, const std::string& причина) {
+        Сообщение текст{"Файлы", шаблон, {ВТекст(где), причина}};
+        return Ошибка{путь, текст.Текст(), std::move(текст)};
     };
+    // No folder at all (no HOME to keep the settings in): never the working folder instead.
+    if (папка.empty())
+        return ошибка(MIRVAK_TR_NOOP("Файлы", "нет папки для %1: %2"), имя,
+                      ОписаниеОшибки(ENOENT));
+    // A link (as dotfile managers make) stays a link: the file it leads to is replaced, by a
+    // temporary beside that file, so the rename never crosses a file system.
+    std::error_code ec;
+    const auto найдена = КонечнаяЦель(путь, ec);
+    if (!найдена)
+        return ошибка(MIRVAK_TR_NOOP("Файлы", "не удалось пройти по ссылке %1: %2"), путь,
+                      ec.message());
+    const fs::path цель = *найдена;
+    const fs::path папкаЦели = цель.parent_path().empty() ? fs::path(".") : цель.parent_path();
+    Временный в = СоздатьВременный(папкаЦели, ВТекст(цель.filename()));
     if (в.fd < 0)
-        return ошибка(MIRVAK_TR_NOOP("Файлы", "не удалось создать временный файл в %1: %2"), папка,
-                      ОписаниеОшибки(в.код));
+        return ошибка(MIRVAK_TR_NOOP("Файлы", "не удалось создать временный файл в %1: %2"),
+                      папкаЦели, ОписаниеОшибки(в.код));
 
     auto сбой = [&](const char* шаблон, const std::string& причина) {
-        std::error_code ec;
-        fs::remove(в.путь, ec);
+        std::error_code убран;
+        fs::remove(в.путь, убран);
         return ошибка(шаблон, в.путь, причина);
     };
 
@@ -190,16 +223,16 @@ std::optional<Ошибка> ЗаписатьАтомарно(const fs::path& п�
         return сбой(MIRVAK_TR_NOOP("Файлы", "не удалось закрыть %1: %2"), ОписаниеОшибки(errno));
 
 #ifdef _WIN32
-    УбратьДругоеНаписание(папка, имя);
+    if (цель == путь) УбратьДругоеНаписание(папка, имя);
 #endif
-    std::error_code ec;
     fs::rename(в.путь, цель, ec);
     if (ec) return сбой(MIRVAK_TR_NOOP("Файлы", "не удалось переименовать %1: %2"), ec.message());
-    ПапкуНаДиск(папка);
+    ПапкуНаДиск(папкаЦели);
     return std::nullopt;
 }
 
 bool МожноПисать(const fs::path& папка) {
+    if (папка.empty()) return false;
     Временный в = СоздатьВременный(папка, "game.ini");
     if (в.fd < 0) return false;
     Закрыть(в.fd);
@@ -217,6 +250,17 @@ bool ЕстьФайл(const fs::path& папка, const fs::path& имя) {
         return it->is_regular_file(ec2) && !Скрытый(it->path());
     }
     return false;
+}
+
+std::string НеФайл(const fs::path& папка, const fs::path& имя) {
+    std::error_code ec;
+    const fs::file_status статус = fs::status(папка / имя, ec);
+    if (статус.type() == fs::file_type::not_found) return {};
+    if (ec) return ec.message();
+    if (fs::is_regular_file(статус)) return {};
+    return std::make_error_code(fs::is_directory(статус) ? std::errc::is_a_directory
+                                                        : std::errc::invalid_argument)
+        .message();
 }
 
 Прочитанное ПрочитатьНачало(const fs::path& путь, std::size_t предел) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace Файлы {
 
@@ -18,8 +19,14 @@ struct Ошибка {
     Сообщение текст{};          // причина, to be translated for a message box
 };
 
+// The file that путь stands for: путь itself, or the end of its chain of symbolic links (which
+// may not exist yet). Nothing, with ec set, for a loop or a link that cannot be read.
+std::optional<std::filesystem::path> КонечнаяЦель(const std::filesystem::path& путь,
+                                                  std::error_code& ec);
+
 // Writes папка/имя atomically: a temporary file beside it, flushed to disk, then renamed over
-// the old one, so a failure, a kill or a full disk leaves the old file whole. On failure the
+// the old one, so a failure, a kill or a full disk leaves the old file whole. A symbolic link
+// stays: the file at its end is replaced, the temporary made beside that file. On failure the
 // temporary is removed and the error is returned; nothing is thrown.
 [[nodiscard]] std::optional<Ошибка> ЗаписатьАтомарно(const std::filesystem::path& папка,
                                                      const std::filesystem::path& имя,
@@ -31,6 +38,11 @@ bool МожноПисать(const std::filesystem::path& папка);
 // True when the listing of папка holds an ordinary file whose stored name is exactly имя (case
 // significant; a directory or, on Windows, a hidden or system file does not count).
 bool ЕстьФайл(const std::filesystem::path& папка, const std::filesystem::path& имя);
+
+// Why папка/имя is there but is no ordinary file that can be read (a folder, a link loop, a
+// name in a folder without search permission), for a message; empty when it is a file, or when
+// there is nothing of that name (a link to a file not made yet counts as nothing). Never throws.
+std::string НеФайл(const std::filesystem::path& папка, const std::filesystem::path& имя);
 
 struct Прочитанное {
     std::string байты; // at most предел + 1 of them, so a caller can tell a longer file

@@ -2,6 +2,7 @@
 #include "platform/records.h"
 
 #include "core/game_state.h"
+#include "core/levels.h"
 #include "platform/lines.h"
 
 #include <algorithm>
@@ -206,10 +207,16 @@ bool Годится(const Доска& д) {
            д.высота <= НаибольшаяВысота && д.мины >= 0 && д.мины <= д.ширина * д.высота;
 }
 
+std::vector<Доска> ДоскиУровней() {
+    std::vector<Доска> доски;
+    for (const auto& у : ТаблицаУровней)
+        if (у.Предустановлен()) доски.push_back({у.ширина, у.высота, у.мины});
+    return доски;
+}
+
 std::string_view ИмяУровня(const Доска& д) {
-    if (д == Доска{8, 8, 10}) return MIRVAK_TR_NOOP("ОкноРекордов", "Новичок");
-    if (д == Доска{16, 16, 40}) return MIRVAK_TR_NOOP("ОкноРекордов", "Любитель");
-    if (д == Доска{30, 16, 99}) return MIRVAK_TR_NOOP("ОкноРекордов", "Специалист");
+    for (const auto& у : ТаблицаУровней)
+        if (у.Предустановлен() && д == Доска{у.ширина, у.высота, у.мины}) return у.имяРекордов;
     return {};
 }
 

@@ -39,7 +39,10 @@ struct Доска {
 // True for a board a game can be played on (as the settings file allows it).
 bool Годится(const Доска& доска);
 
-// The preset's name ("Новичок", "Любитель", "Специалист") of a board, or empty.
+// The boards of the preset levels, in the order of the menu: each has a tab of its own.
+std::vector<Доска> ДоскиУровней();
+
+// The records' name of the preset level whose board this is ("Новичок", ...), or empty.
 std::string_view ИмяУровня(const Доска& доска);
 
 struct Дата {

@@ -1,7 +1,10 @@
 #include "platform/records_file.h"
 
 #include "platform/atomic_file.h"
+#include "platform/file_lock.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <system_error>
 #include <utility>
@@ -28,37 +31,42 @@ fs::path Книга::Путь() const {
 }
 
 Таблица& Книга::Открыть() {
-    if (!таблица_) Прочитать();
+    if (!таблица_) Перечитать();
     return *таблица_;
 }
 
-void Книга::Прочитать() {
-    таблица_.emplace();
-    const fs::path путь = Путь();
-    std::error_code ec;
-    const fs::file_status статус = fs::symlink_status(путь, ec);
-    if (ec || !fs::exists(статус)) return; // no records yet: the first win writes the file
-    if (!fs::is_regular_file(fs::status(путь, ec))) {
-        Отложить("не обычный файл");
-        return;
+Таблица& Книга::Перечитать() {
+    // A file that could not be moved aside is not read again: it would only say so again.
+    if (таблица_ && !можноПисать_) return *таблица_;
+    const Файлы::Прочитанное прочитанное = Файлы::ПрочитатьНачало(Путь(), НаибольшийРазмер);
+    Таблица таблица = Принять(прочитанное.байты, прочитанное.код, true);
+    if (таблица_)
+        *таблица_ = std::move(таблица); // in place: an open window holds it
+    else
+        таблица_.emplace(std::move(таблица));
+    return *таблица_;
+}
+
+Таблица Книга::Принять(const std::string& байты, int код, bool сообщать) {
+    // No records yet (a link to a file not made yet counts the same): the first win writes it.
+    if (код == ENOENT) return {};
+    if (код != 0) {
+        Отложить("не удалось прочитать: " + Файлы::ОписаниеОшибки(код));
+        return {};
     }
-    const Файлы::Прочитанное прочитанное = Файлы::ПрочитатьНачало(путь, НаибольшийРазмер);
-    if (прочитанное.код != 0) {
-        Отложить("не удалось прочитать: " + Файлы::ОписаниеОшибки(прочитанное.код));
-        return;
-    }
-    if (прочитанное.байты.size() > НаибольшийРазмер) {
+    if (байты.size() > НаибольшийРазмер) {
         Отложить("больше " + std::to_string(НаибольшийРазмер / 1024) + " КиБ");
-        return;
+        return {};
     }
-    Разбор разбор = Разобрать(прочитанное.байты, Файлы::ВТекст(путь));
+    Разбор разбор = Разобрать(байты, Файлы::ВТекст(Путь()));
     if (разбор.повреждён) {
         Отложить(*разбор.повреждён);
-        return;
+        return {};
     }
-    for (const auto& строка : разбор.сообщения)
-        сообщить(строка);
-    таблица_ = std::move(разбор.таблица);
+    if (сообщать)
+        for (const auto& строка : разбор.сообщения)
+            сообщить(строка);
+    return std::move(разбор.таблица);
 }
 
 void Книга::Отложить(const std::string& причина) {
@@ -83,45 +91,99 @@ void Книга::Отложить(const std::string& причина) {
     }
     сообщить(Файлы::ВТекст(путь) + ": повреждён (" + причина + "); перенесён в " +
              Файлы::ВТекст(куда) + ", рекорды начаты заново");
+    извещение_ = Сообщение{
+        "ОкноРекордов",
+        MIRVAK_TR_NOOP("ОкноРекордов",
+                       "Файл рекордов %1 был повреждён и перенесён в %2; рекорды начаты заново."),
+        {Файлы::ВТекст(путь), Файлы::ВТекст(куда)}};
 }
 
-bool Книга::Сохранить() {
-    const Таблица& таблица = Открыть();
+bool Книга::Изменить(const std::function<void(Таблица&)>& изменение) {
+    Открыть();
     ошибкаЗаписи_.reset();
-    if (!можноПисать_)
+    if (!можноПисать_) {
+        изменение(*таблица_);
         ошибкаЗаписи_ = Сообщение{
             "ОкноРекордов",
             MIRVAK_TR_NOOP("ОкноРекордов",
                            "%1 не записан, чтобы не затереть повреждённый файл, который не "
                            "удалось убрать"),
             {Файлы::ВТекст(Путь())}};
-    else if (auto ошибка = Файлы::ЗаписатьАтомарно(папка_, Имя(), Текст(таблица)))
-        ошибкаЗаписи_ = std::move(ошибка->текст);
+    } else {
+        auto ошибка = Файлы::ПереписатьПодЗамком(
+            папка_, Имя(), НаибольшийРазмер,
+            [&](const Файлы::Прочитанное& прочитанное) -> std::optional<std::string> {
+                // The lines dropped were named at the first reading; not again at each write.
+                Таблица свежая = Принять(прочитанное.байты, прочитанное.код, false);
+                изменение(свежая);
+                *таблица_ = std::move(свежая);
+                if (!можноПисать_) return std::nullopt;
+                return Текст(*таблица_);
+            },
+            сообщить);
+        if (ошибка)
+            ошибкаЗаписи_ = std::move(ошибка->текст);
+        else if (!можноПисать_)
+            return Изменить([](Таблица&) {}); // set aside just now, and that failed: say so
+    }
     if (ошибкаЗаписи_) сообщить(Файлы::ВТекст(Путь()) + ": " + ошибкаЗаписи_->Текст());
     return !ошибкаЗаписи_;
+}
+
+bool Книга::Сохранить() {
+    // What the game holds joins what the file holds: each board keeps the ten best of both.
+    const Таблица наша = Открыть();
+    return Изменить([&наша](Таблица& т) {
+        for (const Доска& д : наша.Доски())
+            for (const Запись& з : наша.Записи(д)) {
+                const auto& есть = т.Записи(д);
+                if (std::find(есть.begin(), есть.end(), з) == есть.end()) т.Добавить(д, з);
+            }
+        if (!наша.последнееИмя.empty()) т.последнееИмя = наша.последнееИмя;
+    });
+}
+
+std::optional<Победа> ДобавитьПобеду(Книга& книга, const Доска& доска, std::int64_t мс,
+                                     const Дата& дата, std::string_view имяВхода) {
+    if (!книга.Открыть().Место(доска, мс)) return std::nullopt;
+    std::optional<Победа> победа;
+    книга.Изменить([&](Таблица& т) {
+        const auto место = т.Добавить(доска, Запись{мс, дата, {}});
+        // Another game's ten better wins, written meanwhile, leave this one out.
+        if (!место) return;
+        победа = Победа{доска, т.Записи(доска)[*место], *место,
+                        т.последнееИмя.empty() ? ОчиститьИмя(имяВхода) : т.последнееИмя};
+    });
+    return победа;
+}
+
+std::optional<std::size_t> НазватьПобеду(Книга& книга, const Победа& победа,
+                                         const std::optional<std::string>& ответ) {
+    const std::string имя = ответ ? ОчиститьИмя(*ответ) : std::string();
+    // The record is known by its time and date among the board's nameless ones: its place may
+    // have moved since it was written.
+    auto найти = [&](const Таблица& т, const Запись& какая) -> std::optional<std::size_t> {
+        const auto& записи = т.Записи(победа.доска);
+        const auto it = std::find(записи.begin(), записи.end(), какая);
+        if (it == записи.end()) return std::nullopt;
+        return static_cast<std::size_t>(it - записи.begin());
+    };
+    if (имя.empty()) return найти(книга.Перечитать(), победа.запись);
+    std::optional<std::size_t> место;
+    книга.Изменить([&](Таблица& т) {
+        т.последнееИмя = имя;
+        место = найти(т, победа.запись);
+        if (место) т.ЗадатьИмя(победа.доска, *место, имя);
+    });
+    return место;
 }
 
 std::optional<std::size_t> ЗаписатьПобеду(
     Книга& книга, const Доска& доска, std::int64_t мс, const Дата& дата, std::string_view имяВхода,
     const std::function<std::optional<std::string>(const std::string&, std::size_t)>& спросить) {
-    Таблица& таблица = книга.Открыть();
-    const auto место = таблица.Место(доска, мс);
-    if (!место) return std::nullopt;
-    const std::string предложение =
-        таблица.последнееИмя.empty() ? ОчиститьИмя(имяВхода) : таблица.последнееИмя;
-    // Kept at once without a name, so a crash or a kill while the name is asked for loses
-    // nothing; the name follows.
-    const auto итог = таблица.Добавить(доска, Запись{мс, дата, {}});
-    книга.Сохранить();
-    if (const auto ответ = спросить(предложение, *итог)) {
-        const std::string имя = ОчиститьИмя(*ответ);
-        if (!имя.empty()) {
-            таблица.последнееИмя = имя;
-            таблица.ЗадатьИмя(доска, *итог, имя);
-            книга.Сохранить();
-        }
-    }
-    return итог;
+    const auto победа = ДобавитьПобеду(книга, доска, мс, дата, имяВхода);
+    if (!победа) return std::nullopt;
+    return НазватьПобеду(книга, *победа, спросить(победа->предложение, победа->место));
 }
 
 } // namespace Рекорды

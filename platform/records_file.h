@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace Рекорды {
 
@@ -21,37 +23,66 @@ class Книга {
     // records.ini.bad (or .bad.N when that exists) with one message naming both paths, and the
     // table starts empty; a line that cannot be read is dropped with a message.
     Таблица& Открыть();
+    // The table as the file holds it now (another game may have written it): read again.
+    Таблица& Перечитать();
     bool Открыта() const { return таблица_.has_value(); }
 
-    // Writes the table atomically; false, with a message, when it could not. Writes nothing
-    // when a damaged file could not be moved aside, so it is never lost.
+    // Applies изменение to the table as the file holds it at this moment, under the lock of
+    // records.ini, and writes the result atomically before the lock is released: what another
+    // running game or a hand wrote meanwhile stays. The table then is what was written. False,
+    // with a message, when it could not write. Writes nothing when a damaged file could not be
+    // moved aside, so it is never lost.
+    bool Изменить(const std::function<void(Таблица&)>& изменение);
+    // Writes the table as it stands (through Изменить, so the file's other records stay).
     bool Сохранить();
 
     std::filesystem::path Путь() const;
 
-    // Why the last Сохранить failed (a text to translate for a message box), or nothing when
+    // Why the last Изменить failed (a text to translate for a message box), or nothing when
     // it wrote the file.
     const std::optional<Сообщение>& ОшибкаЗаписи() const { return ошибкаЗаписи_; }
+
+    // The damaged file set aside, for the player (naming both paths), once: the next call
+    // gives nothing until another file is set aside.
+    std::optional<Сообщение> ВзятьИзвещение() { return std::exchange(извещение_, std::nullopt); }
 
     // Where the messages go, one line each without a line end: standard error unless a test
     // puts its own in.
     std::function<void(const std::string&)> сообщить;
 
   private:
-    void Прочитать();
+    // The table of the bytes read (code: the failed read's errno, ENOENT for no file yet).
+    Таблица Принять(const std::string& байты, int код, bool сообщать);
     void Отложить(const std::string& причина);
 
     std::filesystem::path папка_;
     std::optional<Таблица> таблица_;
     bool можноПисать_ = true;
     std::optional<Сообщение> ошибкаЗаписи_;
+    std::optional<Сообщение> извещение_;
 };
 
-// After a win of мс on доска: when it ranks among the ten, adds the record without a name and
-// saves at once, then asks спросить(offered name, place) for the name (nothing: the player
-// cancelled, the record stays without one), remembers it for the next time and saves again. Returns the place, or
-// nothing when the time does not rank and nothing was asked. The name offered is the last one
-// entered, or else имяВхода (the login name).
+// A win kept at once, before its name is known.
+struct Победа {
+    Доска доска;
+    Запись запись;            // as written, without a name
+    std::size_t место = 0;    // its place when written
+    std::string предложение; // the name to offer: the last one entered, or the login name
+};
+
+// At the win: when мс ranks among the ten of доска, adds the record without a name and writes
+// it at once, so a kill or a crash from here on loses nothing. Nothing when it does not rank.
+std::optional<Победа> ДобавитьПобеду(Книга& книга, const Доска& доска, std::int64_t мс,
+                                     const Дата& дата, std::string_view имяВхода);
+
+// Then: names the record (nothing or an empty name: it stays without one), remembers the name
+// for the next time and writes. Returns the record's place now (other games may have added
+// theirs meanwhile), or nothing when it has left the ten.
+std::optional<std::size_t> НазватьПобеду(Книга& книга, const Победа& победа,
+                                         const std::optional<std::string>& имя);
+
+// Both steps, with спросить(offered name, place) asking between them. Returns the place, or
+// nothing when the time does not rank and nothing was asked.
 std::optional<std::size_t> ЗаписатьПобеду(
     Книга& книга, const Доска& доска, std::int64_t мс, const Дата& дата, std::string_view имяВхода,
     const std::function<std::optional<std::string>(const std::string&, std::size_t)>& спросить);

@@ -41,17 +41,37 @@ std::optional<fs::file_time_type> Изменён(const fs::path& папка) {
 
 } // namespace
 
+bool Установлена(const fs::path& папкаПрограммы) {
+    return Файлы::ЕстьФайл(папкаПрограммы, fs::path(std::string(ЗнакУстановки)));
+}
+
 МестаНастроек ВыбратьМеста(const fs::path& папкаПрограммы) {
-    if (Файлы::МожноПисать(папкаПрограммы)) return {папкаПрограммы, папкаПрограммы, false};
+    const bool установлена = Установлена(папкаПрограммы);
+    if (!установлена && Файлы::МожноПисать(папкаПрограммы))
+        return {папкаПрограммы, папкаПрограммы, false, false};
     const fs::path своя = ПапкаПользователя();
-    if (своя.empty()) return {папкаПрограммы, папкаПрограммы, false};
+    if (своя.empty()) return {папкаПрограммы, установлена ? fs::path() : папкаПрограммы, false,
+                              установлена};
     // A folder that cannot be made is still returned: the write at exit then names it and why.
     std::error_code ec;
     fs::create_directories(своя, ec);
     const auto программы = Изменён(папкаПрограммы), пользователя = Изменён(своя);
-    if (программы && (!пользователя || *программы > *пользователя))
-        return {папкаПрограммы, своя, true};
-    return {своя, своя, false};
+    // Installed: the player's own file whenever there is one, however old, so a file that an
+    // earlier version left in the program folder never overrides it.
+    const bool изПрограммы = установлена
+                                 ? (программы && !пользователя)
+                                 : (программы && (!пользователя || *программы > *пользователя));
+    if (изПрограммы) return {папкаПрограммы, своя, true, установлена};
+    return {своя, своя, false, установлена};
+}
+
+fs::path ПапкаЧтения(const МестаНастроек& места, const fs::path& имя) {
+    if (места.запись.empty()) return места.чтение;
+    std::error_code ec;
+    const auto статус = fs::symlink_status(места.запись / имя, ec);
+    if (статус.type() != fs::file_type::not_found && статус.type() != fs::file_type::none)
+        return места.запись;
+    return места.чтение;
 }
 
 } // namespace ФайлНастроек

@@ -39,6 +39,8 @@ target_link_libraries(mirvak_seed_board PRIVATE mirvak_rules)
 program_test(program_keyboard_under_xvfb keyboard_test.sh $<TARGET_FILE:mirvak_seed_board>)
 # A damaged options.ini: reported line by line, rewritten whole at the next change.
 program_test(program_options_file_under_xvfb options_test.sh)
+# Links, a link loop, a game.ini that cannot be written, a name of emoji.
+program_test(program_odd_files_under_xvfb files_test.sh)
 # The real program in the desktop's language.
 program_test(program_in_the_desktops_language language_test.sh)
 # The real program through a screen reader's client: a board won and lost by the accessibility

@@ -116,6 +116,12 @@
         <source>&amp;Современный вид</source>
         <translation>&amp;Modern look</translation>
     </message>
+    <message>
+        <source>Параметры не сохранены в %1:
+%2</source>
+        <translation>The options were not saved in %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>about</name>
@@ -490,6 +496,10 @@ Your name:</translation>
 %1</translation>
     </message>
     <message>
+        <source>Файл рекордов %1 был повреждён и перенесён в %2; рекорды начаты заново.</source>
+        <translation>The records file %1 was damaged and has been moved to %2; the records start afresh.</translation>
+    </message>
+    <message>
         <source>Другие поля</source>
         <translation>Other boards</translation>
     </message>
@@ -526,6 +536,18 @@ Your name:</translation>
     <message>
         <source>не удалось переименовать %1: %2</source>
         <translation>could not rename %1: %2</translation>
+    </message>
+    <message>
+        <source>нет папки для %1: %2</source>
+        <translation>no folder for %1: %2</translation>
+    </message>
+    <message>
+        <source>не удалось пройти по ссылке %1: %2</source>
+        <translation>could not follow the link %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 записан без блокировки: %2</source>
+        <translation>%1 written without the lock: %2</translation>
     </message>
 </context>
 </TS>

@@ -144,14 +144,14 @@ extern "C" void ПриВыходе() {
         игра.ЧислоМин = з.ЧислоМин;
         if (!загрузка.найден)
             if (const auto ошибка = ФайлНастроек::Записать(места.запись, з))
-                std::fprintf(stderr, "mirvak: %s: %s\n", ошибка->путь.string().c_str(),
+                std::fprintf(stderr, "mirvak: %s: %s\n", Файлы::ВТекст(ошибка->путь).c_str(),
                              ошибка->причина.c_str());
     };
     хранилище.сохранить = [папка](const Игра& игра) {
         const ФайлНастроек::Значения з{игра.СхемаЗвука, игра.Уровень, игра.Высота, игра.Ширина,
                                        игра.ЧислоМин};
         if (const auto ошибка = ФайлНастроек::Записать(папка, з)) {
-            std::fprintf(stderr, "mirvak: %s: %s\n", ошибка->путь.string().c_str(),
+            std::fprintf(stderr, "mirvak: %s: %s\n", Файлы::ВТекст(ошибка->путь).c_str(),
                          ошибка->причина.c_str());
             if (!безОкон)
                 QMessageBox::warning(
@@ -163,16 +163,22 @@ extern "C" void ПриВыходе() {
     // options.ini beside it: read at start, written whole at each change of an option.
     хранилище.загрузитьПараметры = [места] {
         const auto разбор = ФайлПараметров::Прочитать(
-            std::filesystem::exists(места.запись / ФайлПараметров::ИмяФайла) ? места.запись
-                                                                             : места.чтение);
+            ФайлНастроек::ПапкаЧтения(места, std::string(ФайлПараметров::ИмяФайла)));
         for (const auto& сообщение : разбор.сообщения)
             std::fprintf(stderr, "mirvak: %s\n", сообщение.c_str());
         return разбор.параметры;
     };
     хранилище.сохранитьПараметры = [папка](const ФайлПараметров::Параметры& параметры) {
-        if (const auto ошибка = ФайлПараметров::Записать(папка, параметры))
+        if (const auto ошибка = ФайлПараметров::Записать(папка, параметры)) {
             std::fprintf(stderr, "mirvak: %s: %s\n", Файлы::ВТекст(ошибка->путь).c_str(),
                          ошибка->причина.c_str());
+            // The option stays in force for this run; the player learns it will not be kept.
+            if (!безОкон)
+                QMessageBox::warning(
+                    nullptr, QCoreApplication::translate("Form1", "Мирвак"),
+                    QCoreApplication::translate("Form1", "Параметры не сохранены в %1:\n%2")
+                        .arg(ВQString(ошибка->путь), Перевести(ошибка->текст)));
+        }
     };
     return хранилище;
 }
@@ -256,9 +262,7 @@ int main(int argc, char** argv) {
     Рекорды::Книга книга(папкаНастроек);
     РекордыЗапуска рекорды{книга, параметры.семя.has_value(), {}};
     окна.рекорды = [&](QWidget* родитель) { ПоказатьРекорды(рекорды, игра, родитель); };
-    окна.рекорд = [&](QWidget* родитель, std::int64_t мс) {
-        ЗаписатьРекорд(рекорды, игра, мс, родитель);
-    };
+    окна.рекорд = [&](std::int64_t мс) { return ЗаписатьРекорд(рекорды, игра, мс); };
     const auto настройки = Настройки(места);
     Form1 форма(игра, окна, настройки, КартинкаНовойИгры());
     // The title and the board stay as they are; the line below the board says it.
@@ -288,7 +292,7 @@ int main(int argc, char** argv) {
         const ФайлНастроек::Значения з{игра.СхемаЗвука, игра.Уровень, игра.Высота, игра.Ширина,
                                        игра.ЧислоМин};
         if (const auto ошибка = ФайлНастроек::Записать(папкаНастроек, з))
-            std::fprintf(stderr, "mirvak: %s: %s\n", ошибка->путь.string().c_str(),
+            std::fprintf(stderr, "mirvak: %s: %s\n", Файлы::ВТекст(ошибка->путь).c_str(),
                          ошибка->причина.c_str());
     };
     std::atexit(&ПриВыходе);

@@ -199,18 +199,20 @@ void Form1::СоздатьМеню() {
         connect(a, &QAction::triggered, this, обработчик);
         return a;
     };
-    новичок_ = пункт("Новичок", QCoreApplication::translate("Form1", "Н&овичок"),
-                     [this] { Новичок_Click(); });
-    любитель_ = пункт("Любитель", QCoreApplication::translate("Form1", "&Любитель"),
-                      [this] { Любитель_Click(); });
-    специалист_ = пункт("Специалист", QCoreApplication::translate("Form1", "С&пециалист"),
-                        [this] { Специалист_Click(); });
-    другой_ = пункт("Другой", QCoreApplication::translate("Form1", "&Другой"),
-                    [this] { Другой_Click(); });
+    for (std::size_t i = 0; i < ТаблицаУровней.size(); ++i) {
+        const auto& у = ТаблицаУровней[i];
+        const std::string объект(у.объект);
+        пунктыУровней_[i] = пункт(объект.c_str(), QCoreApplication::translate("Form1", у.подпись),
+                                  [this, номер = у.номер] {
+                                      if (номер == Уровни::Другой)
+                                          Другой_Click();
+                                      else
+                                          Уровень(номер);
+                                  });
+        пунктыУровней_[i]->setCheckable(true);
+    }
     пункт("Рекорды", QCoreApplication::translate("Form1", "&Рекорды…"),
           [this] { Рекорды_Click(); });
-    for (auto* a : {новичок_, любитель_, специалист_, другой_})
-        a->setCheckable(true);
     игра->addSeparator()->setObjectName(QStringLiteral("noname"));
     пункт("Звук", QCoreApplication::translate("Form1", "Звук"), [this] { Звук_Click(); });
     менюПараметров_ = игра->addMenu(QCoreApplication::translate("Form1", "Пара&метры"));
@@ -306,24 +308,9 @@ QAction* Form1::Пункт(const QString& имя) const {
 }
 
 void Form1::ОбозначениеУровня() {
-    for (auto* a : {новичок_, любитель_, специалист_, другой_})
-        a->setChecked(false);
-    switch (игра_.Уровень) {
-    case 1:
-        новичок_->setChecked(true);
-        break;
-    case 2:
-        любитель_->setChecked(true);
-        break;
-    case 3:
-        специалист_->setChecked(true);
-        break;
-    case 4:
-        другой_->setChecked(true);
-        break;
-    default:
-        break;
-    }
+    // A level game.ini gives that no row knows checks nothing.
+    for (std::size_t i = 0; i < ТаблицаУровней.size(); ++i)
+        пунктыУровней_[i]->setChecked(ТаблицаУровней[i].номер == игра_.Уровень);
 }
 
 void Form1::ОтметитьПараметры() {
@@ -423,25 +410,27 @@ void Form1::Newgame_Click() {
     НоваяИграИлиОбычная();
 }
 
-void Form1::Уровень(std::int16_t уровень, int ширина, int высота, int мины) {
+void Form1::Уровень(std::int16_t уровень) {
+    const auto* у = НайтиУровень(уровень);
+    if (!у || !у->Предустановлен()) return;
     игра_.Уровень = уровень;
     ОбозначениеУровня();
-    Главный::УстановитьРазмерПоля(игра_, ширина, высота, мины);
+    Главный::УстановитьРазмерПоля(игра_, у->ширина, у->высота, у->мины);
     НоваяИграИлиОбычная();
 }
 
 void Form1::Новичок_Click() {
-    Уровень(1, 8, 8, 10);
+    Уровень(Уровни::Новичок);
 }
 void Form1::Любитель_Click() {
-    Уровень(2, 16, 16, 40);
+    Уровень(Уровни::Любитель);
 }
 void Form1::Специалист_Click() {
-    Уровень(3, 30, 16, 99);
+    Уровень(Уровни::Специалист);
 }
 
 void Form1::Другой_Click() {
-    игра_.Уровень = 4;
+    игра_.Уровень = Уровни::Другой;
     ОбозначениеУровня();
     Модально(окна_.размерПоля);
     if (сохранено_) return; // the game ended while the dialog was open
@@ -704,10 +693,11 @@ void Form1::ПоказатьПобеду() {
     доступность_->Победа(QString::fromStdString(Рекорды::ТекстВремени(
         засчитана || мс > 0 ? мс : std::int64_t{игра_.Секунды} * 1000,
         QCoreApplication::translate("ОкноРекордов", Рекорды::ШаблонВремени).toStdString())));
+    std::function<void(QWidget*)> потом;
+    if (засчитана && окна_.рекорд) потом = окна_.рекорд(мс);
     Модально(окна_.победа);
     // Not once the game has been ended from outside behind the victory window.
-    if (засчитана && окна_.рекорд && !сохранено_)
-        Модально([this, мс](QWidget* родитель) { окна_.рекорд(родитель, мс); });
+    if (потом && !сохранено_) Модально(потом);
 }
 
 void Form1::Разместить(const Раскладка& р) {

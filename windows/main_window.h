@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "core/levels.h"
 #include "core/twips.h"
 #include "platform/message_line.h"
 #include "platform/options.h"
@@ -31,8 +32,10 @@ struct МодальныеОкна {
     std::function<void(QWidget*)> звук;       // НастройкаЗвука
     std::function<void(QWidget*)> оПрограмме; // about
     std::function<void(QWidget*)> рекорды;    // Рекорды, from the menu
-    // After the victory window has closed: the time of the win in milliseconds, for the table.
-    std::function<void(QWidget*, std::int64_t)> рекорд;
+    // At the win, before the victory window opens: the time of the win in milliseconds, kept
+    // at once (a kill while the victory window is open loses nothing). It gives what follows
+    // the victory window (the name, the table), or nothing.
+    std::function<std::function<void(QWidget*)>(std::int64_t)> рекорд;
 };
 
 // Reading and writing game.ini, and options.ini beside it, wired by the program.
@@ -124,7 +127,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
 
   private:
     void СоздатьМеню();
-    void Уровень(std::int16_t уровень, int ширина, int высота, int мины);
+    // A preset level of the table: its board and a new game.
+    void Уровень(std::int16_t уровень);
     void НоваяИграИлиОбычная();
     void Нарисовать();
     // Runs a modal window; no handler of this window runs meanwhile (the clock stands).
@@ -154,10 +158,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QLabel* картинка_ = nullptr;
     QTimer таймер_;
     Секундомер секундомер_;
-    QAction* новичок_ = nullptr;
-    QAction* любитель_ = nullptr;
-    QAction* специалист_ = nullptr;
-    QAction* другой_ = nullptr;
+    std::array<QAction*, ТаблицаУровней.size()> пунктыУровней_{}; // in the table's order
     QMenu* менюПараметров_ = nullptr;
     std::array<QAction*, ТаблицаПараметров.size()> пунктыПараметров_{}; // in the table's order
     QPixmap классическоеЛицо_;

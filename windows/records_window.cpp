@@ -1,5 +1,6 @@
 #include "windows/records_window.h"
 
+#include "core/levels.h"
 #include "windows/classic_dialog.h"
 
 #include <QComboBox>
@@ -12,8 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <QValidator>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -33,7 +36,54 @@ QString Время(std::int64_t мс) {
         мс, QCoreApplication::translate("ОкноРекордов", Рекорды::ШаблонВремени).toStdString()));
 }
 
-const Рекорды::Доска Уровни[] = {{8, 8, 10}, {16, 16, 40}, {30, 16, 99}};
+
+// A text of the Qt-free code in the installed translation.
+QString Перевести(const Сообщение& с) {
+    return QString::fromStdString(Подставить(
+        QCoreApplication::translate(с.контекст, с.шаблон).toStdString(), с.части));
+}
+
+// Keeps a line at most предел characters (code points) long and never splits a surrogate pair:
+// what goes beyond is cut from what was just typed or pasted, before the cursor.
+class ДлинаВЗнаках final : public QValidator {
+  public:
+    ДлинаВЗнаках(std::size_t предел, QObject* родитель)
+        : QValidator(родитель), предел_(static_cast<qsizetype>(предел)) {}
+
+    State validate(QString& текст, int& позиция) const override {
+        auto знаков = [](QStringView т) {
+            qsizetype n = 0;
+            for (qsizetype i = 0; i < т.size(); ++i, ++n)
+                if (т[i].isHighSurrogate() && i + 1 < т.size() && т[i + 1].isLowSurrogate()) ++i;
+            return n;
+        };
+        qsizetype лишних = знаков(текст) - предел_;
+        if (лишних <= 0) return Acceptable;
+        // Back from the cursor, a whole character at a time.
+        qsizetype до = std::clamp<qsizetype>(позиция, 0, текст.size());
+        qsizetype от = до;
+        while (лишних > 0 && от > 0) {
+            --от;
+            if (от > 0 && текст[от].isLowSurrogate() && текст[от - 1].isHighSurrogate()) --от;
+            --лишних;
+        }
+        текст.remove(от, до - от);
+        позиция = static_cast<int>(от);
+        // The cursor was too near the start: the rest goes from the end.
+        while (лишних > 0 && !текст.isEmpty()) {
+            qsizetype конец = текст.size() - 1;
+            if (конец > 0 && текст[конец].isLowSurrogate() && текст[конец - 1].isHighSurrogate())
+                --конец;
+            текст.truncate(конец);
+            --лишних;
+        }
+        позиция = std::min(позиция, static_cast<int>(текст.size()));
+        return Acceptable;
+    }
+
+  private:
+    qsizetype предел_;
+};
 
 } // namespace
 
@@ -48,18 +98,23 @@ QString ОкноРекордов::Название(const Рекорды::Дос�
 }
 
 ОкноРекордов::ОкноРекордов(Рекорды::Таблица& таблица, const Рекорды::Доска& текущая,
-                           std::optional<std::size_t> отмечено, bool практика,
-                           std::function<void()> сохранить, QWidget* родитель)
+                           std::optional<std::size_t> отмечено, bool практика, Сброс сбросить,
+                           QWidget* родитель)
     : QDialog(родитель, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      таблица_(таблица), сохранить_(std::move(сохранить)) {
+      таблица_(таблица), сбросить_(std::move(сбросить)) {
     setWindowTitle(QCoreApplication::translate("ОкноРекордов", "Рекорды"));
     auto* раскладка = new QVBoxLayout(this);
     Практика = new QLabel(
         QCoreApplication::translate("ОкноРекордов", "Игры с --seed не входят в рекорды"), this);
     Практика->setVisible(практика);
     раскладка->addWidget(Практика);
+    Извещение = new QLabel(this);
+    Извещение->setWordWrap(true);
+    Извещение->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Извещение->setVisible(false);
+    раскладка->addWidget(Извещение);
 
-    доски_.assign(std::begin(Уровни), std::end(Уровни));
+    доски_ = Рекорды::ДоскиУровней();
     for (const auto& д : таблица_.Доски())
         if (std::find(доски_.begin(), доски_.end(), д) == доски_.end()) доски_.push_back(д);
     if (std::find(доски_.begin(), доски_.end(), текущая) == доски_.end() &&
@@ -83,7 +138,7 @@ QString ОкноРекордов::Название(const Рекорды::Дос�
         список->header()->setSectionResizeMode(1, QHeaderView::Stretch);
         Вкладки->addTab(список, Название(доски_[i]));
     }
-    const int уровней = static_cast<int>(std::size(Уровни));
+    const int уровней = static_cast<int>(ЧислоПредустановленных());
     if (static_cast<int>(доски_.size()) > уровней) {
         ДругиеПоля = new QComboBox(Вкладки);
         ДругиеПоля->setObjectName(QStringLiteral("ДругиеПоля"));
@@ -137,7 +192,7 @@ QString ОкноРекордов::Название(const Рекорды::Дос�
 }
 
 void ОкноРекордов::ПоказатьДругое(int индекс) {
-    const int уровней = static_cast<int>(std::size(Уровни));
+    const int уровней = static_cast<int>(ЧислоПредустановленных());
     if (!ДругиеПоля || индекс < уровней || индекс >= Вкладки->count()) return;
     // Shown first, then the others hidden: the tab bar never holds fewer than the presets.
     Вкладки->setTabVisible(индекс, true);
@@ -233,18 +288,30 @@ void ОкноРекордов::СброситьButton_Click() {
     if (!подтвердить(QCoreApplication::translate("ОкноРекордов", "Сбросить рекорды поля «%1»?")
                          .arg(Название(доска))))
         return;
-    таблица_.Сбросить(доска);
-    if (сохранить_) сохранить_();
+    if (сбросить_)
+        сбросить_(доска);
+    else
+        таблица_.Сбросить(доска);
     Заполнить(индекс, std::nullopt);
     ОбновитьКнопку();
     OKButton->setFocus(Qt::OtherFocusReason);
 }
 
+void ОкноРекордов::Известить(const QString& текст) {
+    Извещение->setText(текст);
+    Извещение->setVisible(!текст.isEmpty());
+    // Read out with the window's title by a screen reader, as a message box's text would be.
+    setAccessibleDescription(текст);
+}
+
 void ОкноРекордов::Показать(Рекорды::Таблица& таблица, const Рекорды::Доска& текущая,
-                            std::optional<std::size_t> отмечено, bool практика,
-                            std::function<void()> сохранить, QWidget* родитель) {
-    ПоказатьМодально<ОкноРекордов>(таблица, текущая, отмечено, практика, std::move(сохранить),
-                                   родитель);
+                            std::optional<std::size_t> отмечено, bool практика, Сброс сбросить,
+                            QWidget* родитель, const QString& извещение) {
+    QPointer<ОкноРекордов> окно =
+        new ОкноРекордов(таблица, текущая, отмечено, практика, std::move(сбросить), родитель);
+    окно->Известить(извещение);
+    окно->exec();
+    delete окно.data();
 }
 
 ОкноИмени::ОкноИмени(const QString& предложение, std::int64_t мс, std::size_t место,
@@ -259,7 +326,8 @@ void ОкноРекордов::Показать(Рекорды::Таблица& 
                    this);
     раскладка->addWidget(Надпись);
     Имя = new QLineEdit(предложение, this);
-    Имя->setMaxLength(static_cast<int>(Рекорды::НаибольшаяДлинаИмени));
+    // The limit counts characters, as the file does; Qt's own limit counts UTF-16 units.
+    Имя->setValidator(new ДлинаВЗнаках(Рекорды::НаибольшаяДлинаИмени, Имя));
     Имя->selectAll();
     Надпись->setBuddy(Имя);
     раскладка->addWidget(Имя);
@@ -297,11 +365,8 @@ namespace {
 void СообщитьОбОшибке(РекордыЗапуска& рекорды, QWidget* родитель) {
     const auto& ошибка = рекорды.книга.ОшибкаЗаписи();
     if (!ошибка) return;
-    const QString текст =
-        QCoreApplication::translate("ОкноРекордов", "Рекорды не записаны:\n%1")
-            .arg(QString::fromStdString(Подставить(
-                QCoreApplication::translate(ошибка->контекст, ошибка->шаблон).toStdString(),
-                ошибка->части)));
+    const QString текст = QCoreApplication::translate("ОкноРекордов", "Рекорды не записаны:\n%1")
+                              .arg(Перевести(*ошибка));
     if (рекорды.сообщить)
         рекорды.сообщить(родитель, текст);
     else
@@ -309,35 +374,45 @@ void СообщитьОбОшибке(РекордыЗапуска& рекорд
                              текст);
 }
 
-auto Сохранение(РекордыЗапуска& рекорды, QWidget* родитель) {
-    return [&рекорды, родитель] {
-        рекорды.книга.Сохранить();
+ОкноРекордов::Сброс Сброс(РекордыЗапуска& рекорды, QWidget* родитель) {
+    return [&рекорды, родитель](const Рекорды::Доска& доска) {
+        рекорды.книга.Изменить([&доска](Рекорды::Таблица& т) { т.Сбросить(доска); });
         СообщитьОбОшибке(рекорды, родитель);
     };
+}
+
+// A damaged file set aside since the table was last shown: said once, in the table.
+QString Извещение(РекордыЗапуска& рекорды) {
+    const auto извещение = рекорды.книга.ВзятьИзвещение();
+    return извещение ? Перевести(*извещение) : QString();
 }
 
 } // namespace
 
 void ПоказатьРекорды(РекордыЗапуска& рекорды, const Игра& игра, QWidget* родитель) {
-    ОкноРекордов::Показать(рекорды.книга.Открыть(), ДоскаИгры(игра), std::nullopt, рекорды.практика,
-                           Сохранение(рекорды, родитель), родитель);
+    // Read again: another game on the same folder may have written since.
+    Рекорды::Таблица& таблица = рекорды.книга.Перечитать();
+    ОкноРекордов::Показать(таблица, ДоскаИгры(игра), std::nullopt, рекорды.практика,
+                           Сброс(рекорды, родитель), родитель, Извещение(рекорды));
 }
 
-void ЗаписатьРекорд(РекордыЗапуска& рекорды, const Игра& игра, std::int64_t мс, QWidget* родитель) {
-    if (рекорды.практика) return;
-    const Рекорды::Доска доска = ДоскаИгры(игра);
+std::function<void(QWidget*)> ЗаписатьРекорд(РекордыЗапуска& рекорды, const Игра& игра,
+                                             std::int64_t мс) {
+    if (рекорды.практика) return {};
     const QDate сегодня = QDate::currentDate();
-    const auto место = Рекорды::ЗаписатьПобеду(
-        рекорды.книга, доска, мс, Рекорды::Дата{сегодня.year(), сегодня.month(), сегодня.day()},
-        ИмяВхода().toStdString(),
-        [&](const std::string& предложение, std::size_t где) -> std::optional<std::string> {
-            const auto имя =
-                ОкноИмени::Спросить(QString::fromStdString(предложение), мс, где, родитель);
-            if (!имя) return std::nullopt;
-            return имя->toStdString();
-        });
-    if (!место) return;
-    СообщитьОбОшибке(рекорды, родитель);
-    ОкноРекордов::Показать(рекорды.книга.Открыть(), доска, место, false,
-                           Сохранение(рекорды, родитель), родитель);
+    auto победа = Рекорды::ДобавитьПобеду(
+        рекорды.книга, ДоскаИгры(игра), мс,
+        Рекорды::Дата{сегодня.year(), сегодня.month(), сегодня.day()}, ИмяВхода().toStdString());
+    if (!победа) return {};
+    const bool незаписана = рекорды.книга.ОшибкаЗаписи().has_value();
+    return [&рекорды, победа = std::move(*победа), незаписана, мс](QWidget* родитель) {
+        if (незаписана) СообщитьОбОшибке(рекорды, родитель);
+        const auto имя = ОкноИмени::Спросить(QString::fromStdString(победа.предложение), мс,
+                                             победа.место, родитель);
+        const auto место = Рекорды::НазватьПобеду(
+            рекорды.книга, победа, имя ? std::optional(имя->toStdString()) : std::nullopt);
+        if (имя && !имя->trimmed().isEmpty()) СообщитьОбОшибке(рекорды, родитель);
+        ОкноРекордов::Показать(рекорды.книга.Открыть(), победа.доска, место, false,
+                               Сброс(рекорды, родитель), родитель, Извещение(рекорды));
+    };
 }

@@ -20,14 +20,16 @@ class ОкноРекордов final : public QDialog {
   public:
     // One tab for each preset, then each other board with a record, and the current board
     // when it has none; the window opens on the current board's tab with отмечено marked.
-    // сохранить runs after a reset.
+    // сбросить empties a board where the records are kept, and таблица follows; without it
+    // the window empties the board in таблица itself.
+    using Сброс = std::function<void(const Рекорды::Доска&)>;
     ОкноРекордов(Рекорды::Таблица& таблица, const Рекорды::Доска& текущая,
-                 std::optional<std::size_t> отмечено, bool практика,
-                 std::function<void()> сохранить, QWidget* родитель = nullptr);
+                 std::optional<std::size_t> отмечено, bool практика, Сброс сбросить,
+                 QWidget* родитель = nullptr);
 
     static void Показать(Рекорды::Таблица& таблица, const Рекорды::Доска& текущая,
-                         std::optional<std::size_t> отмечено, bool практика,
-                         std::function<void()> сохранить, QWidget* родитель);
+                         std::optional<std::size_t> отмечено, bool практика, Сброс сбросить,
+                         QWidget* родитель, const QString& извещение = {});
 
     // The tab's title: the preset's name, or "9 × 9, 10 мин".
     static QString Название(const Рекорды::Доска& доска);
@@ -40,6 +42,9 @@ class ОкноРекордов final : public QDialog {
     QTabWidget* Вкладки;
     QComboBox* ДругиеПоля = nullptr; // only when there are other boards
     QLabel* Практика; // "Игры с --seed не входят в рекорды", shown in a --seed run only
+    // Hidden but for a word the player must read: a damaged records.ini was set aside.
+    QLabel* Извещение;
+    void Известить(const QString& текст);
     QPushButton* СброситьButton;
     QPushButton* OKButton;
 
@@ -54,7 +59,7 @@ class ОкноРекордов final : public QDialog {
     void ВыровнятьКолонки();
 
     Рекорды::Таблица& таблица_;
-    std::function<void()> сохранить_;
+    Сброс сбросить_;
     std::vector<Рекорды::Доска> доски_;
 };
 
@@ -89,6 +94,8 @@ QString ИмяВхода();
 // Игра, Рекорды…: the table, on the current board's tab.
 void ПоказатьРекорды(РекордыЗапуска& рекорды, const Игра& игра, QWidget* родитель);
 
-// After the victory window: a time that ranks asks for the name, is written at once, and the
-// table opens with its row marked. A --seed run records nothing and shows nothing.
-void ЗаписатьРекорд(РекордыЗапуска& рекорды, const Игра& игра, std::int64_t мс, QWidget* родитель);
+// At the win, before the victory window: a time that ranks is written at once, without a name.
+// What it returns runs after the victory window: it asks for the name, writes it, and opens the
+// table with the row marked. A --seed run records nothing and shows nothing (nothing returned).
+std::function<void(QWidget*)> ЗаписатьРекорд(РекордыЗапуска& рекорды, const Игра& игра,
+                                             std::int64_t мс);

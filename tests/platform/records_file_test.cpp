@@ -47,7 +47,8 @@ TEST_F(ФайлРекордов, AWinIsWrittenAtOnceAndTheNextStartReadsIt) {
         EXPECT_EQ(ЗаписатьПобеду(к, Новичок, 4321, Сегодня, "anna", Ответ("Анна", &предложено)),
                   0u);
         EXPECT_EQ(предложено, std::vector<std::string>{"anna"});  // the login name at first
-        EXPECT_EQ(Имена(), std::set<std::string>{"records.ini"}); // no temporary left
+        // No temporary left; the lock file stays, as two games must lock the same one.
+        EXPECT_EQ(Имена(), (std::set<std::string>{".records.ini.lock", "records.ini"}));
     }
     Книга снова = Открыть();
     const Таблица& т = снова.Открыть();
@@ -116,13 +117,14 @@ TEST_F(ФайлРекордов, ADamagedFileIsReadOnlyWhenNeededAndThenKeptAsid
     EXPECT_NE(сообщения[0].find((папка / "records.ini.bad").string()), std::string::npos);
 
     ЗаписатьПобеду(к, Новичок, 700, Сегодня, "", Ответ("a"));
-    EXPECT_EQ(Имена(), (std::set<std::string>{"records.ini", "records.ini.bad"}));
+    EXPECT_EQ(Имена(), (std::set<std::string>{".records.ini.lock", "records.ini", "records.ini.bad"}));
 
     // Damaged again: the first copy kept aside stays, the second goes beside it.
     Положить("records.ini", "[8 x 8\n");
     Книга ещё = Открыть();
     ещё.Открыть();
-    EXPECT_EQ(Имена(), (std::set<std::string>{"records.ini.bad", "records.ini.bad.1"}));
+    EXPECT_EQ(Имена(), (std::set<std::string>{".records.ini.lock", "records.ini.bad",
+                                              "records.ini.bad.1"}));
     EXPECT_EQ(Байты("records.ini.bad"), порча);
     EXPECT_EQ(Байты("records.ini.bad.1"), "[8 x 8\n");
 }

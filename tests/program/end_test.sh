@@ -133,6 +133,49 @@ wait "$GAME_PID" || status=$?
 [ "$status" -eq 1 ] || fail "after the X server went: exit status $status"
 expect_ini "$dir/game.ini" '1\r\n2\r\n16\r\n16\r\n40\r\n' || fail "settings lost with the X server"
 grep -q 'X11 connection broke' "$dir/stderr.log" || fail "Qt's reason is not on standard error"
+kill "$xvfb" 2>/dev/null || true
+
+# lose_x WHEN: ends the second X server under the game and waits for the game to end by it.
+lose_x() {
+  kill "$xvfb"
+  wait "$xvfb" 2>/dev/null || true
+  poll 5 eval '! kill -0 "$GAME_PID"' || fail "the game outlived its X server ($1)"
+  local status=0
+  wait "$GAME_PID" || status=$?
+  [ "$status" -eq 1 ] || fail "after the X server went ($1): exit status $status"
+}
+
+# The X server goes while the victory window is open: the win is in records.ini already.
+printf '1\r\n4\r\n1\r\n1\r\n0\r\n' >"$dir/game.ini"
+rm -f "$dir/records.ini"
+second_server || fail "no second X server"
+start "$dir"
+eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
+read -r _ area_height < <(geometry area 1 1)
+MENU_HEIGHT=$(( HEIGHT - area_height ))
+click $(cell 1 1) 1
+poll 5 victory_open || fail "no victory window before the X server went"
+lose_x "in the victory window"
+grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}$' "$dir/records.ini" ||
+  fail "the win was lost with the X server: $(cat "$dir/records.ini" 2>&1)"
+
+# An installed copy read its game.ini from the program folder and writes the per-user one: when
+# the X server goes, the settings go where they are written, not back where they were read.
+printf '1\r\n3\r\n16\r\n30\r\n99\r\n' >"$dir/game.ini"
+: >"$dir/installed-copy"
+export XDG_CONFIG_HOME="$dir/config"
+listed=$(ls -A "$dir" | grep -vx -e display -e config)
+second_server || fail "no second X server"
+start "$dir" --seed 5
+choose_amateur
+lose_x "an installed copy"
+expect_ini "$dir/config/mirvak/game.ini" '1\r\n2\r\n16\r\n16\r\n40\r\n' ||
+  fail "an installed copy's settings did not reach the per-user folder with the X server gone"
+expect_ini "$dir/game.ini" '1\r\n3\r\n16\r\n30\r\n99\r\n' || fail "the program folder's game.ini changed"
+[ "$(ls -A "$dir" | grep -vx -e display -e config)" = "$listed" ] ||
+  fail "an installed copy wrote its folder: $(ls -A "$dir")"
+rm "$dir/installed-copy"
+unset XDG_CONFIG_HOME
 export DISPLAY=$outer_display
 
 rm -rf "$dir"

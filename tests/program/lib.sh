@@ -79,6 +79,30 @@ cell() { geometry centre "$1" "$2"; }
 unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG=C.UTF-8
 
+# readable_sanitizer_files DIR: a sanitizer build names its suppression files in *SAN_OPTIONS,
+# inside the checkout, which another user may not reach (a clone under root's home, 0700). Each
+# is copied into DIR, readable by all, and the options are made to name the copy, so a game run
+# as another user reads what it must.
+readable_sanitizer_files() {
+  local var opt out file copy opts
+  for var in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    [ -n "${!var:-}" ] || continue
+    out=""
+    IFS=: read -ra opts <<<"${!var}"
+    for opt in "${opts[@]}"; do
+      if [[ $opt == suppressions=* ]]; then
+        file=${opt#suppressions=}
+        copy="$1/$var.supp"
+        cp "$file" "$copy"
+        chmod 644 "$copy"
+        opt="suppressions=$copy"
+      fi
+      out=${out:+$out:}$opt
+    done
+    export "$var=$out"
+  done
+}
+
 # make_program_dir BUILD_DIR: prints a new folder holding mirvak and wav/.
 # Each test copies the program and its wav folder into a fresh folder, so the tree stays clean.
 make_program_dir() {

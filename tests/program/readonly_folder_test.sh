@@ -15,6 +15,9 @@ trap 'chmod -R u+w "$dir" 2>/dev/null; rm -rf "$dir"' EXIT
 config="$dir/config"
 mkdir "$config"
 printf '1\r\n3\r\n16\r\n30\r\n99\r\n' >"$dir/game.ini"
+# Options shipped beside it are read too, until the player has options of their own: its
+# stray line, named on standard error, shows which file was read.
+printf 'modern_look = 0\r\nshipped\r\n' >"$dir/options.ini"
 as_player=(env)
 if [ "$(id -u)" -eq 0 ]; then
   # The X server's cookie, where nobody can read it.
@@ -25,6 +28,7 @@ if [ "$(id -u)" -eq 0 ]; then
   fi
   chown -R 65534:65534 "$config"
   chmod 755 "$dir"
+  readable_sanitizer_files "$dir"
   as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups env)
 fi
 chmod a-w "$dir" "$dir/game.ini"
@@ -51,6 +55,8 @@ start_as_player
 [ "$(width)" -eq "$expert_width" ] || fail "the program folder's game.ini was not read ($(width) wide)"
 [ "$(grep -c "$config/mirvak/game.ini" "$config/stderr.log")" -eq 1 ] ||
   fail "the per-user path is not named once: $(cat "$config/stderr.log")"
+grep -qF "$dir/options.ini: строка 2 «shipped»" "$config/stderr.log" ||
+  fail "the program folder's options.ini was not read: $(cat "$config/stderr.log")"
 amateur_board() { [ "$(width)" -eq "$amateur_width" ]; }
 choose amateur_board alt+Cyrillic_i Cyrillic_el || fail "Любитель did not give the 16 × 16 board"
 xdotool key ctrl+q

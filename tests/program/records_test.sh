@@ -153,5 +153,72 @@ wait_exit 5 || fail "the game did not end on SIGTERM in the name window"
 grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}$' "$dir/records.ini" ||
   fail "the record was lost by the end in the name window: $(cat "$dir/records.ini" 2>&1)"
 
+# Ended while the victory window is open, by SIGTERM or by SIGKILL: the record is on disk from
+# the winning press on.
+nameless='^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}$'
+for signal in TERM KILL; do
+  rm -f "$dir/records.ini"
+  start_1x1 "$dir"
+  click $(cell 1 1) 1
+  wait_window 'Примите поздравления !!!' >/dev/null || fail "no victory window (SIG$signal)"
+  kill -s "$signal" "$GAME_PID"
+  status=0
+  wait_exit 5 || status=$?
+  [ "$status" -eq 0 ] || { [ "$signal" = KILL ] && [ "$status" -eq 137 ]; } ||
+    fail "SIG$signal in the victory window: exit status $status"
+  grep -Eq "$nameless" "$dir/records.ini" ||
+    fail "SIG$signal in the victory window lost the record: $(cat "$dir/records.ini" 2>&1)"
+done
+
+# Two games on one folder, winning in turn (A, B, A): each write keeps the other's wins.
+# start_named DIR: as start_1x1, for a second game beside the first; its window is found by its
+# process, as both are called Мирвак.
+start_named() {
+  local pid
+  MIRVAK_REPORT_FIRST_FRAME=1 "$1/mirvak" 2>>"$1/stderr-$2.log" >/dev/null &
+  pid=$!
+  poll 30 eval 'xdotool search --all --onlyvisible --pid "$pid" --name "^Мирвак\$" >/dev/null' ||
+    fail "game $2 did not show its window"
+  poll 30 grep -q '^first-frame ' "$1/stderr-$2.log" || fail "game $2 did not paint"
+  eval "pid_$2=$pid"
+  eval "window_$2=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Мирвак$' | head -n 1)"
+}
+# win_as NAME: game NAME wins its 1 × 1 board and answers each window with Escape.
+win_as() {
+  GAME_PID=$(eval echo "\$pid_$1")
+  GAME_WINDOW=$(eval echo "\$window_$1")
+  # Without a window manager both lie at the same place: the one clicked comes on top.
+  xdotool windowraise "$GAME_WINDOW"
+  xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+  xdotool key F2
+  click $(cell 1 1) 1
+  wait_window 'Примите поздравления !!!' >/dev/null || fail "no victory window for game $1"
+  xdotool key Return
+  closed 'Примите поздравления !!!' || fail "the victory window of game $1 stays"
+  wait_window 'Новый рекорд' >/dev/null || fail "no name window for game $1"
+  xdotool key Escape
+  closed 'Новый рекорд' || fail "the name window of game $1 stays"
+  wait_window 'Рекорды' >/dev/null || fail "no records window for game $1"
+  xdotool key Escape
+  closed 'Рекорды' || fail "the records window of game $1 stays"
+}
+rm -f "$dir/records.ini"
+start_named "$dir" a
+start_named "$dir" b
+win_as a
+win_as b
+win_as a
+for g in a b; do
+  kill -0 "$(eval echo "\$pid_$g")" 2>/dev/null || fail "game $g ended on its own: $(cat "$dir/stderr-$g.log")"
+  GAME_PID=$(eval echo "\$pid_$g")
+  GAME_WINDOW=$(eval echo "\$window_$g")
+  xdotool windowraise "$GAME_WINDOW"
+  xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+  kill -TERM "$GAME_PID"
+  wait_exit 5 || fail "SIGTERM to game $g"
+done
+[ "$(grep -Ec "$nameless" "$dir/records.ini")" -eq 3 ] ||
+  fail "two games on one folder lost a win: $(cat "$dir/records.ini")"
+
 rm -rf "$dir"
 echo "records tests passed"

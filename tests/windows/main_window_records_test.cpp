@@ -18,7 +18,7 @@ struct ОкноСЧасами {
     ГенераторСлучайных случайные{2024};
     std::int64_t сейчас = 5'000'000;
     std::vector<std::int64_t> рекорды; // the times handed on after each victory window
-    std::vector<std::string> порядок;  // which modal windows ran, in turn
+    std::vector<std::string> порядок;  // the record kept and the modal windows, in turn
     int таблиц = 0;
     std::unique_ptr<Form1> форма;
 
@@ -26,11 +26,15 @@ struct ОкноСЧасами {
         игра.случайные = &случайные;
         МодальныеОкна окна;
         окна.победа = [this](QWidget*) { порядок.push_back("победа"); };
-        окна.рекорд = [this](QWidget*, std::int64_t мс) {
+        окна.рекорд = [this](std::int64_t мс) {
             порядок.push_back("рекорд");
             рекорды.push_back(мс);
+            return [this](QWidget*) { порядок.push_back("имя"); };
         };
-        окна.рекорды = [this](QWidget*) { ++таблиц; };
+        окна.рекорды = [this](QWidget*) { // half a minute over the table
+            ++таблиц;
+            сейчас += 30'000;
+        };
         окна.звук = [this](QWidget*) { сейчас += 60'000; }; // a long look at the sound dialog
         ХранилищеНастроек хранилище;
         хранилище.загрузить = НовичокБезЗвука;
@@ -77,7 +81,9 @@ TEST(Form1Рекорды, TheMenuItemStandsAfterДругойWithAnAccessKeyOfIts
     EXPECT_EQ(о.таблиц, 1);
 }
 
-TEST(Form1Рекорды, AWinHandsOnTheTimeFromTheFirstPressAfterTheVictoryWindow) {
+// The record is kept before the victory window opens, so a kill while it is open loses nothing;
+// the name is asked after it.
+TEST(Form1Рекорды, AWinKeepsTheTimeFromTheFirstPressBeforeTheVictoryWindow) {
     ОкноСЧасами о;
     о.ПочтиВыиграно();
     о.сейчас += 3000; // before the first press nothing counts
@@ -86,7 +92,7 @@ TEST(Form1Рекорды, AWinHandsOnTheTimeFromTheFirstPressAfterTheVictoryWind
     о.Клетка(Qt::RightButton, 8, 8); // no mine to flag: the flag limit of 0 sets nothing
     о.сейчас += 11'111;
     о.Клетка(Qt::LeftButton, 8, 8);
-    EXPECT_EQ(о.порядок, (std::vector<std::string>{"победа", "рекорд"}));
+    EXPECT_EQ(о.порядок, (std::vector<std::string>{"рекорд", "победа", "имя"}));
     EXPECT_EQ(о.рекорды, std::vector<std::int64_t>{12'345});
     // The board's own seconds counter is not touched by any of this.
     EXPECT_EQ(о.форма->Label1(1)->text(), QStringLiteral("000"));
@@ -99,6 +105,8 @@ TEST(Form1Рекорды, ModalWindowsDuringTheGameDoNotCount) {
     о.сейчас += 2000;
     о.форма->Пункт("Звук")->trigger(); // a minute passes in the dialog
     о.сейчас += 500;
+    о.форма->Пункт("Рекорды")->trigger(); // and half a minute over the best times
+    EXPECT_EQ(о.таблиц, 1);
     о.Клетка(Qt::LeftButton, 8, 8);
     EXPECT_EQ(о.рекорды, std::vector<std::int64_t>{2500});
 }

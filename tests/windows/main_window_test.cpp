@@ -4,6 +4,7 @@
 #include "tests/support/board_pixels.h"
 #include "tests/support/fixtures.h"
 #include "windows/main_window.h"
+#include "windows/records_window.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -180,6 +181,51 @@ TEST(Form1, УровниИИхОтметкиИРазмерОбласти) {
         EXPECT_EQ(о.форма->Label1(1)->x(),
                   ВПиксели(static_cast<float>((с.ширина + 1) * 300 - 730)));
         EXPECT_EQ(о.форма->Label1(1)->geometry().right() < область.width(), true);
+    }
+}
+
+// Every row of the levels table: a menu item in the table's order, its check mark alone, its
+// board, and for a preset a tab of its own in the records.
+TEST(Form1, КаждыйУровеньСПунктомОтметкойИВкладкойРекордов) {
+    Окно о;
+    QMenu* меню = о.форма->menuBar()->actions().front()->menu();
+    ASSERT_TRUE(меню);
+    const auto пункты = меню->actions();
+    Рекорды::Таблица пустая;
+    for (std::size_t i = 0; i < ТаблицаУровней.size(); ++i) {
+        const auto& у = ТаблицаУровней[i];
+        const QString объект =
+            QString::fromUtf8(у.объект.data(), static_cast<qsizetype>(у.объект.size()));
+        SCOPED_TRACE(объект.toStdString());
+        QAction* пункт = о.форма->Пункт(объект);
+        ASSERT_TRUE(пункт) << "a menu item";
+        EXPECT_EQ(пункт->text(), QString::fromUtf8(у.подпись));
+        if (i > 0) {
+            const QAction* прежний = о.форма->Пункт(QString::fromUtf8(
+                ТаблицаУровней[i - 1].объект.data(),
+                static_cast<qsizetype>(ТаблицаУровней[i - 1].объект.size())));
+            EXPECT_EQ(пункты.indexOf(пункт), пункты.indexOf(прежний) + 1) << "in the table's order";
+        }
+        пункт->trigger();
+        EXPECT_EQ(о.игра.Уровень, у.номер);
+        for (const auto& другой : ТаблицаУровней)
+            EXPECT_EQ(о.форма->Пункт(QString::fromUtf8(другой.объект.data(),
+                                                      static_cast<qsizetype>(другой.объект.size())))
+                          ->isChecked(),
+                      &другой == &у)
+                << "only its own check mark: " << другой.объект;
+        if (!у.Предустановлен()) continue;
+        EXPECT_EQ(о.игра.Ширина, у.ширина);
+        EXPECT_EQ(о.игра.Высота, у.высота);
+        EXPECT_EQ(о.игра.ЧислоМин, у.мины);
+        // Opened over another board: the preset's tab is there without a record or a game.
+        ОкноРекордов рекорды(пустая, Рекорды::Доска{5, 5, 1}, std::nullopt, false, {});
+        ASSERT_LT(static_cast<int>(i), рекорды.Вкладки->count());
+        EXPECT_EQ(рекорды.Вкладки->tabText(static_cast<int>(i)), QString::fromUtf8(у.имяРекордов))
+            << "a records tab of its own, in the table's order";
+        ОкноРекордов наНём(пустая, Рекорды::Доска{у.ширина, у.высота, у.мины}, std::nullopt, false,
+                           {});
+        EXPECT_EQ(наНём.Вкладки->currentIndex(), static_cast<int>(i)) << "the records open on it";
     }
 }
 

@@ -277,6 +277,20 @@ TEST(КлавиатураОкна, КурсорВиденПоверхКарти�
         << "a new game's hidden one: the centre";
 }
 
+// From the far corner of 30 × 16 to the beginner's board: the shown cursor comes onto the board,
+// and Enter there opens a cell of it.
+TEST(КлавиатураОкна, НоваяИграМеньшегоПоляДержитКурсорНаДоске) {
+    Окно о;
+    о.форма->Специалист_Click();
+    for (auto к : {Qt::Key_Right, Qt::Key_End, Qt::Key_PageDown})
+        Клавиша(о, к);
+    ASSERT_EQ(о.форма->Курсор(), (Логический::Курсор{true, 30, 16}));
+    о.форма->Новичок_Click();
+    EXPECT_EQ(о.форма->Курсор(), (Логический::Курсор{true, 8, 8}));
+    Клавиша(о, Qt::Key_F);
+    EXPECT_EQ(о.игра.ЧислоФлагов, 1) << "the cursor's cell is on the board";
+}
+
 TEST(КлавиатураОкна, БезИгрыКлавишиНичегоНеДелают) {
     Окно о;
     РазложитьДоску(о.игра, std::vector<std::string>(8, "x . . . . . . ."));
@@ -332,6 +346,53 @@ TEST(ПаузаОкна, PСтавитИСнимаетПаузу) {
     EXPECT_EQ(панель.pixelColor(50, 70), фон);
     EXPECT_EQ(о.форма->Область()->grab().toImage().pixelColor(50, 70), QColor(255, 0, 0))
         << "the board is back";
+}
+
+// A resume waits for the rest of the second that the pause broke into: the counter does not
+// tick at once.
+TEST(ПаузаОкна, ПродолжениеНеТикаетСразу) {
+    Окно о;
+    о.Клетка(Qt::RightButton, 2, 2); // the clock starts its first second
+    ASSERT_TRUE(о.форма->Timer1().isActive());
+    Клавиша(о, Qt::Key_P);
+    ASSERT_TRUE(о.форма->НаПаузе());
+    Клавиша(о, Qt::Key_P);
+    ASSERT_FALSE(о.форма->НаПаузе());
+    QTest::qWait(150);
+    EXPECT_EQ(о.игра.Секунды, 0);
+    EXPECT_EQ(о.форма->Label1(1)->text(), QStringLiteral("000"));
+    EXPECT_GT(о.форма->Timer1().remainingTime(), 300) << "the rest of the first second";
+}
+
+// While paused, no key reaches the board, even with the cursor shown on a cell it would change:
+// Enter would open it, F flag it, Space flag the mine beside the open cell.
+TEST(ПаузаОкна, КлавишиНеМеняютДоскуНаПаузе) {
+    Окно о;
+    РазложитьДоску(о.игра, {
+                               "o x . . . . . .",
+                               "o o . . . . . .",
+                               ". . . . . . . .",
+                               ". . . . . . . .",
+                               ". . . . . . . x",
+                               ". . . . . . . .",
+                               ". . . . . . . .",
+                               ". . . . . . . .",
+                           });
+    о.Клетка(Qt::RightButton, 8, 8); // the clock runs; the flag goes on (8, 8) and back off
+    о.Клетка(Qt::RightButton, 8, 8);
+    Клавиша(о, Qt::Key_Right); // the cursor on (4, 4), a closed cell with no mine
+    ASSERT_TRUE(о.форма->Курсор().виден);
+    Клавиша(о, Qt::Key_P);
+    ASSERT_TRUE(о.форма->НаПаузе());
+    const auto доска = КартинкаДоски(о.игра);
+    for (auto к : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_F, Qt::Key_Space})
+        Клавиша(о, к);
+    EXPECT_EQ(КартинкаДоски(о.игра), доска);
+    EXPECT_EQ(о.игра.ЧислоФлагов, 0);
+    Клавиша(о, Qt::Key_P);
+    Клавиша(о, Qt::Key_Right);
+    Клавиша(о, Qt::Key_F);
+    EXPECT_EQ(о.игра.ЧислоФлагов, 1) << "after the pause the same keys play";
 }
 
 TEST(ПаузаОкна, НажатиеНаПанелиСнимаетПаузу) {

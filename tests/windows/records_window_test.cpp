@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 using namespace Рекорды;
@@ -141,7 +142,10 @@ TEST(ОкноРекордовТест, FiveOtherBoardsAllReachableWithThePresets
 TEST(ОкноРекордовТест, AResetAsksFirstThenClearsOnlyTheShownBoardAndSaves) {
     Таблица т = Пример();
     int сохранений = 0;
-    ОкноРекордов окно(т, Новичок, std::nullopt, false, [&] { ++сохранений; });
+    ОкноРекордов окно(т, Новичок, std::nullopt, false, [&](const Доска& д) {
+        т.Сбросить(д); // as the book does it, on the file
+        ++сохранений;
+    });
     QString вопрос;
     bool ответ = false;
     окно.подтвердить = [&](const QString& в) {
@@ -219,6 +223,66 @@ TEST(ОкноИмениТест, OffersTheNameLimitsItsLengthAndEnterOrEscapeAns
     }
 }
 
+// Characters, not UTF-16 units: 20 emoji (40 units) fit whole, and a paste past the limit is
+// cut between characters, never inside a surrogate pair.
+TEST(ОкноИмениТест, TheLimitCountsCharactersAndNeverSplitsOne) {
+    const QString смайл = QString::fromUtf8("\xF0\x9F\x98\x80"); // U+1F600, two units
+    auto знаков = [](const QString& т) { return т.toUcs4().size(); };
+    auto целый = [](const QString& т) {
+        for (qsizetype i = 0; i < т.size(); ++i) {
+            if (т[i].isHighSurrogate() && (i + 1 == т.size() || !т[i + 1].isLowSurrogate()))
+                return false;
+            if (т[i].isLowSurrogate() && (i == 0 || !т[i - 1].isHighSurrogate())) return false;
+        }
+        return true;
+    };
+    ОкноИмени окно(QString(), 1000, 0);
+    окно.Имя->insert(смайл.repeated(20));
+    EXPECT_EQ(окно.Имя->text(), смайл.repeated(20));
+
+    окно.Имя->clear();
+    окно.Имя->insert(QStringLiteral("a") + смайл.repeated(40));
+    EXPECT_EQ(знаков(окно.Имя->text()), 32);
+    EXPECT_TRUE(целый(окно.Имя->text()));
+    EXPECT_EQ(окно.Имя->text(), QStringLiteral("a") + смайл.repeated(31));
+
+    // Pasted in the middle: what was pasted is cut, the rest of the name stays.
+    окно.Имя->setText(QStringLiteral("Анна") + смайл.repeated(26));
+    окно.Имя->setCursorPosition(4);
+    окно.Имя->insert(смайл.repeated(5) + QStringLiteral("xyz"));
+    EXPECT_EQ(окно.Имя->text(), QStringLiteral("Анна") + смайл.repeated(2) + смайл.repeated(26));
+    EXPECT_EQ(Рекорды::ОчиститьИмя(окно.Имя->text().toStdString()), окно.Имя->text().toStdString());
+}
+
+// A damaged records.ini set aside is said in the table, naming both files, once.
+TEST(ОкноРекордовТест, ADamagedFileSetAsideIsToldInTheTableOnce) {
+    const auto папка = std::filesystem::temp_directory_path() /
+                       ("mirvak-records-notice-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(папка);
+    std::filesystem::create_directories(папка);
+    { std::ofstream(папка / "records.ini") << "\x89PNG\r\n"; }
+    Рекорды::Книга книга(папка);
+    книга.сообщить = [](const std::string&) {};
+    РекордыЗапуска рекорды{книга, false, {}};
+    Игра игра;
+    QStringList сказано;
+    for (int раз = 0; раз < 2; ++раз) {
+        QTimer::singleShot(0, [&] {
+            auto* окно = dynamic_cast<ОкноРекордов*>(QApplication::activeModalWidget());
+            ASSERT_NE(окно, nullptr);
+            сказано << (окно->Извещение->isVisibleTo(окно) ? окно->Извещение->text() : QString());
+            окно->accept();
+        });
+        ПоказатьРекорды(рекорды, игра, nullptr);
+    }
+    ASSERT_EQ(сказано.size(), 2);
+    const QString путь = QString::fromStdString((папка / "records.ini").string());
+    EXPECT_TRUE(сказано[0].contains(путь)) << сказано[0].toStdString();
+    EXPECT_TRUE(сказано[0].contains(путь + QStringLiteral(".bad"))) << сказано[0].toStdString();
+    EXPECT_TRUE(сказано[1].isEmpty());
+    std::filesystem::remove_all(папка);
+}
+
 // The whole run after a win, with the real modal windows answered as a player would.
 struct ПослеПобеды : testing::Test {
     std::filesystem::path папка;
@@ -257,14 +321,21 @@ struct ПослеПобеды : testing::Test {
         игрок.start();
     }
     void TearDown() override { std::filesystem::remove_all(папка); }
+
+    // The win: the record kept at once, then (after the victory window) its name and the table.
+    void Победить(РекордыЗапуска& рекорды, std::int64_t мс) {
+        auto потом = ЗаписатьРекорд(рекорды, игра, мс);
+        ASSERT_TRUE(потом);
+        потом(nullptr);
+    }
 };
 
 TEST_F(ПослеПобеды, ARankingTimeAsksTheNameWritesAtOnceAndShowsTheRowMarked) {
     Сторож сторож;
     Рекорды::Книга книга(папка);
     РекордыЗапуска рекорды{книга, false, {}};
-    ЗаписатьРекорд(рекорды, игра, 4000, nullptr);
-    ЗаписатьРекорд(рекорды, игра, 3000, nullptr);
+    Победить(рекорды, 4000);
+    Победить(рекорды, 3000);
     EXPECT_EQ(увидено, (QStringList{"имя tester", "таблица 12 × 7, 3 мин: 1 Зоя \"Z\", 1",
                                     "имя Зоя \"Z\", 1", "таблица 12 × 7, 3 мин: 1 Зоя \"Z\", 1"}));
     // What a restart reads: both wins, the faster first, dated today.
@@ -280,7 +351,7 @@ TEST_F(ПослеПобеды, ASeedRunShowsNothingAndWritesNothing) {
     Сторож сторож;
     Рекорды::Книга книга(папка);
     РекордыЗапуска рекорды{книга, true, {}};
-    ЗаписатьРекорд(рекорды, игра, 4000, nullptr);
+    EXPECT_FALSE(ЗаписатьРекорд(рекорды, игра, 4000));
     QTest::qWait(100); // time for a window that should not be there to show
     EXPECT_TRUE(увидено.isEmpty());
     EXPECT_FALSE(книга.Открыта());
@@ -293,7 +364,7 @@ TEST_F(ПослеПобеды, AFailedWriteIsShownNotHidden) {
     книга.сообщить = [](const std::string&) {};
     QString показано;
     РекордыЗапуска рекорды{книга, false, [&](QWidget*, const QString& текст) { показано = текст; }};
-    ЗаписатьРекорд(рекорды, игра, 4000, nullptr);
+    Победить(рекорды, 4000);
     EXPECT_TRUE(показано.startsWith(QStringLiteral("Рекорды не записаны:\n")))
         << показано.toStdString();
     EXPECT_EQ(увидено.size(), 2); // the table still shows this run's record

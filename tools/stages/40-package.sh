@@ -34,7 +34,10 @@ cleanup() {
   set +e
   if [ "$installed" = 1 ]; then
     step "removing the package and what it pulled in"
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq mirvak >/dev/null
+    # After the apt-get remove below, a package without conffiles has nothing left to purge.
+    if dpkg-query -W mirvak >/dev/null 2>&1; then
+      $sudo env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq mirvak >/dev/null
+    fi
     local pulled
     pulled=$(comm -13 <(echo "$before") <(dpkg-query -W -f='${Package}\n' | sort))
     if [ -n "$pulled" ]; then
@@ -43,6 +46,13 @@ cleanup() {
     fi
     dpkg-query -W -f='${Status}' mirvak 2>/dev/null | grep 'ok installed' >/dev/null &&
       echo "WARNING: mirvak is still installed" >&2
+    # Purged, nothing of the game stays under /usr.
+    local left
+    left=$(find /usr -path '*mirvak*' 2>/dev/null)
+    if [ -n "$left" ]; then
+      echo "FAIL: left in /usr after apt purge: $left" >&2
+      [ "$status" -ne 0 ] || status=1
+    fi
   fi
   [ "$created_user" = 1 ] && $sudo userdel "$user"
   if [ "$can_root" = 1 ]; then $sudo rm -rf "$work"; else rm -rf "$work"; fi
@@ -92,6 +102,7 @@ check_layout() {
     cmp -s "$w" "$p/lib/mirvak/$w" || fail "$p/lib/mirvak/$w differs from $w or is missing"
   done
   [ "$(find "$p/lib/mirvak/wav" -type f | wc -l)" -eq 8 ] || fail "extra files in $p/lib/mirvak/wav"
+  cmp -s packaging/installed-copy "$p/lib/mirvak/installed-copy" || fail "no mark of an installed copy"
   cmp -s "packaging/$id.desktop" "$p/share/applications/$id.desktop" || fail "desktop entry"
   cmp -s "packaging/$id.metainfo.xml" "$p/share/metainfo/$id.metainfo.xml" || fail "metainfo"
   for icon in "${icons[@]}"; do
@@ -103,9 +114,32 @@ check_layout() {
   zcat "$p/share/doc/mirvak/changelog.gz" | cmp -s - packaging/changelog || fail "changelog"
 }
 
+# run_once PROGRAM HOME: starts PROGRAM on Qt's offscreen platform with HOME as the player's,
+# waits for its first frame and ends it with SIGTERM, as a session's end would.
+run_once() {
+  local program=$1 home=$2 pid tries=0
+  mkdir -p "$home"
+  HOME=$home XDG_CONFIG_HOME=$home/.config QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+    MIRVAK_REPORT_FIRST_FRAME=1 "$program" --seed 1 2>"$home/stderr.log" &
+  pid=$!
+  until grep -q '^first-frame ' "$home/stderr.log" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 300 ] && kill -0 "$pid" 2>/dev/null || { cat "$home/stderr.log" >&2; fail "$program did not start"; }
+    sleep 0.1
+  done
+  kill -TERM "$pid"
+  wait "$pid" || fail "$program ended with status $? on SIGTERM"
+}
+
 step "cmake --install --prefix"
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 check_layout "$work/prefix" bin
+# Installed into a folder its user can write, the game still writes only the per-user folder.
+before_run=$(cd "$work/prefix/lib/mirvak" && find . | sort)
+run_once "$work/prefix/bin/mirvak" "$work/prefix-home"
+[ "$(cd "$work/prefix/lib/mirvak" && find . | sort)" = "$before_run" ] ||
+  fail "the game wrote into $work/prefix/lib/mirvak: $(ls -A "$work/prefix/lib/mirvak")"
+[ -f "$work/prefix-home/.config/mirvak/game.ini" ] || fail "no per-user game.ini beside the prefix"
 
 step "the Debian package"
 deb=$(bash tools/package.sh "$build" | tail -n 1)
@@ -166,6 +200,17 @@ desktop-file-validate "/usr/share/applications/$id.desktop"
 appstream_clean "/usr/share/metainfo/$id.metainfo.xml" >/dev/null
 [ ${#icons[@]} -eq 0 ] || [ -f "/usr/share/icons/hicolor/48x48/apps/$id.png" ] || fail "no menu icon"
 
+step "the installed game, started once by root"
+# Root's own settings hold the expert board; none of it may reach the program's folder, where
+# every player's first start would take it.
+roothome=$work/root-home
+mkdir -p "$roothome/.config/mirvak"
+printf '2\r\n3\r\n16\r\n30\r\n99\r\n' >"$roothome/.config/mirvak/game.ini"
+$sudo bash -c "$(declare -f fail run_once); run_once /usr/games/mirvak '$roothome'"
+packaged=$(dpkg -L mirvak | grep '^/usr/lib/mirvak/' | sort)
+[ "$(find /usr/lib/mirvak -mindepth 1 | sort)" = "$packaged" ] ||
+  fail "/usr/lib/mirvak holds more than the package put there: $(find /usr/lib/mirvak -mindepth 1)"
+
 step "the installed game, started by a player"
 play=$work/player
 mkdir -p "$play/home/.config" "$play/run"
@@ -180,4 +225,8 @@ $sudo runuser -u "$user" -- env -i PATH=/usr/bin:/bin:/usr/games HOME="$play/hom
   XDG_RUNTIME_DIR="$play/run" LANG=C.UTF-8 SDL_AUDIODRIVER=disk \
   SDL_DISKAUDIOFILE="$play/audio.raw" \
   timeout 120 bash "$play/xvfb-run.sh" -s "-screen 0 1024x768x24" bash "$play/installed_game.sh" "$play/xclose.py"
+step "apt-get remove"
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq mirvak >/dev/null
+left=$(find /usr -path '*mirvak*' 2>/dev/null)
+[ -z "$left" ] || fail "left in /usr after apt remove: $left"
 echo "package checks passed"

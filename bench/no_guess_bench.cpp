@@ -1,0 +1,166 @@
+// Boards without guessing and the solver: the generator's cost after the first press, the share
+// of the field size dialog's boards that qualify within its bound, and the solver over positions
+// of random play. Each benchmark runs once over many boards and reports its own statistics as
+// counters; MIRVAK_BENCH_BOARDS sets how many (the smoke run takes a few).
+#include "core/random.h"
+#include "drawing/null_surface.h"
+#include "rules/cursor.h"
+#include "rules/no_guess.h"
+#include "rules/play_options.h"
+#include "rules/rules.h"
+#include "rules/solver.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+int Досок() {
+    const char* v = std::getenv("MIRVAK_BENCH_BOARDS");
+    const int n = v ? std::atoi(v) : 0;
+    return n > 0 ? n : 10000;
+}
+
+struct Стол {
+    НулеваяПоверхность поверхность;
+    ГенераторСлучайных случайные;
+    Игра игра;
+    Стол(int W, int H, int M, std::uint64_t семя) : случайные(семя) {
+        игра.окно = &поверхность;
+        игра.случайные = &случайные;
+        игра.Ширина = static_cast<std::int16_t>(W);
+        игра.Высота = static_cast<std::int16_t>(H);
+        игра.ЧислоМин = static_cast<std::int16_t>(M);
+        Логический::НоваяИгра(игра);
+    }
+};
+
+double Миллисекунд(std::chrono::steady_clock::time_point с) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - с).count();
+}
+
+// Median, 99th percentile and worst of the times, into the benchmark's counters.
+void Доли(benchmark::State& state, std::vector<double> t) {
+    std::sort(t.begin(), t.end());
+    state.counters["median_ms"] = t[t.size() / 2];
+    state.counters["p99_ms"] = t[std::min(t.size() - 1, t.size() * 99 / 100)];
+    state.counters["worst_ms"] = t.back();
+}
+
+// range: width, height, mines. The first press in the middle; each board then played by a
+// player who presses only what the solver proves safe, untimed, to count the boards won.
+void Generate(benchmark::State& state) {
+    const int W = static_cast<int>(state.range(0)), H = static_cast<int>(state.range(1)),
+              M = static_cast<int>(state.range(2));
+    const int n = Досок();
+    std::vector<double> t;
+    int годных = 0, выиграно = 0;
+    for (auto _ : state)
+        for (int k = 1; k <= n; ++k) {
+            Стол с(W, H, M, static_cast<std::uint64_t>(k));
+            const int x = (W + 1) / 2, y = (H + 1) / 2;
+            const auto начало = std::chrono::steady_clock::now();
+            const bool годна = Логический::ЗаложитьБезУгадывания(с.игра, x, y);
+            t.push_back(Миллисекунд(начало));
+            годных += годна;
+            выиграно += Логический::СыгратьБезУгадывания(с.игра, x, y);
+        }
+    Доли(state, t);
+    state.counters["boards"] = n;
+    state.counters["qualified"] = годных;
+    state.counters["won"] = выиграно;
+    if (выиграно != n) state.SkipWithError("a board laid without guessing was not won");
+}
+BENCHMARK(Generate)
+    ->Name("NoGuess/generate")
+    ->Args({8, 8, 10})
+    ->Args({16, 16, 40})
+    ->Args({30, 16, 99})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The field size dialog's boards: widths and heights across its range, mine densities up to
+// its half. A board size and density qualifies when every one of its boards did within the
+// generator's bound.
+void DialogShare(benchmark::State& state) {
+    const int доскиНа = std::max(1, std::min(4, Досок() / 2500));
+    const int ширины[] = {8, 16, 24, 30}, высоты[] = {8, 16, 24};
+    const int доли[] = {10, 15, 20, 25, 30, 40, 50};
+    int размеров = 0, годных = 0;
+    std::vector<double> t;
+    for (auto _ : state)
+        for (int W : ширины)
+            for (int H : высоты)
+                for (int д : доли) {
+                    const int M = W * H * д / 100;
+                    bool все = true;
+                    for (int k = 1; k <= доскиНа; ++k) {
+                        Стол с(W, H, M, static_cast<std::uint64_t>(k));
+                        const auto начало = std::chrono::steady_clock::now();
+                        все = Логический::ЗаложитьБезУгадывания(с.игра, (W + 1) / 2, (H + 1) / 2) &&
+                              все;
+                        t.push_back(Миллисекунд(начало));
+                    }
+                    ++размеров;
+                    годных += все;
+                    const std::string имя = "share_" + std::to_string(д) + "pct";
+                    state.counters[имя] = state.counters[имя] + (все ? 1.0 / 12 : 0.0);
+                }
+    Доли(state, t);
+    state.counters["sizes"] = размеров;
+    state.counters["share"] = static_cast<double>(годных) / размеров;
+}
+BENCHMARK(DialogShare)->Name("NoGuess/dialog-share")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Positions of random play on the expert board: the safe first press, then presses of random
+// closed cells without a mine, the view taken before each.
+void SolverRandomPlay(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(Досок());
+    std::vector<Решатель::Вид> виды;
+    for (std::uint64_t семя = 1; виды.size() < n; ++семя) {
+        Стол с(30, 16, 99, семя);
+        ГенераторСлучайных выбор(семя * 31);
+        auto нажать = [&](int x, int y) {
+            const auto центр = Логический::ЦентрКлетки(с.игра, x, y);
+            Логический::НажатиеСВариантами(с.игра, {.БезопасныйПервыйХод = true}, 1, 0, центр.X,
+                                           центр.Y);
+        };
+        нажать(15, 8);
+        while (с.игра.ИдётИгра == -1 && виды.size() < n) {
+            виды.push_back(Решатель::ВидИгры(с.игра));
+            std::vector<std::pair<int, int>> закрытые;
+            for (int x = 1; x <= 30; ++x)
+                for (int y = 1; y <= 16; ++y)
+                    if (с.игра.Поле(x, y) == Код::Закрыта) закрытые.emplace_back(x, y);
+            if (закрытые.empty()) break;
+            const auto [x, y] = закрытые[std::min(
+                закрытые.size() - 1,
+                static_cast<std::size_t>(выбор.Следующее() * static_cast<float>(закрытые.size())))];
+            нажать(x, y);
+        }
+    }
+    std::vector<double> t;
+    int неполных = 0;
+    for (auto _ : state)
+        for (const auto& вид : виды) {
+            const auto начало = std::chrono::steady_clock::now();
+            const auto итог = Решатель::Решить(вид);
+            t.push_back(Миллисекунд(начало));
+            неполных += !итог.полный;
+            benchmark::DoNotOptimize(итог.шанс.data());
+        }
+    Доли(state, t);
+    state.counters["positions"] = static_cast<double>(виды.size());
+    state.counters["incomplete"] = неполных;
+}
+BENCHMARK(SolverRandomPlay)
+    ->Name("Solver/30x16/99/random-play")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
