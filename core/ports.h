@@ -1,6 +1,7 @@
 // What the rules need of the world outside: the window's parts, sound, chance.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 // The window positions a new game hands to the main window, in twips.
@@ -37,6 +38,13 @@ class Случайные {
     // Called by every new game: from the time of day, or from a fixed seed when one was given.
     virtual void Засеять() = 0;
     virtual float Следующее() = 0;
+    // The board's number: the seed of the last Засеять, from which its mines were laid.
+    virtual std::uint64_t Номер() const { return 0; }
+    // Whether that number was given (a fixed seed or СледующимНомером) rather than drawn from
+    // the time of day: such a board is practice.
+    virtual bool НомерЗадан() const { return false; }
+    // The next Засеять, once, seeds from номер: a board played again or chosen by its number.
+    virtual void СледующимНомером(std::uint64_t) {}
 };
 
 // Stand-ins that do nothing, for code that runs the rules without a window or a speaker.

@@ -1,4 +1,5 @@
-// The game's random source: reproducible from a seed, or seeded by the time of day.
+// The game's random source: reproducible from a seed, or seeded by the time of day. Integer
+// arithmetic only, so a seed gives the same values on every machine, compiler and build.
 #pragma once
 
 #include "core/ports.h"
@@ -13,10 +14,16 @@ class ГенераторСлучайных final : public Случайные {
     void Засеять() override;
     float Следующее() override;
     void ЗасеятьЧислом(std::uint64_t семя);
+    std::uint64_t Номер() const override { return номер_; }
+    bool НомерЗадан() const override { return задан_; }
+    void СледующимНомером(std::uint64_t номер) override { следующий_ = номер; }
 
   private:
     std::optional<std::uint64_t> постоянноеСемя_;
+    std::optional<std::uint64_t> следующий_;
     std::uint64_t состояние_ = 0;
+    std::uint64_t номер_ = 0;
+    bool задан_ = false;
 };
 
 // Seconds since local midnight, with the fraction kept as microseconds.

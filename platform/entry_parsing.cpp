@@ -10,6 +10,14 @@ constexpr int НаибольшееЧисло = 32767;
 bool Пробел(char c) {
     return c == ' ' || c == '\t';
 }
+
+std::string_view БезПробелов(std::string_view текст) {
+    while (!текст.empty() && Пробел(текст.front()))
+        текст.remove_prefix(1);
+    while (!текст.empty() && Пробел(текст.back()))
+        текст.remove_suffix(1);
+    return текст;
+}
 } // namespace
 
 std::string_view ИмяПоля(ПолеВвода поле) {
@@ -24,11 +32,21 @@ std::string_view ИмяПоля(ПолеВвода поле) {
     return {};
 }
 
+std::optional<std::uint64_t> НомерИзПоля(std::string_view текст) {
+    текст = БезПробелов(текст);
+    if (текст.empty()) return std::nullopt;
+    std::uint64_t значение = 0;
+    for (char c : текст) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const auto цифра = static_cast<std::uint64_t>(c - '0');
+        if (значение > (UINT64_MAX - цифра) / 10) return std::nullopt;
+        значение = значение * 10 + цифра;
+    }
+    return значение;
+}
+
 std::optional<int> ЦелоеИзПоля(std::string_view текст) {
-    while (!текст.empty() && Пробел(текст.front()))
-        текст.remove_prefix(1);
-    while (!текст.empty() && Пробел(текст.back()))
-        текст.remove_suffix(1);
+    текст = БезПробелов(текст);
     if (текст.empty()) return std::nullopt;
     int значение = 0;
     for (char c : текст) {

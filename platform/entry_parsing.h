@@ -1,6 +1,7 @@
 // Reading the field size dialog's three boxes, with no window in sight, so it can be fuzzed.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,10 @@ std::string_view ИмяПоля(ПолеВвода поле);
 // A whole number 0..32767, blanks (spaces, tabs) allowed before and after the digits;
 // anything else (empty, a sign, a fraction, a larger number) gives nothing.
 std::optional<int> ЦелоеИзПоля(std::string_view текст);
+
+// A board's number as typed in Номер поля: digits only, 0..18446744073709551615 (every seed
+// --seed takes), blanks (spaces, tabs) allowed before and after; anything else gives nothing.
+std::optional<std::uint64_t> НомерИзПоля(std::string_view текст);
 
 // The texts of the height, width and mines boxes, then the dialog's own caps: a 0 in height
 // or width gives the 8 × 8 board, width at most 30, height at most 24, mines at least 10.

@@ -117,6 +117,14 @@
         <translation>&amp;Modern look</translation>
     </message>
     <message>
+        <source>Сыграть это поле &amp;снова</source>
+        <translation>Play this board &amp;again</translation>
+    </message>
+    <message>
+        <source>&amp;Номер поля…</source>
+        <translation>Board &amp;number…</translation>
+    </message>
+    <message>
         <source>Параметры не сохранены в %1:
 %2</source>
         <translation>The options were not saved in %1:
@@ -413,6 +421,45 @@ Your name:</translation>
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ОкноНомера</name>
+    <message>
+        <source>Номер поля</source>
+        <translation>Board number</translation>
+    </message>
+    <message>
+        <source>&amp;Номер этого поля:</source>
+        <translation>&amp;Number of this board:</translation>
+    </message>
+    <message>
+        <source>&amp;Сыграть поле с номером:</source>
+        <translation>&amp;Play the board numbered:</translation>
+    </message>
+    <message>
+        <source>Номер этого поля</source>
+        <translation>Number of this board</translation>
+    </message>
+    <message>
+        <source>Сыграть поле с номером</source>
+        <translation>Play the board numbered</translation>
+    </message>
+    <message>
+        <source>Поле того же размера: %1.</source>
+        <translation>A board of the same size: %1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Номер поля — целое число от 0 до 18446744073709551615, без других знаков. Введите его ещё раз.</source>
+        <translation>A board number is a whole number from 0 to 18446744073709551615, with no other signs. Please type it again.</translation>
     </message>
 </context>
 <context>

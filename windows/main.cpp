@@ -5,6 +5,7 @@
 #include "sound/sound_dialog.h"
 #include "version.h"
 #include "windows/about_box.h"
+#include "windows/board_number_dialog.h"
 #include "windows/end_signals.h"
 #include "windows/field_size_dialog.h"
 #include "windows/language.h"
@@ -255,6 +256,13 @@ int main(int argc, char** argv) {
     окна.победа = [&игра](QWidget* родитель) { КонецИгры::Показать(игра, родитель); };
     окна.звук = [&игра](QWidget* родитель) { НастройкаЗвука::Показать(игра, родитель); };
     окна.оПрограмме = [](QWidget* родитель) { about::Показать(родитель); };
+    окна.номерПоля = [&игра](QWidget* родитель, std::uint64_t номер) {
+        const QString размер = QCoreApplication::translate("ОкноРекордов", "%1 × %2, %3 мин")
+                                   .arg(игра.Ширина)
+                                   .arg(игра.Высота)
+                                   .arg(игра.ЧислоМин);
+        return ОкноНомера::Спросить(номер, размер, родитель);
+    };
     const auto места = ФайлНастроек::ВыбратьМеста(папкаПрограммы);
     const auto папкаНастроек = места.запись;
     // records.ini beside the game.ini that is written; nothing of it is read before a win or

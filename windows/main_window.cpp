@@ -186,6 +186,14 @@ void Form1::СоздатьМеню() {
     новая->setObjectName(QStringLiteral("Newgame"));
     новая->setShortcut(Qt::Key_F2);
     connect(новая, &QAction::triggered, this, [this] { Newgame_Click(); });
+    auto* снова = игра->addAction(QCoreApplication::translate("Form1", "Сыграть это поле &снова"));
+    снова->setObjectName(QStringLiteral("СыгратьСнова"));
+    // A function key: the same key on every layout, and free of the letters the board uses.
+    снова->setShortcut(Qt::Key_F3);
+    connect(снова, &QAction::triggered, this, [this] { СыгратьСнова_Click(); });
+    auto* номер = игра->addAction(QCoreApplication::translate("Form1", "&Номер поля…"));
+    номер->setObjectName(QStringLiteral("НомерПоля"));
+    connect(номер, &QAction::triggered, this, [this] { НомерПоля_Click(); });
     пунктПаузы_ = игра->addAction(QCoreApplication::translate("Form1", "Пауза"));
     пунктПаузы_->setObjectName(QStringLiteral("Пауза"));
     пунктПаузы_->setCheckable(true);
@@ -401,6 +409,8 @@ void Form1::НоваяИграИлиОбычная() {
         игра_.ЧислоМин = 10;
         Логический::НоваяИгра(игра_);
     }
+    if (игра_.случайные) номерПоля_ = игра_.случайные->Номер();
+    практика_ = std::exchange(поНомеру_, false);
     курсор_ = Логический::НаДоске(игра_, курсор_);
     ПоказатьКурсор();
     доступность_->НоваяИгра();
@@ -408,6 +418,23 @@ void Form1::НоваяИграИлиОбычная() {
 
 void Form1::Newgame_Click() {
     НоваяИграИлиОбычная();
+}
+
+void Form1::ИгратьНомер(std::uint64_t номер) {
+    if (игра_.случайные) игра_.случайные->СледующимНомером(номер);
+    поНомеру_ = true;
+    НоваяИграИлиОбычная();
+}
+
+void Form1::СыгратьСнова_Click() {
+    ИгратьНомер(номерПоля_);
+}
+
+void Form1::НомерПоля_Click() {
+    if (!окна_.номерПоля) return;
+    std::optional<std::uint64_t> номер;
+    Модально([&](QWidget* родитель) { номер = окна_.номерПоля(родитель, номерПоля_); });
+    if (номер && !сохранено_) ИгратьНомер(*номер);
 }
 
 void Form1::Уровень(std::int16_t уровень) {
@@ -685,7 +712,8 @@ void Form1::Часы(bool включены) {
 
 void Form1::ПоказатьПобеду() {
     ОбновитьЛицо(); // pleased behind the victory window
-    // A win counts once, and only when a press of this game started the stopwatch.
+    // A win counts once, only when a press of this game started the stopwatch, and never on a
+    // practice board.
     const bool засчитана = секундомер_.Запущен() && !секундомер_.Остановлен();
     секундомер_.Стоп();
     const std::int64_t мс = секундомер_.Прошло();
@@ -694,7 +722,7 @@ void Form1::ПоказатьПобеду() {
         засчитана || мс > 0 ? мс : std::int64_t{игра_.Секунды} * 1000,
         QCoreApplication::translate("ОкноРекордов", Рекорды::ШаблонВремени).toStdString())));
     std::function<void(QWidget*)> потом;
-    if (засчитана && окна_.рекорд) потом = окна_.рекорд(мс);
+    if (засчитана && !практика_ && окна_.рекорд) потом = окна_.рекорд(мс);
     Модально(окна_.победа);
     // Not once the game has been ended from outside behind the victory window.
     if (потом && !сохранено_) Модально(потом);

@@ -36,6 +36,8 @@ struct МодальныеОкна {
     // at once (a kill while the victory window is open loses nothing). It gives what follows
     // the victory window (the name, the table), or nothing.
     std::function<std::function<void(QWidget*)>(std::int64_t)> рекорд;
+    // Номер поля: shows the current board's number; the number typed to play, if any.
+    std::function<std::optional<std::uint64_t>(QWidget*, std::uint64_t)> номерПоля;
 };
 
 // Reading and writing game.ini, and options.ini beside it, wired by the program.
@@ -65,6 +67,12 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void Timer1_Timer();
     void Image1_Click() { Newgame_Click(); }
     void Newgame_Click();
+    // Сыграть это поле снова: the same number, the same mines, from the beginning.
+    void СыгратьСнова_Click();
+    // Номер поля…: the board of a number typed, at the current size.
+    void НомерПоля_Click();
+    // The board in play by the number it was laid from (СледующимНомером), a practice game.
+    void ИгратьНомер(std::uint64_t номер);
     void Новичок_Click();
     void Любитель_Click();
     void Специалист_Click();
@@ -99,6 +107,11 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     const ПоверхностьQt& Поверхность() const { return *поверхность_; }
     const Логический::Курсор& Курсор() const { return курсор_; }
     bool НаПаузе() const { return пауза_.Идёт(); }
+    // The number the board in play was laid from, and whether it is practice, played again or
+    // chosen by its number: its games count in no table (a --seed run is practice as a whole,
+    // which the program's wiring knows).
+    std::uint64_t НомерПоля() const { return номерПоля_; }
+    bool Практика() const { return практика_; }
     // The submenu Параметры of the Игра menu, and the options it shows.
     QMenu* МенюПараметров() const { return менюПараметров_; }
     const ФайлПараметров::Параметры& Параметры() const { return параметры_; }
@@ -180,5 +193,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     int модальных_ = 0;
     bool сохранено_ = false;
     bool следимЗаЭкраном_ = false;
+    std::uint64_t номерПоля_ = 0;
+    bool практика_ = false;
+    bool поНомеру_ = false; // the next new game is one of ИгратьНомер
     std::unique_ptr<ДоступностьИгры> доступность_;
 };

@@ -24,6 +24,16 @@ TEST(ЧтениеПоля, RefusesAnythingElse) {
         EXPECT_EQ(ЦелоеИзПоля(текст), std::nullopt) << "'" << текст << "'";
 }
 
+TEST(НомерПоля, EveryNumberASeedCanBeWithBlanksAround) {
+    EXPECT_EQ(НомерИзПоля("0"), 0u);
+    EXPECT_EQ(НомерИзПоля(" 86399999999\t"), 86399999999u);
+    EXPECT_EQ(НомерИзПоля("18446744073709551615"), 18446744073709551615u);
+    EXPECT_EQ(НомерИзПоля("00018446744073709551615"), 18446744073709551615u);
+    for (const char* текст : {"", " ", "-1", "+1", "1 2", "12a", "0x10", "1.0", "１２",
+                              "18446744073709551616", "99999999999999999999"})
+        EXPECT_EQ(НомерИзПоля(текст), std::nullopt) << "'" << текст << "'";
+}
+
 TEST(ЧтениеРазмера, NamesTheFirstRefusedBoxAndTheRange) {
     struct Случай {
         const char *высота, *ширина, *мины;

@@ -1,0 +1,163 @@
+// Form1 and a board's number: playing the board again, choosing one by number, and the dialog.
+#include "core/random.h"
+#include "rules/rules.h"
+#include "tests/support/board_pixels.h"
+#include "tests/support/fixtures.h"
+#include "windows/board_number_dialog.h"
+#include "windows/main_window.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> Мины(const Игра& игра) {
+    std::vector<std::string> ряды;
+    for (int y = 1; y <= игра.Высота; ++y) {
+        std::string ряд;
+        for (int x = 1; x <= игра.Ширина; ++x)
+            ряд += Клетки::ЕстьМина(игра.Поле(x, y)) ? 'x' : '.';
+        ряды.push_back(ряд);
+    }
+    return ряды;
+}
+
+// The beginner's board as a --seed run of that number lays it.
+std::vector<std::string> ДоскаНомера(std::uint64_t номер) {
+    ТестоваяИгра т;
+    ГенераторСлучайных г(номер);
+    т.игра.случайные = &г;
+    т.игра.Ширина = 8;
+    т.игра.Высота = 8;
+    т.игра.ЧислоМин = 10;
+    Логический::НоваяИгра(т.игра);
+    return Мины(т.игра);
+}
+
+struct ОкноСНомером {
+    Игра игра;
+    ГенераторСлучайных случайные;       // the time of day, as a player's run
+    std::optional<std::uint64_t> ответ; // what the stand-in of Номер поля answers
+    std::vector<std::uint64_t> показано;
+    int рекордов = 0;
+    std::unique_ptr<Form1> форма;
+
+    ОкноСНомером() {
+        игра.случайные = &случайные;
+        МодальныеОкна окна;
+        окна.победа = [](QWidget*) {};
+        окна.рекорд = [this](std::int64_t) {
+            ++рекордов;
+            return std::function<void(QWidget*)>{};
+        };
+        окна.номерПоля = [this](QWidget*, std::uint64_t номер) {
+            показано.push_back(номер);
+            return ответ;
+        };
+        ХранилищеНастроек хранилище;
+        хранилище.загрузить = НовичокБезЗвука;
+        форма =
+            std::make_unique<Form1>(игра, окна, хранилище, QImage(24, 22, QImage::Format_RGB32));
+        форма->Form_Load();
+        форма->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(форма.get()));
+    }
+};
+
+TEST(Form1НомерПоля, F3PlaysTheSameMinesAgainAsPracticeAndF2DrawsANewBoard) {
+    ОкноСНомером о;
+    const auto доска = Мины(о.игра);
+    const auto номер = о.форма->НомерПоля();
+    EXPECT_FALSE(о.форма->Практика());
+    EXPECT_EQ(доска, ДоскаНомера(номер));
+    QTest::mouseClick(о.форма->Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(3, 2));
+
+    QTest::keyClick(о.форма.get(), Qt::Key_F3);
+    EXPECT_EQ(Мины(о.игра), доска);
+    EXPECT_EQ(о.игра.ИдётИгра, -1);
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y)
+            ASSERT_FALSE(Клетки::Открыта(о.игра.Поле(x, y))) << x << "," << y;
+    EXPECT_EQ(о.форма->НомерПоля(), номер);
+    EXPECT_TRUE(о.форма->Практика());
+    о.форма->Пункт("СыгратьСнова")->trigger(); // the menu item does the same, again
+    EXPECT_EQ(Мины(о.игра), доска);
+
+    QTest::keyClick(о.форма.get(), Qt::Key_F2);
+    EXPECT_FALSE(о.форма->Практика());
+    EXPECT_EQ(Мины(о.игра), ДоскаНомера(о.форма->НомерПоля()));
+}
+
+TEST(Form1НомерПоля, ANumberTypedPlaysItsBoardAtTheCurrentSize) {
+    ОкноСНомером о;
+    const auto прежний = о.форма->НомерПоля();
+    о.ответ = 123456789;
+    о.форма->Пункт("НомерПоля")->trigger();
+    EXPECT_EQ(о.показано, std::vector<std::uint64_t>{прежний});
+    EXPECT_EQ(о.форма->НомерПоля(), 123456789u);
+    EXPECT_TRUE(о.форма->Практика());
+    EXPECT_EQ(Мины(о.игра), ДоскаНомера(123456789));
+    EXPECT_EQ(о.игра.Ширина, 8);
+
+    // Cancelled: the game goes on untouched.
+    о.ответ.reset();
+    QTest::mouseClick(о.форма->Область(), Qt::RightButton, {}, ЦентрКлеткиВПикселях(1, 1));
+    const auto поле = Мины(о.игра);
+    о.форма->Пункт("НомерПоля")->trigger();
+    EXPECT_EQ(о.показано.back(), 123456789u);
+    EXPECT_EQ(о.игра.ЧислоФлагов, 1);
+    EXPECT_EQ(Мины(о.игра), поле);
+}
+
+TEST(Form1НомерПоля, APracticeWinRecordsNothing) {
+    ОкноСНомером о;
+    auto выиграть = [&] {
+        РазложитьДоску(о.игра, std::vector<std::string>(8, "o o o o o o o ."));
+        о.игра.ЧислоМин = 0;
+        QTest::mouseClick(о.форма->Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(8, 8));
+        EXPECT_EQ(о.игра.ИдётИгра, 0);
+    };
+    QTest::keyClick(о.форма.get(), Qt::Key_F3);
+    выиграть();
+    EXPECT_EQ(о.рекордов, 0);
+    QTest::keyClick(о.форма.get(), Qt::Key_F2);
+    выиграть();
+    EXPECT_EQ(о.рекордов, 1);
+}
+
+TEST(ОкноНомера, ShowsTheNumberToCopyAndRefusesABadEntryWithAMessage) {
+    ОкноНомера окно(86399999999u, QStringLiteral("8 × 8, 10 мин"));
+    окно.show();
+    EXPECT_EQ(окно.Текущий->text(), QStringLiteral("86399999999"));
+    EXPECT_TRUE(окно.Текущий->isReadOnly());
+    EXPECT_EQ(окно.Текущий->selectedText(), QStringLiteral("86399999999"));
+    EXPECT_FALSE(окно.Текущий->accessibleName().isEmpty());
+    EXPECT_FALSE(окно.Номер->accessibleName().isEmpty());
+
+    for (const char* плохой : {"12a", "-1", "18446744073709551616"}) {
+        окно.Номер->setText(QString::fromUtf8(плохой));
+        окно.OKButton->click();
+        EXPECT_TRUE(окно.isVisible()) << плохой;
+        EXPECT_FALSE(окно.Ошибка->isHidden()) << плохой;
+        EXPECT_TRUE(окно.Ошибка->text().contains(QStringLiteral("18446744073709551615")));
+        EXPECT_EQ(окно.Выбран(), std::nullopt);
+    }
+    окно.Номер->setText(QStringLiteral(" 42 "));
+    окно.OKButton->click();
+    EXPECT_EQ(окно.result(), QDialog::Accepted);
+    EXPECT_EQ(окно.Выбран(), 42u);
+}
+
+TEST(ОкноНомера, NothingTypedClosesWithoutANumber) {
+    ОкноНомера окно(7, QStringLiteral("8 × 8, 10 мин"));
+    окно.show();
+    окно.OKButton->click();
+    EXPECT_EQ(окно.result(), QDialog::Rejected);
+    EXPECT_EQ(окно.Выбран(), std::nullopt);
+}
+
+} // namespace
