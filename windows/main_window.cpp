@@ -2,6 +2,7 @@
 
 #include "core/geometry.h"
 #include "drawing/painters.h"
+#include "platform/key_places.h"
 #include "platform/records.h"
 #include "rules/play_options.h"
 #include "rules/rules.h"
@@ -50,6 +51,40 @@ bool КлавишаНаМесте(const QKeyEvent* e, Qt::Key латинская
 #else
     return кодX11 != 0 && e->nativeScanCode() == кодX11;
 #endif
+}
+
+// The letter of the other alphabet on the pressed key (0 for none): the one a shortcut or an
+// access key written in that alphabet answers to on this layout.
+char32_t ДругаяБуква(const QKeyEvent* e) {
+    const int клавиша = e->key();
+    if (клавиша <= 0 || клавиша > 0xFFFF) return 0;
+#ifdef _WIN32
+    const unsigned скан = e->nativeScanCode() & 0xFFu;
+#else
+    const unsigned скан = e->nativeScanCode() > 8 ? e->nativeScanCode() - 8 : 0; // X11: +8
+#endif
+    return БукваДругогоАлфавита(скан, static_cast<char32_t>(клавиша));
+}
+
+// Whether the item's access key (the letter after its '&') is this letter, in either case.
+bool КлавишаДоступа(const QAction* a, char32_t буква) {
+    if (буква == 0 || буква > 0xFFFF || a->isSeparator() || !a->isVisible() || !a->isEnabled())
+        return false;
+    const QKeySequence знак = QKeySequence::mnemonic(a->text());
+    return !знак.isEmpty() &&
+           знак[0].key() == QChar(static_cast<char16_t>(буква)).toUpper().unicode();
+}
+
+// The item of these whose access key the pressed key types in either alphabet; Qt itself
+// already answers the key's own letter.
+QAction* ПунктПоКлавише(const QList<QAction*>& пункты, const QKeyEvent* e) {
+    const char32_t своя = static_cast<char32_t>(e->key());
+    for (QAction* a : пункты)
+        if (КлавишаДоступа(a, своя)) return nullptr;
+    const char32_t другая = ДругаяБуква(e);
+    for (QAction* a : пункты)
+        if (КлавишаДоступа(a, другая)) return a;
+    return nullptr;
 }
 
 // The menus' style: a checkable item shows a check mark when checked and nothing otherwise,
@@ -253,9 +288,26 @@ void Form1::СоздатьМеню() {
         меню->setStyle(стильМеню_);
     // Whatever changes a title (a translation, an item added) may change the width it needs.
     menuBar()->installEventFilter(this);
+    for (auto* меню : menuBar()->findChildren<QMenu*>())
+        меню->installEventFilter(this);
 }
 
 bool Form1::eventFilter(QObject* объект, QEvent* e) {
+    // An open menu (or the bar, reached by Alt alone) given a key of the other alphabet: it gets
+    // the letter of its item's access key instead, and Qt does the rest.
+    if (e->type() == QEvent::KeyPress &&
+        (объект == menuBar() || qobject_cast<QMenu*>(объект) != nullptr)) {
+        const auto* к = static_cast<QKeyEvent*>(e);
+        auto* меню = static_cast<QWidget*>(объект);
+        if (!(к->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+            if (QAction* a = ПунктПоКлавише(меню->actions(), к)) {
+                const auto знак = QKeySequence::mnemonic(a->text())[0].key();
+                QKeyEvent вместо(QEvent::KeyPress, знак, к->modifiers(),
+                                 QString(QChar(static_cast<char16_t>(знак))).toLower());
+                QCoreApplication::sendEvent(меню, &вместо);
+                return true;
+            }
+    }
     if (объект == menuBar()) switch (e->type()) {
         case QEvent::ActionAdded:
         case QEvent::ActionChanged:
@@ -620,6 +672,14 @@ void Form1::keyPressEvent(QKeyEvent* e) {
         // The P of a layout without Latin letters, where the menu's shortcut did not catch it.
         if (КлавишаНаМесте(e, Qt::Key_P, u'з', 33)) return Пауза_Click();
     }
+    // The shortcut and the menus' access keys on a layout of the other alphabet, where Qt
+    // finds no Latin Q (a Russian layout alone) or no letter of the menus' language.
+    if (e->modifiers() == Qt::ControlModifier && ДругаяБуква(e) == U'q') return Выход_Click();
+    if (e->modifiers() == Qt::AltModifier)
+        if (QAction* a = ПунктПоКлавише(menuBar()->actions(), e)) {
+            menuBar()->setActiveAction(a);
+            return;
+        }
     const QString текст = e->text();
     if (текст.size() == 1 && текст[0].unicode() < 0x8000)
         Form_KeyPress(static_cast<std::int16_t>(текст[0].unicode()));
