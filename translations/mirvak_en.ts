@@ -117,6 +117,14 @@
         <translation>&amp;Modern look</translation>
     </message>
     <message>
+        <source>&amp;Без звука</source>
+        <translation>&amp;Mute</translation>
+    </message>
+    <message>
+        <source>P или щелчок — продолжить</source>
+        <translation>P or a click to resume</translation>
+    </message>
+    <message>
         <source>Сыграть это поле &amp;снова</source>
         <translation>Play this board &amp;again</translation>
     </message>

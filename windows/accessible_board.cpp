@@ -214,9 +214,15 @@ class ИнтерфейсПанели final : public Часть {
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(область_);
     }
+    // Its first line, "Пауза", is the name; what the lines below say is the description.
     QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name || !д_.НаПаузе()) return {};
-        return QCoreApplication::translate("Form1", "Пауза");
+        if (!д_.НаПаузе() || !isValid()) return {};
+        const QString текст = д_.Область()->ТекстПанели();
+        const auto строка = текст.indexOf(QLatin1Char('\n'));
+        if (t == QAccessible::Name) return строка < 0 ? текст : текст.left(строка);
+        if (t == QAccessible::Description && строка >= 0)
+            return текст.mid(строка + 1).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return {};
     }
     QRect rect() const override {
         return д_.НаПаузе() && isValid() ? НаЭкране(область_, д_.Область()->Панель()) : QRect();

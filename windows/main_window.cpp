@@ -258,6 +258,10 @@ void Form1::СоздатьМеню() {
           [this] { Рекорды_Click(); });
     игра->addSeparator()->setObjectName(QStringLiteral("noname"));
     пункт("Звук", QCoreApplication::translate("Form1", "Звук"), [this] { Звук_Click(); });
+    безЗвука_ = пункт("БезЗвука", QCoreApplication::translate("Form1", "&Без звука"),
+                      [this] { БезЗвука_Click(); });
+    безЗвука_->setCheckable(true);
+    безЗвука_->setShortcut(Qt::Key_M);
     менюПараметров_ = игра->addMenu(QCoreApplication::translate("Form1", "Пара&метры"));
     менюПараметров_->setObjectName(QStringLiteral("Параметры"));
     for (std::size_t i = 0; i < ТаблицаПараметров.size(); ++i) {
@@ -280,7 +284,7 @@ void Form1::СоздатьМеню() {
     о->setObjectName(QStringLiteral("ОПрограмме"));
     connect(о, &QAction::triggered, this, [this] { ОПрограмме_Click(); });
     // Shortcuts must work while the menus are closed.
-    addActions({новая, пунктПаузы_, выход});
+    addActions({новая, пунктПаузы_, безЗвука_, выход});
 
     стильМеню_ = new СтильМеню;
     стильМеню_->setParent(this);
@@ -433,6 +437,8 @@ const Логический::Варианты& Form1::ВариантыИгры() 
 
 void Form1::Form_Load() {
     if (настройки_.загрузить) настройки_.загрузить(игра_);
+    тишина_.Запомнить(игра_);
+    ОтметитьЗвук();
     if (настройки_.загрузитьПараметры) параметры_ = настройки_.загрузитьПараметры();
     ОтметитьПараметры();
     ПрименитьВид();
@@ -518,6 +524,17 @@ void Form1::Другой_Click() {
 
 void Form1::Звук_Click() {
     Модально(окна_.звук);
+    тишина_.Запомнить(игра_);
+    ОтметитьЗвук();
+}
+
+void Form1::БезЗвука_Click() {
+    if (!модальных_) тишина_.Переключить(игра_);
+    ОтметитьЗвук(); // the check mark follows the scheme, not the click
+}
+
+void Form1::ОтметитьЗвук() {
+    безЗвука_->setChecked(Логический::БыстраяТишина::Включена(игра_));
 }
 void Form1::ОПрограмме_Click() {
     Модально(окна_.оПрограмме);
@@ -620,7 +637,9 @@ void Form1::Приостановить() {
     if (!пауза_.Начать(игра_, таймер_.isActive(), Сейчас())) return;
     секундомер_.Пауза();
     пунктПаузы_->setChecked(true);
-    область_->ПоказатьПанель(ПанельПаузы(), QCoreApplication::translate("Form1", "Пауза"));
+    область_->ПоказатьПанель(ПанельПаузы(),
+                             QCoreApplication::translate("Form1", "Пауза") + QLatin1Char('\n') +
+                                 QCoreApplication::translate("Form1", "P или щелчок — продолжить"));
     доступность_->ПаузаИзменилась(true);
 }
 
@@ -671,6 +690,7 @@ void Form1::keyPressEvent(QKeyEvent* e) {
         if (КлавишаНаМесте(e, Qt::Key_F, u'а', 41)) return Флаг_KeyDown();
         // The P of a layout without Latin letters, where the menu's shortcut did not catch it.
         if (КлавишаНаМесте(e, Qt::Key_P, u'з', 33)) return Пауза_Click();
+        if (КлавишаНаМесте(e, Qt::Key_M, u'ь', 58)) return БезЗвука_Click();
     }
     // The shortcut and the menus' access keys on a layout of the other alphabet, where Qt
     // finds no Latin Q (a Russian layout alone) or no letter of the menus' language.
@@ -709,17 +729,19 @@ void Form1::Нарисовать() {
         Графический::НарисоватьПоле(игра_);
 }
 
-void Form1::ОбновитьПлотность() {
-    поверхность_->Размер(размерДоски_.isEmpty() ? область_->size() : размерДоски_,
-                         devicePixelRatioF());
+bool Form1::ОбновитьПлотность() {
+    const bool новая = поверхность_->Размер(
+        размерДоски_.isEmpty() ? область_->size() : размерДоски_, devicePixelRatioF());
     ОбновитьЛицо(); // drawn anew for the new density
+    return новая;
 }
 
 bool Form1::event(QEvent* e) {
     switch (e->type()) {
     case QEvent::WindowActivate:
+        // Not before the first frame: the new game of the start has just drawn the board.
+        if (!модальных_ && область_->Показана()) Нарисовать();
         if (!модальных_) {
-            Нарисовать();
             область_->setFocus(Qt::ActiveWindowFocusReason);
             доступность_->ФокусНаДоске();
         }
@@ -732,8 +754,9 @@ bool Form1::event(QEvent* e) {
                 Нарисовать();
             });
         }
-        ОбновитьПлотность();
-        Нарисовать();
+        // The new game has drawn the board already; only a new density needs it again. A large
+        // board takes milliseconds to draw, all of them before the first frame.
+        if (ОбновитьПлотность()) Нарисовать();
         break;
     default:
         break;

@@ -9,6 +9,7 @@
 #include "platform/stopwatch.h"
 #include "rules/pause.h"
 #include "rules/play_options.h"
+#include "rules/quick_mute.h"
 #include "windows/modern_pictures.h"
 #include "windows/qt_surface.h"
 
@@ -78,6 +79,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void Специалист_Click();
     void Другой_Click();
     void Звук_Click();
+    // Без звука, or the M key: no sound, or back to the scheme chosen before.
+    void БезЗвука_Click();
     void Выход_Click();
     void ОПрограмме_Click();
     void Рекорды_Click();
@@ -146,10 +149,12 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void Нарисовать();
     // Runs a modal window; no handler of this window runs meanwhile (the clock stands).
     void Модально(const std::function<void(QWidget*)>& показать);
-    void ОбновитьПлотность();
+    // Sizes the retained image for the screen's density; true when that made a new image.
+    bool ОбновитьПлотность();
     // Sizes the window to the board, or wider where the menu bar needs it.
     void ПодогнатьШирину();
     void ОтметитьПараметры();
+    void ОтметитьЗвук(); // Без звука checked exactly while the scheme is none
     // The look chosen in the options: the board's painters and the button's face follow it.
     void ПрименитьВид();
     void ОбновитьЛицо();
@@ -181,6 +186,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     bool зажата_ = false; // a mouse button is held down on the board
     ФайлПараметров::Параметры параметры_;
     QAction* пунктПаузы_ = nullptr;
+    QAction* безЗвука_ = nullptr;
+    Логический::БыстраяТишина тишина_;
     Логический::Пауза пауза_;
     Логический::Курсор курсор_;
     QRect изменено_;    // the drawing changed since the last update, in logical pixels

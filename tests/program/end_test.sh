@@ -74,8 +74,8 @@ for window in about sound victory; do
   sound)
     start "$dir" --seed 5
     choose_amateur
-    # Звук has no access key: three up from the first item, past Выход and Параметры.
-    choose sound_dialog_open alt+Cyrillic_i Up Up Up Return || fail "no sound dialog"
+    # Звук has no access key: four up from the first item, past Выход, Параметры and Без звука.
+    choose sound_dialog_open alt+Cyrillic_i Up Up Up Up Return || fail "no sound dialog"
     ;;
   victory)
     # A board without mines is won by its first press.

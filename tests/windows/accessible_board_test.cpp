@@ -249,6 +249,7 @@ TEST(ДоступнаяДоска, CountersInWordsTheFaceAButtonThatPressesAndTh
     о.форма->Пауза_Click();
     EXPECT_FALSE(панель->state().invisible);
     EXPECT_EQ(панель->text(QAccessible::Name), "Пауза");
+    EXPECT_EQ(панель->text(QAccessible::Description), "P или щелчок — продолжить");
     EXPECT_TRUE(о.Таблица()->cellAt(0, 0)->state().invisible); // covered by the panel
     bool показана = false;
     for (const auto& с : о.Взять())
