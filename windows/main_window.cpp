@@ -8,7 +8,7 @@
 #include "rules/rules.h"
 #include "windows/accessible_board.h"
 #include "windows/drawing_area.h"
-#include "windows/fonts.h"
+#include "dialogs/fonts.h"
 #include "windows/message_line.h"
 
 #include <QApplication>

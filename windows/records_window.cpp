@@ -1,7 +1,7 @@
 #include "windows/records_window.h"
 
 #include "core/levels.h"
-#include "windows/classic_dialog.h"
+#include "dialogs/classic_dialog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -2,10 +2,10 @@
 
 #include "core/twips.h"
 #include "drawing/chart_painter.h"
+#include "dialogs/classic_dialog.h"
+#include "dialogs/fonts.h"
 #include "platform/speech.h"
 #include "windows/accessible_board.h"
-#include "windows/classic_dialog.h"
-#include "windows/fonts.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>

@@ -1,0 +1,20 @@
+// Мирвак: the command line first, then the game.
+#include "app/display.h"
+#include "app/start.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    // Before the application: the --help text speaks the desktop's language too.
+    Переводы переводы = Переводы::ДляСистемы();
+    const auto параметры = РазобратьКоманднуюСтроку(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto итог = Запуск::ОтветитьБезОкна(переводы, параметры)) return *итог;
+    if (!Запуск::ЕстьПутьКЭкрану(параметры.прочие)) {
+        std::fputs("mirvak: no display: set DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM\n",
+                   stderr);
+        return 1;
+    }
+    return Запуск::Играть(argv[0], параметры, переводы);
+}
