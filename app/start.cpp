@@ -5,6 +5,7 @@
 #include "app/endings.h"
 #include "app/settings_store.h"
 #include "core/random.h"
+#include "platform/statistics.h"
 #include "sound/sound.h"
 #include "sound/sound_dialog.h"
 #include "version.h"
@@ -117,7 +118,13 @@ int Играть(const char* программа, const ПараметрыЗап�
     окна.рекорды = [&](QWidget* родитель) { ПоказатьРекорды(рекорды, игра, родитель); };
     окна.рекорд = [&](std::int64_t мс) { return ЗаписатьРекорд(рекорды, игра, мс); };
     bool безОкон = false; // while the game ends without the player
-    const auto настройки = Хранилище(места, безОкон);
+    auto настройки = Хранилище(места, безОкон);
+    // statistics.ini beside records.ini, written as each game that counts ends; a --seed run
+    // counts nowhere.
+    Статистика::Файл статистика(папкаНастроек);
+    настройки.учестьИгру = [&статистика, практика = рекорды.практика](const Статистика::Итог& и) {
+        if (!практика) статистика.Учесть(и);
+    };
     Form1 форма(игра, окна, настройки, КартинкаНовойИгры());
     // The title and the board stay as they are; the line below the board says it.
     if (рекорды.практика)

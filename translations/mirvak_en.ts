@@ -558,6 +558,10 @@ Your name:</translation>
         <source>Другие поля</source>
         <translation>Other boards</translation>
     </message>
+    <message>
+        <source>Файл статистики %1 был повреждён и перенесён в %2; статистика начата заново.</source>
+        <translation>The statistics file %1 was damaged and has been moved to %2; the statistics start afresh.</translation>
+    </message>
 </context>
 <context>
     <name>СтрокаСообщений</name>

@@ -6,6 +6,7 @@
 #include "core/twips.h"
 #include "platform/message_line.h"
 #include "platform/options.h"
+#include "platform/statistics.h"
 #include "platform/stopwatch.h"
 #include "rules/pause.h"
 #include "rules/play_options.h"
@@ -47,6 +48,8 @@ struct ХранилищеНастроек {
     std::function<void(const Игра&)> сохранить;
     std::function<ФайлПараметров::Параметры()> загрузитьПараметры;            // at the start
     std::function<void(const ФайлПараметров::Параметры&)> сохранитьПараметры; // at each change
+    // statistics.ini: each game that counts, as it ends, before any window opens.
+    std::function<void(const Статистика::Итог&)> учестьИгру;
 };
 
 class ОбластьРисования;
@@ -115,6 +118,9 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     // which the program's wiring knows).
     std::uint64_t НомерПоля() const { return номерПоля_; }
     bool Практика() const { return практика_; }
+    // The game in play left unfinished now (the session ends, the display is gone): counted
+    // as lost once a cell was opened, and not again.
+    void БроситьИгру();
     // The submenu Параметры of the Игра menu, and the options it shows.
     QMenu* МенюПараметров() const { return менюПараметров_; }
     const ФайлПараметров::Параметры& Параметры() const { return параметры_; }
@@ -204,4 +210,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     bool практика_ = false;
     bool поНомеру_ = false; // the next new game is one of ИгратьНомер
     std::unique_ptr<ДоступностьИгры> доступность_;
+    Статистика::Учёт учёт_;
+    // After anything that may have opened a cell or lost the game: the statistics follow.
+    void ПроследитьИгру();
+    void Учесть(const std::optional<Статистика::Итог>& итог);
 };

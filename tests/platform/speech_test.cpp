@@ -1,6 +1,5 @@
 // What a screen reader reads of a board, a game's end and the victory chart.
 #include "platform/speech.h"
-#include "rules/rules.h"
 #include "tests/support/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +35,10 @@ TEST(CellNames, DuringPlayNoMineIsGivenAway) {
 
 TEST(CellNames, ALostGameShowsItsMinesTheExplodedOneAndTheWrongFlags) {
     ТестоваяИгра т(Доска);
-    Логический::НажатиеМыши(т.игра, 1, 0, ЦентрX(3), ЦентрY(2));
-    ASSERT_EQ(т.игра.ИдётИгра, 0);
+    // As the rules leave a game lost on the mine at (3, 2).
+    т.игра.ИдётИгра = 0;
+    т.игра.ПодорванаX = 3;
+    т.игра.ПодорванаY = 2;
     EXPECT_EQ(Имена(т.игра), (std::vector<std::string>{
                                  "мина | 2 | закрыта | неверный флаг",
                                  "1 | 2 | взорванная мина | флаг",
