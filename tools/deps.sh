@@ -15,7 +15,7 @@ play=(
 more=(
   clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils python3
+  xvfb xauth xdotool imagemagick x11-utils python3 libsm-dev libice-dev
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file lintian x11-xkb-utils locales
 )
