@@ -45,6 +45,8 @@ program_test(program_records_under_xvfb records_test.sh)
 add_executable(mirvak_seed_board ${CMAKE_CURRENT_SOURCE_DIR}/program/seed_board.cpp)
 target_link_libraries(mirvak_seed_board PRIVATE mirvak_rules)
 program_test(program_keyboard_under_xvfb keyboard_test.sh $<TARGET_FILE:mirvak_seed_board>)
+# Победа открытием and Вопросительные знаки, played as a new user would.
+program_test(program_options_play_under_xvfb options_play_test.sh $<TARGET_FILE:mirvak_seed_board>)
 program_test(program_keys_on_every_layout layouts_test.sh)
 # A damaged options.ini: reported line by line, rewritten whole at the next change.
 program_test(program_options_file_under_xvfb options_test.sh)
