@@ -12,6 +12,8 @@ export SDL_AUDIODRIVER=dummy
 bash tests/program/program_test.sh build docs >/dev/null
 # The keyboard's cursor and the pause panel.
 bash tests/program/keyboard_test.sh build build/tests/mirvak_seed_board docs >/dev/null
+# Question marks in both looks and a board won by opening alone.
+bash tests/program/options_play_test.sh build build/tests/mirvak_seed_board docs >/dev/null
 build=$root/build
 . tests/program/lib.sh
 . tools/screenshot_steps.sh
@@ -31,6 +33,10 @@ shot() { # shot 'WINDOW TITLE' FILE
 # The about box (Справка, О программе), closed by Escape.
 xdotool key alt+Cyrillic_es; sleep 0.4; xdotool key Cyrillic_o
 shot "О программе" about_box.png
+xdotool key Escape; sleep 0.4
+# The help window (F1), closed by Escape.
+xdotool key F1
+shot "^Как играть$" help_window.png
 xdotool key Escape; sleep 0.4
 # The sound scheme dialog (Игра, Звук), closed by its Cancel.
 xdotool key alt+Cyrillic_i; sleep 0.4; xdotool key Down Down Down Down Down Down Down Return

@@ -106,7 +106,7 @@ for look in classic modern; do
   poll 5 eval '[ "$(pixel "$ncx" "$(( ncy - 2 ))")" != "$plain" ] || [ "$(pixel "$ncx" "$ncy")" != "$plain" ]' ||
     fail "$look: no question mark drawn at $nx, $ny"
   pixel_is "$edge_x" "$edge_y" IS "$closed" || fail "$look: the question mark's cell is not closed"
-  [ -n "$shots" ] && import -window "$GAME_WINDOW" "$shots/question_mark-$look.png"
+  [ -n "$shots" ] && import -window "$GAME_WINDOW" "$shots/question_marks-$look.png"
   read -r zcx zcy < <(cell "$zx" "$zy")
   click "$zcx" "$zcy" 1
   wait_pixel "$edge_x" "$edge_y" NOT "$closed" || fail "$look: the cascade did not open the question mark at $nx, $ny"
