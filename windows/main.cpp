@@ -78,6 +78,7 @@ struct СообщенияЗапуска {
         QString текст;
     };
     static inline QtMessageHandler прежний = nullptr;
+    static inline const Переводы* переводы = nullptr;
     static inline std::vector<Сообщение> отложенные;
 
     static void Принять(QtMsgType вид, const QMessageLogContext& контекст, const QString& текст) {
@@ -89,7 +90,12 @@ struct СообщенияЗапуска {
                     причина = с.текст;
                     break;
                 }
-            std::fprintf(stderr, "mirvak: no display: %s\n", причина.toLocal8Bit().constData());
+            const QString строка =
+                переводы ? переводы->Перевести("КоманднаяСтрока",
+                                               QT_TRANSLATE_NOOP("КоманднаяСтрока",
+                                                                 "mirvak: нет экрана: %1"))
+                         : QStringLiteral("mirvak: %1");
+            std::fprintf(stderr, "%s\n", строка.arg(причина).toLocal8Bit().constData());
             std::fflush(stderr);
             std::_Exit(1);
         }
@@ -132,9 +138,13 @@ extern "C" void ПриВыходе() {
     хранилище.загрузить = [места](Игра& игра) {
         const auto загрузка = ФайлНастроек::Прочитать(места.чтение);
         if (места.переезд)
-            std::fprintf(stderr, "mirvak: %s cannot be written; the settings are kept in %s\n",
-                         Файлы::ВТекст(места.чтение / "game.ini").c_str(),
-                         Файлы::ВТекст(места.запись / "game.ini").c_str());
+            std::fprintf(stderr, "%s\n",
+                         QCoreApplication::translate(
+                             "Файлы", "mirvak: %1 нельзя записать; настройки хранятся в %2")
+                             .arg(QString::fromStdString(Файлы::ВТекст(места.чтение / "game.ini")),
+                                  QString::fromStdString(Файлы::ВТекст(места.запись / "game.ini")))
+                             .toUtf8()
+                             .constData());
         for (const auto& сообщение : загрузка.сообщения)
             std::fprintf(stderr, "mirvak: %s\n", сообщение.c_str());
         const auto& з = загрузка.значения;
@@ -198,7 +208,7 @@ int main(int argc, char** argv) {
                      текст(переводы.Перевести(параметры.текстОшибки)).constData(),
                      текст(переводы.Перевести(строка, ТекстИспользования())).constData(),
                      текст(переводы.Перевести(строка, QT_TRANSLATE_NOOP("КоманднаяСтрока",
-                                                                        "Try 'mirvak --help'.")))
+                                                                        "Подробнее: 'mirvak --help'.")))
                          .constData());
         return 2;
     }
@@ -217,8 +227,14 @@ int main(int argc, char** argv) {
     }
 
     if (!ЕстьПутьКЭкрану(параметры.прочие)) {
-        std::fputs("mirvak: no display: set DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM\n",
-                   stderr);
+        std::fprintf(stderr, "%s\n",
+                     переводы
+                         .Перевести(строка, QT_TRANSLATE_NOOP("КоманднаяСтрока",
+                                                              "mirvak: нет экрана: задайте DISPLAY "
+                                                              "или WAYLAND_DISPLAY либо "
+                                                              "QT_QPA_PLATFORM"))
+                         .toUtf8()
+                         .constData());
         return 1;
     }
     // Qt gets its options as it reads them ("-platform=x" made two arguments); the rest of the
@@ -230,6 +246,7 @@ int main(int argc, char** argv) {
         argvДляQt.push_back(а.data());
     argvДляQt.push_back(nullptr);
     int argcДляQt = static_cast<int>(строкаДляQt.size());
+    СообщенияЗапуска::переводы = &переводы;
     СообщенияЗапуска::Начать();
     QApplication приложение(argcДляQt, argvДляQt.data());
     СообщенияЗапуска::Закончить();
@@ -257,10 +274,8 @@ int main(int argc, char** argv) {
     окна.звук = [&игра](QWidget* родитель) { НастройкаЗвука::Показать(игра, родитель); };
     окна.оПрограмме = [](QWidget* родитель) { about::Показать(родитель); };
     окна.номерПоля = [&игра](QWidget* родитель, std::uint64_t номер) {
-        const QString размер = QCoreApplication::translate("ОкноРекордов", "%1 × %2, %3 мин")
-                                   .arg(игра.Ширина)
-                                   .arg(игра.Высота)
-                                   .arg(игра.ЧислоМин);
+        const QString размер =
+            ОкноРекордов::НазваниеРазмера(игра.Ширина, игра.Высота, игра.ЧислоМин);
         return ОкноНомера::Спросить(номер, размер, родитель);
     };
     const auto места = ФайлНастроек::ВыбратьМеста(папкаПрограммы);
