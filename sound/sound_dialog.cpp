@@ -2,7 +2,7 @@
 #include "sound/sound_dialog.h"
 
 #include "core/twips.h"
-#include "windows/fonts.h"
+#include "dialogs/fonts.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/game_state.h"
-#include "windows/classic_dialog.h"
+#include "dialogs/classic_dialog.h"
 
 
 class QGroupBox;

@@ -14,7 +14,7 @@ play=(
 more=(
   clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils python3
+  xvfb xauth xdotool imagemagick x11-utils python3 libsm-dev libice-dev
   desktop-file-utils appstream dpkg-dev file lintian x11-xkb-utils locales
 )
 # The languages the tests run the game in: their locales, so that the C library speaks them too.

@@ -117,6 +117,14 @@
         <translation>&amp;Modern look</translation>
     </message>
     <message>
+        <source>&amp;Без звука</source>
+        <translation>&amp;Mute</translation>
+    </message>
+    <message>
+        <source>P или щелчок — продолжить</source>
+        <translation>P or a click to resume</translation>
+    </message>
+    <message>
         <source>Сыграть это поле &amp;снова</source>
         <translation>Play this board &amp;again</translation>
     </message>
@@ -482,6 +490,10 @@ Your name:</translation>
         <source>%1 × %2, %3 мины</source>
         <translation>%1 × %2, %3 mines</translation>
     </message>
+    <message>
+        <source>Файл статистики %1 был повреждён и перенесён в %2; статистика начата заново.</source>
+        <translation>The statistics file %1 was damaged and has been moved to %2; the statistics start afresh.</translation>
+    </message>
 </context>
 <context>
     <name>СтрокаСообщений</name>
@@ -675,6 +687,22 @@ Your name:</translation>
     <message>
         <source>%1: поле %2 x %3, %4: %5 рекордов сверх десяти лучших пропущены</source>
         <translation>%1: board %2 x %3, %4: %5 records beyond the ten best skipped</translation>
+    </message>
+    <message>
+        <source>%1: %2 — такого поля нет в игре; его статистика пропущена</source>
+        <translation>%1: %2 — the game has no such board; its statistics are skipped</translation>
+    </message>
+    <message>
+        <source>%1: %2: числа не сходятся; поправлены</source>
+        <translation>%1: %2: the numbers do not agree; corrected</translation>
+    </message>
+    <message>
+        <source>%1: повреждён (%2), но не перенесён в %3: %4; статистика этого запуска не будет записана</source>
+        <translation>%1: damaged (%2), but not moved to %3: %4; the statistics of this run will not be written</translation>
+    </message>
+    <message>
+        <source>%1: повреждён (%2); перенесён в %3, статистика начата заново</source>
+        <translation>%1: damaged (%2); moved to %3, the statistics start afresh</translation>
     </message>
 </context>
 </TS>

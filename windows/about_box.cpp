@@ -1,7 +1,7 @@
 // The about box: title, author and version lines, and a way to the system information tool.
 #include "windows/about_box.h"
 
-#include "windows/classic_dialog.h"
+#include "dialogs/classic_dialog.h"
 
 #include "core/twips.h"
 #include "version.h"

@@ -1,7 +1,7 @@
 #include "windows/board_number_dialog.h"
 
 #include "platform/entry_parsing.h"
-#include "windows/classic_dialog.h"
+#include "dialogs/classic_dialog.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>

@@ -3,6 +3,7 @@
 #include "core/twips.h"
 #include "drawing/contrast.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -34,11 +35,25 @@ void ОбластьРисования::paintEvent(QPaintEvent* e) {
         p.fillRect(часть, palette().color(QPalette::Window));
     if (!панель_.isEmpty() && r.intersects(панель_)) {
         p.fillRect(панель_, palette().color(QPalette::Window));
+        // The first line large, in the middle; what follows it smaller, just below.
+        const qsizetype перенос = текстПанели_.indexOf(QLatin1Char('\n'));
+        const QString заголовок = текстПанели_.left(перенос < 0 ? текстПанели_.size() : перенос);
+        const QString ниже = перенос < 0 ? QString() : текстПанели_.mid(перенос + 1);
         QFont шрифт = font();
         шрифт.setPixelSize(std::max(12, std::min(24, панель_.height() / 6)));
         p.setFont(шрифт);
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(панель_, Qt::AlignCenter, текстПанели_);
+        p.drawText(панель_, Qt::AlignCenter, заголовок);
+        if (!ниже.isEmpty()) {
+            const int середина = панель_.center().y() + QFontMetrics(шрифт).height() / 2 + 4;
+            QFont мелкий = font();
+            мелкий.setBold(false);
+            мелкий.setPixelSize(std::max(9, шрифт.pixelSize() / 2));
+            p.setFont(мелкий);
+            p.drawText(QRect(панель_.left() + 2, середина, панель_.width() - 4,
+                             панель_.bottom() - середина),
+                       Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, ниже);
+        }
     } else if (!курсор_.isEmpty() && r.intersects(курсор_)) {
         // Two pixels of yellow just inside the cell's grid lines, and one of black inside
         // them, so that it shows on the light cells as on the dark ones.
@@ -57,6 +72,7 @@ void ОбластьРисования::paintEvent(QPaintEvent* e) {
                                                 std::chrono::steady_clock::now().time_since_epoch())
                                                 .count()));
     }
+    показана_ = true;
     // Queued: the frame reaches the screen when this paint returns, before the callback runs.
     if (приПервомКадре) QTimer::singleShot(0, this, std::exchange(приПервомКадре, nullptr));
 }

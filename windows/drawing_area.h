@@ -25,7 +25,10 @@ class ОбластьРисования final : public QWidget {
     void ПоказатьКурсор(const QRect& клетка);
     void ПоказатьПанель(const QRect& панель, const QString& текст);
     QRect Курсор() const { return курсор_; }
+    // Whether the area has painted a frame yet.
+    bool Показана() const { return показана_; }
     QRect Панель() const { return панель_; }
+    QString ТекстПанели() const { return текстПанели_; }
 
   protected:
     void paintEvent(QPaintEvent* e) override;
@@ -38,6 +41,7 @@ class ОбластьРисования final : public QWidget {
     QRect курсор_;
     QRect панель_;
     QString текстПанели_;
+    bool показана_ = false;
 };
 
 // Image1: a picture stretched to its control that answers a click (press and release on it).

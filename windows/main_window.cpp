@@ -6,7 +6,7 @@
 #include "rules/play_options.h"
 #include "rules/rules.h"
 #include "windows/drawing_area.h"
-#include "windows/fonts.h"
+#include "dialogs/fonts.h"
 #include "windows/message_line.h"
 
 #include <QApplication>
@@ -249,6 +249,10 @@ void Form1::СоздатьМеню() {
           [this] { Рекорды_Click(); });
     игра->addSeparator()->setObjectName(QStringLiteral("noname"));
     пункт("Звук", QCoreApplication::translate("Form1", "Звук"), [this] { Звук_Click(); });
+    безЗвука_ = пункт("БезЗвука", QCoreApplication::translate("Form1", "&Без звука"),
+                      [this] { БезЗвука_Click(); });
+    безЗвука_->setCheckable(true);
+    безЗвука_->setShortcut(Qt::Key_M);
     менюПараметров_ = игра->addMenu(QCoreApplication::translate("Form1", "Пара&метры"));
     менюПараметров_->setObjectName(QStringLiteral("Параметры"));
     for (std::size_t i = 0; i < ТаблицаПараметров.size(); ++i) {
@@ -271,7 +275,7 @@ void Form1::СоздатьМеню() {
     о->setObjectName(QStringLiteral("ОПрограмме"));
     connect(о, &QAction::triggered, this, [this] { ОПрограмме_Click(); });
     // Shortcuts must work while the menus are closed.
-    addActions({новая, пунктПаузы_, выход});
+    addActions({новая, пунктПаузы_, безЗвука_, выход});
 
     стильМеню_ = new СтильМеню;
     стильМеню_->setParent(this);
@@ -424,6 +428,8 @@ const Логический::Варианты& Form1::ВариантыИгры() 
 
 void Form1::Form_Load() {
     if (настройки_.загрузить) настройки_.загрузить(игра_);
+    тишина_.Запомнить(игра_);
+    ОтметитьЗвук();
     if (настройки_.загрузитьПараметры) параметры_ = настройки_.загрузитьПараметры();
     ОтметитьПараметры();
     ПрименитьВид();
@@ -440,6 +446,7 @@ void Form1::НоваяИграИлиОбычная() {
     область_->ПоказатьПанель({}, {});
     зажата_ = false; // every new game shows the resting face
     сообщения_.НоваяИгра();
+    Учесть(учёт_.Бросить()); // the game left for this one
     try {
         Логический::НоваяИгра(игра_);
     } catch (const std::invalid_argument& ошибка) {
@@ -453,6 +460,7 @@ void Form1::НоваяИграИлиОбычная() {
     }
     if (игра_.случайные) номерПоля_ = игра_.случайные->Номер();
     практика_ = std::exchange(поНомеру_, false);
+    учёт_.Начать({игра_.Ширина, игра_.Высота, игра_.ЧислоМин}, практика_);
     курсор_ = Логический::НаДоске(игра_, курсор_);
     ПоказатьКурсор();
 }
@@ -507,6 +515,17 @@ void Form1::Другой_Click() {
 
 void Form1::Звук_Click() {
     Модально(окна_.звук);
+    тишина_.Запомнить(игра_);
+    ОтметитьЗвук();
+}
+
+void Form1::БезЗвука_Click() {
+    if (!модальных_) тишина_.Переключить(игра_);
+    ОтметитьЗвук(); // the check mark follows the scheme, not the click
+}
+
+void Form1::ОтметитьЗвук() {
+    безЗвука_->setChecked(Логический::БыстраяТишина::Включена(игра_));
 }
 void Form1::ОПрограмме_Click() {
     Модально(окна_.оПрограмме);
@@ -545,6 +564,7 @@ void Form1::Form_MouseDown(std::int16_t кнопка, std::int16_t shift, float 
     зажата_ = X >= s && X <= (игра_.Ширина + 1) * s && Y >= s + полоса &&
               Y <= (игра_.Высота + 1) * s + полоса;
     Логический::НажатиеСВариантами(игра_, ВариантыИгры(), кнопка, shift, X, Y);
+    ПроследитьИгру();
     ОбновитьЛицо();
 }
 
@@ -563,6 +583,7 @@ void Form1::Курсор_KeyDown(Логический::ХодКурсора хо
 void Form1::Enter_KeyDown() {
     if (модальных_ || пауза_.Идёт()) return;
     Логический::ОткрытьПодКурсором(игра_, ВариантыИгры(), курсор_);
+    ПроследитьИгру();
 }
 
 void Form1::Флаг_KeyDown() {
@@ -602,7 +623,9 @@ void Form1::Приостановить() {
     if (!пауза_.Начать(игра_, таймер_.isActive(), Сейчас())) return;
     секундомер_.Пауза();
     пунктПаузы_->setChecked(true);
-    область_->ПоказатьПанель(ПанельПаузы(), QCoreApplication::translate("Form1", "Пауза"));
+    область_->ПоказатьПанель(ПанельПаузы(),
+                             QCoreApplication::translate("Form1", "Пауза") + QLatin1Char('\n') +
+                                 QCoreApplication::translate("Form1", "P или щелчок — продолжить"));
 }
 
 void Form1::Продолжить() {
@@ -651,6 +674,7 @@ void Form1::keyPressEvent(QKeyEvent* e) {
         if (КлавишаНаМесте(e, Qt::Key_F, u'а', 41)) return Флаг_KeyDown();
         // The P of a layout without Latin letters, where the menu's shortcut did not catch it.
         if (КлавишаНаМесте(e, Qt::Key_P, u'з', 33)) return Пауза_Click();
+        if (КлавишаНаМесте(e, Qt::Key_M, u'ь', 58)) return БезЗвука_Click();
     }
     // The shortcut and the menus' access keys on a layout of the other alphabet, where Qt
     // finds no Latin Q (a Russian layout alone) or no letter of the menus' language.
@@ -667,10 +691,27 @@ void Form1::keyPressEvent(QKeyEvent* e) {
         QMainWindow::keyPressEvent(e);
 }
 
+void Form1::ПроследитьИгру() {
+    if (игра_.ИдётИгра == 0 && игра_.ПодорванаX != 0) return Учесть(учёт_.Проигрыш());
+    if (игра_.ИдётИгра != -1 || учёт_.Начата()) return;
+    for (int x = 1; x <= игра_.Ширина; ++x)
+        for (int y = 1; y <= игра_.Высота; ++y)
+            if (Клетки::Открыта(игра_.Поле(x, y))) return учёт_.Открыта();
+}
+
+void Form1::Учесть(const std::optional<Статистика::Итог>& итог) {
+    if (итог && настройки_.учестьИгру) настройки_.учестьИгру(*итог);
+}
+
+void Form1::БроситьИгру() {
+    Учесть(учёт_.Бросить());
+}
+
 void Form1::Form_Unload() {
     if (сохранено_) return;
     сохранено_ = true;
     таймер_.stop();
+    БроситьИгру();
     if (настройки_.сохранить) настройки_.сохранить(игра_);
 }
 
@@ -689,16 +730,18 @@ void Form1::Нарисовать() {
         Графический::НарисоватьПоле(игра_);
 }
 
-void Form1::ОбновитьПлотность() {
-    поверхность_->Размер(размерДоски_.isEmpty() ? область_->size() : размерДоски_,
-                         devicePixelRatioF());
+bool Form1::ОбновитьПлотность() {
+    const bool новая = поверхность_->Размер(
+        размерДоски_.isEmpty() ? область_->size() : размерДоски_, devicePixelRatioF());
     ОбновитьЛицо(); // drawn anew for the new density
+    return новая;
 }
 
 bool Form1::event(QEvent* e) {
     switch (e->type()) {
     case QEvent::WindowActivate:
-        if (!модальных_) Нарисовать();
+        // Not before the first frame: the new game of the start has just drawn the board.
+        if (!модальных_ && область_->Показана()) Нарисовать();
         break;
     case QEvent::Show:
         if (windowHandle() && !следимЗаЭкраном_) {
@@ -708,8 +751,9 @@ bool Form1::event(QEvent* e) {
                 Нарисовать();
             });
         }
-        ОбновитьПлотность();
-        Нарисовать();
+        // The new game has drawn the board already; only a new density needs it again. A large
+        // board takes milliseconds to draw, all of them before the first frame.
+        if (ОбновитьПлотность()) Нарисовать();
         break;
     default:
         break;
@@ -753,6 +797,7 @@ void Form1::ПоказатьПобеду() {
     const bool засчитана = секундомер_.Запущен() && !секундомер_.Остановлен();
     секундомер_.Стоп();
     const std::int64_t мс = секундомер_.Прошло();
+    Учесть(учёт_.Победа(мс));
     std::function<void(QWidget*)> потом;
     if (засчитана && !практика_ && окна_.рекорд) потом = окна_.рекорд(мс);
     Модально(окна_.победа);

@@ -6,9 +6,11 @@
 #include "core/twips.h"
 #include "platform/message_line.h"
 #include "platform/options.h"
+#include "platform/statistics.h"
 #include "platform/stopwatch.h"
 #include "rules/pause.h"
 #include "rules/play_options.h"
+#include "rules/quick_mute.h"
 #include "windows/modern_pictures.h"
 #include "windows/qt_surface.h"
 
@@ -46,6 +48,8 @@ struct ХранилищеНастроек {
     std::function<void(const Игра&)> сохранить;
     std::function<ФайлПараметров::Параметры()> загрузитьПараметры;            // at the start
     std::function<void(const ФайлПараметров::Параметры&)> сохранитьПараметры; // at each change
+    // statistics.ini: each game that counts, as it ends, before any window opens.
+    std::function<void(const Статистика::Итог&)> учестьИгру;
 };
 
 class ОбластьРисования;
@@ -77,6 +81,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void Специалист_Click();
     void Другой_Click();
     void Звук_Click();
+    // Без звука, or the M key: no sound, or back to the scheme chosen before.
+    void БезЗвука_Click();
     void Выход_Click();
     void ОПрограмме_Click();
     void Рекорды_Click();
@@ -109,6 +115,9 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     // which the program's wiring knows).
     std::uint64_t НомерПоля() const { return номерПоля_; }
     bool Практика() const { return практика_; }
+    // The game in play left unfinished now (the session ends, the display is gone): counted
+    // as lost once a cell was opened, and not again.
+    void БроситьИгру();
     // The submenu Параметры of the Игра menu, and the options it shows.
     QMenu* МенюПараметров() const { return менюПараметров_; }
     const ФайлПараметров::Параметры& Параметры() const { return параметры_; }
@@ -143,10 +152,12 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void Нарисовать();
     // Runs a modal window; no handler of this window runs meanwhile (the clock stands).
     void Модально(const std::function<void(QWidget*)>& показать);
-    void ОбновитьПлотность();
+    // Sizes the retained image for the screen's density; true when that made a new image.
+    bool ОбновитьПлотность();
     // Sizes the window to the board, or wider where the menu bar needs it.
     void ПодогнатьШирину();
     void ОтметитьПараметры();
+    void ОтметитьЗвук(); // Без звука checked exactly while the scheme is none
     // The look chosen in the options: the board's painters and the button's face follow it.
     void ПрименитьВид();
     void ОбновитьЛицо();
@@ -176,6 +187,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     bool зажата_ = false; // a mouse button is held down on the board
     ФайлПараметров::Параметры параметры_;
     QAction* пунктПаузы_ = nullptr;
+    QAction* безЗвука_ = nullptr;
+    Логический::БыстраяТишина тишина_;
     Логический::Пауза пауза_;
     Логический::Курсор курсор_;
     QRect изменено_;    // the drawing changed since the last update, in logical pixels
@@ -191,4 +204,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     std::uint64_t номерПоля_ = 0;
     bool практика_ = false;
     bool поНомеру_ = false; // the next new game is one of ИгратьНомер
+    Статистика::Учёт учёт_;
+    // After anything that may have opened a cell or lost the game: the statistics follow.
+    void ПроследитьИгру();
+    void Учесть(const std::optional<Статистика::Итог>& итог);
 };

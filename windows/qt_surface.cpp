@@ -19,15 +19,20 @@ QColor ВQColor(Графический::Цвет цвет) {
 ПоверхностьQt::ПоверхностьQt(std::function<QColor()> фон, QFont шрифт)
     : фон_(std::move(фон)), шрифт_(std::move(шрифт)) {}
 
-void ПоверхностьQt::Размер(QSize логический, qreal dpr) {
-    if (логический == логический_ && dpr == dpr_ && !картинка_.isNull()) return;
+bool ПоверхностьQt::Размер(QSize логический, qreal dpr) {
+    if (логический == логический_ && dpr == dpr_ && !картинка_.isNull()) return false;
     const QSize устройства(static_cast<int>(std::ceil(логический.width() * dpr)),
                            static_cast<int>(std::ceil(логический.height() * dpr)));
     QImage новая(устройства, QImage::Format_RGB32);
-    новая.fill(фон_());
-    if (!картинка_.isNull() && dpr == dpr_) {
+    if (нарисовано_ && !картинка_.isNull() && dpr == dpr_) {
+        Подготовить();
+        новая.fill(фон_());
         QPainter p(&новая);
         p.drawImage(0, 0, картинка_);
+        незаполнена_ = false;
+    } else {
+        незаполнена_ = true; // nothing to keep: the first use fills it
+        нарисовано_ = false;
     }
     картинка_ = std::move(новая);
     логический_ = логический;
@@ -36,6 +41,13 @@ void ПоверхностьQt::Размер(QSize логический, qreal dp
         картинки_.clear();
     }
     dpr_ = dpr;
+    return true;
+}
+
+void ПоверхностьQt::Подготовить() const {
+    if (!незаполнена_) return;
+    незаполнена_ = false;
+    картинка_.fill(фон_());
 }
 
 int ПоверхностьQt::Пиксель(float твипы) const {
@@ -44,6 +56,7 @@ int ПоверхностьQt::Пиксель(float твипы) const {
 }
 
 void ПоверхностьQt::Изменено(const QRect& устройства) {
+    нарисовано_ = true;
     if (!приИзменении) return;
     const QRectF логический(устройства.x() / dpr_, устройства.y() / dpr_, устройства.width() / dpr_,
                             устройства.height() / dpr_);
@@ -56,6 +69,24 @@ void ПоверхностьQt::Закрасить(const QRect& устройст�
     const QRgb rgb = цвет.rgb();
     // bits() once: scanLine() per row checks for sharing each time, which dominated the grid.
     const qsizetype шаг = картинка_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    if (незаполнена_) {
+        // A new image: the background around the box and the box itself, each pixel once.
+        незаполнена_ = false;
+        const QRgb фон = фон_().rgb();
+        const int w = картинка_.width();
+        auto* строка = reinterpret_cast<QRgb*>(картинка_.bits());
+        for (int y = 0; y < картинка_.height(); ++y, строка += шаг) {
+            if (y < r.top() || y > r.bottom()) {
+                std::fill_n(строка, w, фон);
+                continue;
+            }
+            std::fill_n(строка, r.left(), фон);
+            std::fill_n(строка + r.left(), r.width(), rgb);
+            std::fill_n(строка + r.right() + 1, w - r.right() - 1, фон);
+        }
+        Изменено(r);
+        return;
+    }
     QRgb* ряд = reinterpret_cast<QRgb*>(картинка_.bits()) + r.top() * шаг + r.left();
     QRgb* const конец = ряд + r.height() * шаг;
     const int ширина = r.width();
@@ -77,6 +108,7 @@ void ПоверхностьQt::Линия(float x1, float y1, float x2, float y2
     const QRect коробка(QPoint(std::min(px1, px2), std::min(py1, py2)),
                         QPoint(std::max(px1, px2), std::max(py1, py2)));
     const QColor c = ВQColor(цвет);
+    if (вид == Графический::Вид::Линия && px1 != px2 && py1 != py2) Подготовить();
     switch (вид) {
     case Графический::Вид::Заливка:
         Закрасить(коробка, c);
@@ -133,6 +165,7 @@ const QImage& ПоверхностьQt::Штамп(std::int16_t значение
 }
 
 void ПоверхностьQt::Наложить(const QImage& штамп, QPoint где) {
+    Подготовить();
     const QRect место = QRect(где, штамп.size()).intersected(картинка_.rect());
     if (место.isEmpty()) return;
     auto* пиксели = reinterpret_cast<QRgb*>(картинка_.bits());
@@ -183,6 +216,8 @@ void ПоверхностьQt::Картинка(Графический::Рису
 }
 
 void ПоверхностьQt::Очистить() {
+    незаполнена_ = false;
     картинка_.fill(фон_());
     Изменено(картинка_.rect());
+    нарисовано_ = false;
 }

@@ -20,12 +20,17 @@ class ПоверхностьQt final : public Графический::Повер
     // фон is read anew at each use, as the window's face colour can change under us.
     ПоверхностьQt(std::function<QColor()> фон, QFont шрифт);
 
-    // Resizes the image to a logical size at a device pixel ratio, keeping what was drawn.
-    void Размер(QSize логический, qreal dpr);
+    // Resizes the image to a logical size at a device pixel ratio, keeping what was drawn;
+    // false when both were already so. A new image is filled with the background only as it is
+    // first used: the board's own first fill then writes each pixel once, not twice.
+    bool Размер(QSize логический, qreal dpr);
     QSize ЛогическийРазмер() const { return логический_; }
     qreal ПлотностьПикселей() const { return dpr_; }
     // The image in device pixels: paint it onto the logical rectangle of ЛогическийРазмер().
-    const QImage& Картинка() const { return картинка_; }
+    const QImage& Картинка() const {
+        Подготовить();
+        return картинка_;
+    }
     // Called with the logical rectangle that each operation changed.
     std::function<void(const QRect&)> приИзменении;
 
@@ -42,6 +47,8 @@ class ПоверхностьQt final : public Графический::Повер
     int Пиксель(float твипы) const;
 
   private:
+    // Fills a new image with the background, once, before anything else reads or draws on it.
+    void Подготовить() const;
     void Закрасить(const QRect& устройства, const QColor& цвет);
     const QImage& Штамп(std::int16_t значение);
     void Изменено(const QRect& устройства);
@@ -50,7 +57,9 @@ class ПоверхностьQt final : public Графический::Повер
 
     std::function<QColor()> фон_;
     QFont шрифт_;
-    QImage картинка_;
+    mutable QImage картинка_;
+    mutable bool незаполнена_ = false;
+    bool нарисовано_ = false; // something beyond the background since the last fill
     QSize логический_;
     qreal dpr_ = 1.0;
     QPoint текст_; // device pixels

@@ -1,8 +1,8 @@
 #include "windows/records_window.h"
 
 #include "core/levels.h"
+#include "dialogs/classic_dialog.h"
 #include "platform/plural.h"
-#include "windows/classic_dialog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 
 #include "core/twips.h"
 #include "drawing/chart_painter.h"
-#include "windows/classic_dialog.h"
-#include "windows/fonts.h"
+#include "dialogs/classic_dialog.h"
+#include "dialogs/fonts.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

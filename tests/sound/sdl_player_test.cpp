@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -116,7 +117,7 @@ TEST_F(ДисковыйВывод, AnImageTheDecoderRefusesPlaysNothing) {
 }
 
 // Samples of a tone of уровень: its conversion to the device's format may round a step away.
-long Тона(const std::vector<std::int16_t>& отсчёты, int уровень) {
+std::ptrdiff_t Тона(const std::vector<std::int16_t>& отсчёты, int уровень) {
     return std::count_if(отсчёты.begin(), отсчёты.end(),
                          [=](int v) { return std::abs(v - уровень) <= 2; });
 }

@@ -67,6 +67,72 @@ struct Окно {
     QString Секунд() const { return форма->Label1(1)->text(); }
 };
 
+// Passes everything on to the window's surface, counting the board's whole repaints by their
+// first step, the dark-blue fill under the whole board.
+class СчётчикПолей final : public Графический::Поверхность {
+  public:
+    explicit СчётчикПолей(Графический::Поверхность& п) : п_(п) {}
+    int полей = 0;
+    void Линия(float x1, float y1, float x2, float y2, Графический::Цвет цвет,
+               Графический::Вид вид) override {
+        полей += вид == Графический::Вид::Заливка && цвет == Графический::RGB(0, 0, 128) &&
+                 x1 == 300 && y1 == 600;
+        п_.Линия(x1, y1, x2, y2, цвет, вид);
+    }
+    void Точка(float x, float y, Графический::Цвет цвет) override { п_.Точка(x, y, цвет); }
+    void ЦветТекста(Графический::Цвет цвет) override { п_.ЦветТекста(цвет); }
+    void Печать(std::int16_t значение) override { п_.Печать(значение); }
+    Графический::Цвет ЦветФона() override { return п_.ЦветФона(); }
+    void Очистить() override { п_.Очистить(); }
+
+  private:
+    Графический::Поверхность& п_;
+};
+
+// Counts the paints of a widget.
+struct Кадры final : QObject {
+    std::function<void()> приКадре;
+    int кадров = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint && ++кадров == 1 && приКадре) приКадре();
+        return false;
+    }
+};
+
+// A large board takes milliseconds to draw: the start draws it once (the new game) before the
+// first frame, not again when the window shows. What waits for the first frame runs after it.
+TEST(Form1, ДоПервогоКадраПолеРисуетсяОдинРаз) {
+    for (auto [W, H] : {std::pair{8, 8}, std::pair{106, 103}}) {
+        SCOPED_TRACE(std::to_string(W) + " x " + std::to_string(H));
+        Игра игра;
+        ГенераторСлучайных случайные{7};
+        игра.случайные = &случайные;
+        ХранилищеНастроек хранилище;
+        хранилище.загрузить = [W = W, H = H](Игра& и) {
+            и.Уровень = 4;
+            и.Ширина = static_cast<std::int16_t>(W);
+            и.Высота = static_cast<std::int16_t>(H);
+            и.ЧислоМин = 10;
+        };
+        Form1 форма(игра, МодальныеОкна{}, хранилище, QImage(24, 22, QImage::Format_RGB32));
+        СчётчикПолей счёт(*игра.окно);
+        игра.окно = &счёт;
+        Кадры кадры;
+        int полейККадру = -1;
+        кадры.приКадре = [&] { полейККадру = счёт.полей; };
+        форма.Область()->installEventFilter(&кадры);
+        int послеКадра = -1;
+        форма.ПриПервомКадре([&] { послеКадра = кадры.кадров; });
+        форма.Form_Load();
+        форма.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&форма));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return послеКадра >= 0; }, 5000));
+        EXPECT_EQ(полейККадру, 1);
+        EXPECT_GE(послеКадра, 1) << "ran before the first frame";
+        игра.окно = nullptr;
+    }
+}
+
 TEST(Form1, ЗагрузкаДаётНовуюИгру) {
     Окно о;
     EXPECT_EQ(о.форма->windowTitle(), "Мирвак");

@@ -5,6 +5,7 @@
 #include "tests/support/board_pixels.h"
 #include "tests/support/environment.h"
 #include "tests/support/fixtures.h"
+#include "windows/drawing_area.h"
 #include "windows/main_window.h"
 
 #include <QAction>
@@ -29,6 +30,7 @@ struct Окно {
     ГенераторСлучайных случайные{2024};
     fs::path папка;
     int сохраненийПараметров = 0;
+    std::function<void(Игра&)> диалогЗвука; // stands in for НастройкаЗвука's OK
     std::unique_ptr<Form1> форма;
 
     explicit Окно(const std::string& options_ini = {}, bool положить = false) {
@@ -48,8 +50,12 @@ struct Окно {
             ++сохраненийПараметров;
             EXPECT_FALSE(ФайлПараметров::Записать(папка, п));
         };
-        форма = std::make_unique<Form1>(игра, МодальныеОкна{}, хранилище,
-                                        QImage(24, 22, QImage::Format_RGB32));
+        МодальныеОкна окна;
+        окна.звук = [this](QWidget*) {
+            if (диалогЗвука) диалогЗвука(игра);
+        };
+        форма =
+            std::make_unique<Form1>(игра, окна, хранилище, QImage(24, 22, QImage::Format_RGB32));
         форма->Form_Load();
         форма->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(форма.get()));
@@ -326,6 +332,15 @@ TEST(ПаузаОкна, PСтавитИСнимаетПаузу) {
     EXPECT_EQ(панель.pixelColor(50, 70), фон) << "the flag at (2, 2) is hidden";
     EXPECT_EQ(панель.pixelColor(150, 150), фон);
     EXPECT_EQ(панель.pixelColor(18, 38), фон) << "the frame too";
+    // It says how to resume, below its title.
+    const auto* область = static_cast<const ОбластьРисования*>(о.форма->Область());
+    EXPECT_EQ(область->ТекстПанели(), QStringLiteral("Пауза\nP или щелчок — продолжить"));
+    const QRect рамка = область->Панель();
+    int внизу = 0;
+    for (int y = рамка.center().y() + 14; y < рамка.bottom(); ++y)
+        for (int x = рамка.left(); x < рамка.right(); ++x)
+            внизу += std::abs(панель.pixelColor(x, y).lightness() - фон.lightness()) > 60;
+    EXPECT_GT(внизу, 30) << "the hint is drawn under the title";
 
     // Nothing reaches the board; the clock does not count.
     о.форма->Timer1_Timer();
@@ -365,13 +380,13 @@ TEST(ПаузаОкна, ПродолжениеНеТикаетСразу) {
 }
 
 // While paused, no key reaches the board, even with the cursor shown on a cell it would change:
-// Enter would open it, F flag it, Space flag the mine beside the open cell.
+// Enter would open it, F flag it, Space flag the mine that (2, 2)'s open block resolves.
 TEST(ПаузаОкна, КлавишиНеМеняютДоскуНаПаузе) {
     Окно о;
     РазложитьДоску(о.игра, {
-                               "o x . . . . . .",
-                               "o o . . . . . .",
-                               ". . . . . . . .",
+                               "o x o . . . . .",
+                               "o o o . . . . .",
+                               "o o o . . . . .",
                                ". . . . . . . .",
                                ". . . . . . . x",
                                ". . . . . . . .",
@@ -380,8 +395,8 @@ TEST(ПаузаОкна, КлавишиНеМеняютДоскуНаПаузе)
                            });
     о.Клетка(Qt::RightButton, 8, 8); // the clock runs; the flag goes on (8, 8) and back off
     о.Клетка(Qt::RightButton, 8, 8);
-    Клавиша(о, Qt::Key_Right); // the cursor on (4, 4), a closed cell with no mine
-    ASSERT_TRUE(о.форма->Курсор().виден);
+    Клавиша(о, Qt::Key_Right); // the cursor shows on (8, 8), the cell pressed last
+    ASSERT_EQ(о.форма->Курсор(), (Логический::Курсор{true, 8, 8}));
     Клавиша(о, Qt::Key_P);
     ASSERT_TRUE(о.форма->НаПаузе());
     const auto доска = КартинкаДоски(о.игра);
@@ -389,10 +404,12 @@ TEST(ПаузаОкна, КлавишиНеМеняютДоскуНаПаузе)
         Клавиша(о, к);
     EXPECT_EQ(КартинкаДоски(о.игра), доска);
     EXPECT_EQ(о.игра.ЧислоФлагов, 0);
+    // After the pause the same keys play.
     Клавиша(о, Qt::Key_P);
-    Клавиша(о, Qt::Key_Right);
-    Клавиша(о, Qt::Key_F);
-    EXPECT_EQ(о.игра.ЧислоФлагов, 1) << "after the pause the same keys play";
+    Клавиша(о, Qt::Key_Space);
+    EXPECT_EQ(о.игра.ЧислоФлагов, 1);
+    Клавиша(о, Qt::Key_Return);
+    EXPECT_EQ(о.игра.Поле(8, 8), Код::Открыта);
 }
 
 TEST(ПаузаОкна, НажатиеНаПанелиСнимаетПаузу) {
@@ -462,6 +479,62 @@ TEST(ПаузаОкна, PНаКириллическойРаскладке) {
     QKeyEvent l(QEvent::KeyPress, Qt::Key_L, Qt::NoModifier, 33, 0, 0, QStringLiteral("l"));
     QApplication::sendEvent(о.форма.get(), &l);
     EXPECT_FALSE(о.форма->НаПаузе());
+}
+
+// ---- The quick mute -------------------------------------------------------------------------
+
+TEST(БезЗвукаОкна, MИПунктМенюМеняютСхемуИСоглашаютсяСДиалогом) {
+    Окно о; // game.ini gave scheme 0: silent from the start
+    QAction* пункт = о.форма->Пункт("БезЗвука");
+    ASSERT_TRUE(пункт);
+    QMenu* игра = о.форма->menuBar()->actions().front()->menu();
+    EXPECT_TRUE(игра->actions().contains(пункт)) << "in the Игра menu";
+    EXPECT_TRUE(пункт->isCheckable());
+    EXPECT_EQ(пункт->text().remove('&'), "Без звука");
+    EXPECT_TRUE(пункт->isChecked());
+    Клавиша(о, Qt::Key_M);
+    EXPECT_EQ(о.игра.СхемаЗвука, 1) << "the first scheme, with none chosen before";
+    EXPECT_FALSE(пункт->isChecked());
+
+    // The dialog chooses the second scheme; M silences it and brings it back.
+    о.диалогЗвука = [](Игра& и) { и.СхемаЗвука = 2; };
+    о.форма->Звук_Click();
+    EXPECT_FALSE(пункт->isChecked());
+    пункт->trigger();
+    EXPECT_EQ(о.игра.СхемаЗвука, 0);
+    EXPECT_TRUE(пункт->isChecked());
+    Клавиша(о, Qt::Key_M);
+    EXPECT_EQ(о.игра.СхемаЗвука, 2);
+    // The dialog's Нет звука checks the item; the item brings back the scheme before it.
+    о.диалогЗвука = [](Игра& и) { и.СхемаЗвука = 0; };
+    о.форма->Звук_Click();
+    EXPECT_TRUE(пункт->isChecked());
+    пункт->trigger();
+    EXPECT_EQ(о.игра.СхемаЗвука, 2);
+    EXPECT_FALSE(пункт->isChecked());
+    // A press while a modal window is up changes nothing.
+    о.диалогЗвука = [&](Игра& и) {
+        Клавиша(о, Qt::Key_M);
+        EXPECT_EQ(и.СхемаЗвука, 2);
+    };
+    о.форма->Звук_Click();
+    EXPECT_EQ(о.игра.СхемаЗвука, 2);
+}
+
+TEST(БезЗвукаОкна, MНаКириллическойРаскладке) {
+#ifdef _WIN32
+    constexpr quint32 КодM = 0x32, ВиртуальнаяM = 'M';
+#else
+    constexpr quint32 КодM = 58, ВиртуальнаяM = 0;
+#endif
+    // The Russian layout's Ь sits on the M key.
+    Окно о;
+    ASSERT_EQ(о.игра.СхемаЗвука, 0);
+    QKeyEvent ь(QEvent::KeyPress, 0x042C, Qt::NoModifier, КодM, ВиртуальнаяM, 0,
+                QStringLiteral("ь"));
+    QApplication::sendEvent(о.форма.get(), &ь);
+    EXPECT_EQ(о.игра.СхемаЗвука, 1);
+    EXPECT_FALSE(о.форма->Пункт("БезЗвука")->isChecked());
 }
 
 } // namespace

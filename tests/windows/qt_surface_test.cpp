@@ -117,4 +117,64 @@ TEST(ПоверхностьQt, ОтступКлеткиОставляетСет�
     EXPECT_EQ(к.pixelColor(40, 39), QColor(192, 192, 192));
 }
 
+// A new image is filled with the background only as it is first used; whatever comes first
+// must find the background everywhere it does not draw.
+TEST(ПоверхностьQt, НоваяКартинкаВездеФонЧемБыЕёНиНачали) {
+    const QColor фон(192, 192, 192), синий(0, 0, 128);
+    // Pixels of the image other than the background, outside the rectangle.
+    const auto чужих = [&](const QImage& к, const QRect& кроме) {
+        int n = 0;
+        for (int y = 0; y < к.height(); ++y)
+            for (int x = 0; x < к.width(); ++x)
+                n += !кроме.contains(x, y) && к.pixelColor(x, y) != фон;
+        return n;
+    };
+    struct Случай {
+        const char* что;
+        std::function<void(ПоверхностьQt&)> сделать;
+        QRect нарисовано; // in pixels
+    };
+    const std::vector<Случай> случаи = {
+        {"read at once", [](ПоверхностьQt&) {}, {}},
+        {"a fill inside", [](ПоверхностьQt& п) { п.Линия(300, 450, 600, 900, 0x800000,
+                                                       Графический::Вид::Заливка); },
+         QRect(QPoint(20, 30), QPoint(40, 60))},
+        {"a fill over the edge",
+         [](ПоверхностьQt& п) { п.Линия(-300, -300, 150, 3000, 0x800000, Графический::Вид::Заливка); },
+         QRect(QPoint(0, 0), QPoint(10, 79))},
+        {"a slanted line", [](ПоверхностьQt& п) { п.Линия(0, 0, 450, 450, 0x800000,
+                                                        Графический::Вид::Линия); },
+         QRect(QPoint(0, 0), QPoint(30, 30))},
+        {"a number at the start", [](ПоверхностьQt& п) {
+             п.ЦветТекста(0x800000);
+             п.Печать(7);
+         },
+         QRect(0, 0, 40, 40)},
+    };
+    for (const auto& с : случаи) {
+        SCOPED_TRACE(с.что);
+        ПоверхностьQt п([&] { return фон; }, QFont());
+        ASSERT_TRUE(п.Размер(QSize(60, 80), 1.0));
+        EXPECT_FALSE(п.Размер(QSize(60, 80), 1.0)) << "the same size made a new image";
+        с.сделать(п);
+        const QImage& к = п.Картинка();
+        EXPECT_EQ(чужих(к, с.нарисовано), 0);
+        if (!с.нарисовано.isEmpty()) {
+            EXPECT_GT(Похожих(к, с.нарисовано, синий), 0) << "nothing drawn";
+        }
+    }
+}
+
+TEST(ПоверхностьQt, БольшаяКартинкаХранитНарисованное) {
+    const QColor фон(192, 192, 192);
+    ПоверхностьQt п([&] { return фон; }, QFont());
+    п.Размер(QSize(40, 40), 1.0);
+    п.Линия(150, 150, 450, 450, 0x0000FF, Графический::Вид::Заливка);
+    ASSERT_TRUE(п.Размер(QSize(80, 60), 1.0));
+    const QImage& к = п.Картинка();
+    EXPECT_EQ(к.pixelColor(20, 20), QColor(255, 0, 0)) << "the drawing was lost";
+    EXPECT_EQ(к.pixelColor(5, 5), фон);
+    EXPECT_EQ(к.pixelColor(70, 50), фон) << "the new part is not the background";
+}
+
 } // namespace

@@ -1,4 +1,4 @@
-#include "windows/classic_dialog.h"
+#include "dialogs/classic_dialog.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "windows/fonts.h"
+#include "dialogs/fonts.h"
 
 #include <QStringList>
 

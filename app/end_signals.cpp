@@ -1,4 +1,4 @@
-#include "windows/end_signals.h"
+#include "app/end_signals.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

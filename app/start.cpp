@@ -1,0 +1,141 @@
+// Starts Мирвак: answers the command line, builds the game and its windows, runs the loop.
+#include "app/start.h"
+
+#include "app/display.h"
+#include "app/endings.h"
+#include "app/settings_store.h"
+#include "core/random.h"
+#include "platform/statistics.h"
+#include "sound/sound.h"
+#include "sound/sound_dialog.h"
+#include "version.h"
+#include "windows/about_box.h"
+#include "windows/board_number_dialog.h"
+#include "windows/field_size_dialog.h"
+#include "windows/main_window.h"
+#include "windows/pictures.h"
+#include "windows/records_window.h"
+#include "windows/victory_window.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+namespace Запуск {
+
+namespace {
+
+std::filesystem::path Путь(const QString& путь) {
+#ifdef _WIN32
+    return std::filesystem::path(путь.toStdWString());
+#else
+    return std::filesystem::path(путь.toStdString());
+#endif
+}
+
+} // namespace
+
+std::optional<int> ОтветитьБезОкна(const Переводы& переводы, const ПараметрыЗапуска& параметры) {
+    const char* const строка = КонтекстКоманднойСтроки;
+    if (!параметры.ошибка.empty()) {
+        const auto текст = [&](const QString& т) { return т.toUtf8(); };
+        std::fprintf(stderr, "mirvak: %s\n%s\n%s\n",
+                     текст(переводы.Перевести(параметры.текстОшибки)).constData(),
+                     текст(переводы.Перевести(строка, ТекстИспользования())).constData(),
+                     текст(переводы.Перевести(строка, QT_TRANSLATE_NOOP("КоманднаяСтрока",
+                                                                        "Подробнее: 'mirvak --help'.")))
+                         .constData());
+        return 2;
+    }
+    if (параметры.справка) {
+        const QString справка = переводы.Перевести(строка, ТекстИспользования()) +
+                                QLatin1Char('\n') + переводы.Перевести(строка, ТекстСправки());
+        std::fputs(справка.toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (параметры.версия) {
+        std::puts(переводы.Перевести(строка, QT_TRANSLATE_NOOP("КоманднаяСтрока", "Мирвак %1"))
+                      .arg(QStringLiteral(MIRVAK_VERSION))
+                      .toUtf8()
+                      .constData());
+        return 0;
+    }
+    return std::nullopt;
+}
+
+int Играть(const char* программа, const ПараметрыЗапуска& параметры, Переводы& переводы) {
+    // Qt gets its options as it reads them ("-platform=x" made two arguments); the rest of the
+    // line is ours and already read. Qt keeps these pointers for the whole run.
+    std::vector<std::string> строкаДляQt{программа};
+    строкаДляQt.insert(строкаДляQt.end(), параметры.прочие.begin(), параметры.прочие.end());
+    std::vector<char*> argvДляQt;
+    for (auto& а : строкаДляQt)
+        argvДляQt.push_back(а.data());
+    argvДляQt.push_back(nullptr);
+    int argcДляQt = static_cast<int>(строкаДляQt.size());
+    ЗадержатьСообщенияQt(переводы);
+    QApplication приложение(argcДляQt, argvДляQt.data());
+    ОтпуститьСообщенияQt();
+    QApplication::setApplicationName(QStringLiteral("mirvak"));
+    QApplication::setApplicationVersion(QStringLiteral(MIRVAK_VERSION));
+    // Ties the window to its menu entry and icon where the desktop asks (Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mirvak.Mirvak"));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ЗначокПрограммы())));
+    переводы.Установить();
+
+    Игра игра;
+    ГенераторСлучайных случайные(параметры.семя);
+    игра.случайные = &случайные;
+
+    const auto папкаПрограммы = Путь(QCoreApplication::applicationDirPath());
+    // The player loads SDL2 on a thread of its own once the first frame is out, so the window
+    // is not kept waiting; the start sound waits for it. Without a device the game is silent.
+    const auto плеер = Звуковой::СоздатьПроигрыватель();
+    Звуковой::ЗвукиИгры звуки(игра, папкаПрограммы, *плеер);
+    игра.звуки = &звуки;
+
+    МодальныеОкна окна;
+    окна.размерПоля = [&игра](QWidget* родитель) { Dialog::Показать(игра, родитель); };
+    окна.победа = [&игра](QWidget* родитель) { КонецИгры::Показать(игра, родитель); };
+    окна.звук = [&игра](QWidget* родитель) { НастройкаЗвука::Показать(игра, родитель); };
+    окна.оПрограмме = [](QWidget* родитель) { about::Показать(родитель); };
+    окна.номерПоля = [&игра](QWidget* родитель, std::uint64_t номер) {
+        const QString размер =
+            ОкноРекордов::НазваниеРазмера(игра.Ширина, игра.Высота, игра.ЧислоМин);
+        return ОкноНомера::Спросить(номер, размер, родитель);
+    };
+    const auto места = ФайлНастроек::ВыбратьМеста(папкаПрограммы);
+    const auto папкаНастроек = места.запись;
+    // records.ini beside the game.ini that is written; nothing of it is read before a win or
+    // the menu asks.
+    Рекорды::Книга книга(папкаНастроек);
+    РекордыЗапуска рекорды{книга, параметры.семя.has_value(), {}};
+    окна.рекорды = [&](QWidget* родитель) { ПоказатьРекорды(рекорды, игра, родитель); };
+    окна.рекорд = [&](std::int64_t мс) { return ЗаписатьРекорд(рекорды, игра, мс); };
+    bool безОкон = false; // while the game ends without the player
+    auto настройки = Хранилище(места, безОкон);
+    // statistics.ini beside records.ini, written as each game that counts ends; a --seed run
+    // counts nowhere.
+    Статистика::Файл статистика(папкаНастроек);
+    настройки.учестьИгру = [&статистика, практика = рекорды.практика](const Статистика::Итог& и) {
+        if (!практика) статистика.Учесть(и);
+    };
+    Form1 форма(игра, окна, настройки, КартинкаНовойИгры());
+    // The title and the board stay as they are; the line below the board says it.
+    if (рекорды.практика)
+        форма.Сообщения().Задать(СтрокаСообщений::Слот::Практика, СтрокаСообщений::Практика());
+    форма.Form_Load();
+    форма.ПриПервомКадре([&плеер] { плеер->Начать(); });
+
+    ЛовитьЗавершения(приложение, форма, настройки, игра, папкаНастроек, безОкон);
+
+    форма.show();
+    const int итог = приложение.exec();
+    ЗавершенияСняты();
+    return итог;
+}
+
+} // namespace Запуск
