@@ -26,11 +26,12 @@ void УстановитьПереводчик(Переводчик п) {
     переводчик = п;
 }
 
-std::string Текст(const char* контекст, const char* шаблон, const std::vector<std::string>& части) {
+std::string ТекстИгрока(const char* контекст, const char* шаблон,
+                        const std::vector<std::string>& части) {
     if (переводчик) return Подставить(переводчик(контекст, шаблон), части);
     return Подставить(шаблон, части);
 }
 
 std::string Сообщение::Текст() const {
-    return ::Текст(контекст, шаблон, части);
+    return ТекстИгрока(контекст, шаблон, части);
 }

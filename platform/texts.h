@@ -27,7 +27,8 @@ using Переводчик = std::string (*)(const char* контекст, const
 void УстановитьПереводчик(Переводчик переводчик);
 
 // A template of контекст with its parts, in the player's language (Сообщение::Текст()).
-std::string Текст(const char* контекст, const char* шаблон, const std::vector<std::string>& части = {});
+std::string ТекстИгрока(const char* контекст, const char* шаблон,
+                        const std::vector<std::string>& части = {});
 
 // шаблон with %1..%9 replaced by части[0..8] in one pass (a part's own "%2" stays as it is);
 // a number without its part and "%%" stay as written.
