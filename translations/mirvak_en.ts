@@ -721,7 +721,7 @@ Average winning time: %6</translation>
     </message>
     <message>
         <source>курсор клавиатуры (жёлтая рамка) на клетку в сторону; первое нажатие показывает его</source>
-        <translation>move the keyboard's cursor (a yellow outline) one cell; the first press shows it</translation>
+        <translation>move the keyboard&apos;s cursor (a yellow outline) one cell; the first press shows it</translation>
     </message>
     <message>
         <source>Home / End</source>
