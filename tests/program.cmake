@@ -49,7 +49,7 @@ program_test(program_keys_on_every_layout layouts_test.sh)
 # Statistics and board numbers: three games counted, a number copied and typed in after a
 # restart, a lost board played again.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Gui)
-add_executable(mirvak_clipboard ${CMAKE_CURRENT_SOURCE_DIR}/program/clipboard.cpp)
+add_executable(mirvak_clipboard ${CMAKE_CURRENT_SOURCE_DIR}/support/clipboard.cpp)
 target_link_libraries(mirvak_clipboard PRIVATE Qt6::Gui)
 program_test(program_statistics_under_xvfb statistics_test.sh $<TARGET_FILE:mirvak_seed_board>
   $<TARGET_FILE:mirvak_clipboard>)
