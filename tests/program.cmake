@@ -53,6 +53,7 @@ add_executable(mirvak_clipboard ${CMAKE_CURRENT_SOURCE_DIR}/support/clipboard.cp
 target_link_libraries(mirvak_clipboard PRIVATE Qt6::Gui)
 program_test(program_statistics_under_xvfb statistics_test.sh $<TARGET_FILE:mirvak_seed_board>
   $<TARGET_FILE:mirvak_clipboard>)
+program_test(program_messages_in_the_interfaces_language messages_language_test.sh)
 # A damaged options.ini: reported line by line, rewritten whole at the next change.
 program_test(program_options_file_under_xvfb options_test.sh)
 # Links, a link loop, a game.ini that cannot be written, a name of emoji.
