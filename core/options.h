@@ -12,6 +12,8 @@ struct ПараметрыИгры {
     bool БезопасныйПервыйХод = false;
     bool ОткрытиеВокругЧисла = false;
     bool СовременныйВид = false;
+    // Boards won by logic alone from the first press; implies the safe first press.
+    bool БезУгадывания = false;
     friend bool operator==(const ПараметрыИгры&, const ПараметрыИгры&) = default;
 };
 
@@ -30,4 +32,6 @@ inline constexpr std::array ТаблицаПараметров{
                       "ОткрытиеВокругЧисла", &ПараметрыИгры::ОткрытиеВокругЧисла},
     ОписаниеПараметра{"modern_look", MIRVAK_TR_NOOP("Form1", "&Современный вид"),
                       "СовременныйВид", &ПараметрыИгры::СовременныйВид},
+    ОписаниеПараметра{"no_guess", MIRVAK_TR_NOOP("Form1", "Без &угадывания"),
+                      "БезУгадывания", &ПараметрыИгры::БезУгадывания},
 };

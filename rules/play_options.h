@@ -28,14 +28,16 @@ bool ОткрытьВокругЧисла(Игра& игра, int x, int y);
 // The board's mouse handler with the options. The safe first press acts on a left press on a
 // closed, unflagged cell while no cell of the board is open yet; opening around a number on a
 // middle press (the window also sends one for the left and right buttons pressed together),
-// after the press has done what НажатиеМыши does with it.
-void НажатиеСВариантами(Игра& игра, const Варианты& варианты, std::int16_t кнопка,
+// after the press has done what НажатиеМыши does with it. With boards without guessing, that
+// first press lays one (ЗаложитьБезУгадывания) instead; returns true when it could not, and
+// the board is the safe first press's only.
+bool НажатиеСВариантами(Игра& игра, const Варианты& варианты, std::int16_t кнопка,
                         std::int16_t shift, float X, float Y);
 
 // Enter: the left press at the centre of the cursor's cell; with opening around a number, on an
 // open cell the middle press, which the keyboard has no other way to give. Nothing while the
-// cursor is hidden.
-void ОткрытьПодКурсором(Игра& игра, const Варианты& варианты, const Курсор& курсор);
+// cursor is hidden. Returns what НажатиеСВариантами returns.
+bool ОткрытьПодКурсором(Игра& игра, const Варианты& варианты, const Курсор& курсор);
 
 // The flag key: the right press at the centre of the cursor's cell.
 void ФлагПодКурсором(Игра& игра, const Варианты& варианты, const Курсор& курсор);

@@ -138,6 +138,14 @@
         <translation>The options were not saved in %1:
 %2</translation>
     </message>
+    <message>
+        <source>Без &amp;угадывания</source>
+        <translation>&amp;No guessing</translation>
+    </message>
+    <message>
+        <source>Подска&amp;зка</source>
+        <translation>&amp;Hint</translation>
+    </message>
 </context>
 <context>
     <name>about</name>
@@ -477,6 +485,37 @@ Your name:</translation>
     <message>
         <source>Файл статистики %1 был повреждён и перенесён в %2; статистика начата заново.</source>
         <translation>The statistics file %1 was damaged and has been moved to %2; the statistics start afresh.</translation>
+    </message>
+</context>
+<context>
+    <name>Подсказка</name>
+    <message>
+        <source>Подсказки нет: доску не сосчитать быстро</source>
+        <translation>No hint: the board cannot be counted quickly</translation>
+    </message>
+    <message>
+        <source>Подсказка: безопасна клетка %1, %2 (столбец, ряд); эта игра без рекордов</source>
+        <translation>Hint: cell %1, %2 (column, row) is safe; this game records nothing</translation>
+    </message>
+    <message>
+        <source>Подсказка: все закрытые клетки — мины, отметьте флагом клетку %1, %2 (столбец, ряд); эта игра без рекордов</source>
+        <translation>Hint: every closed cell is a mine, flag cell %1, %2 (column, row); this game records nothing</translation>
+    </message>
+    <message>
+        <source>Нужна догадка: безопасной клетки нет; меньше всего риска у клетки %1, %2 (столбец, ряд): мина там с вероятностью %3 %; эта игра без рекордов</source>
+        <translation>A guess is needed: no cell is safe; cell %1, %2 (column, row) is the least risky, with a %3 % chance of a mine; this game records nothing</translation>
+    </message>
+    <message>
+        <source>Доску без угадывания заложить не удалось: на этой может понадобиться догадка</source>
+        <translation>A board without guessing could not be laid: this one may need a guess</translation>
+    </message>
+    <message>
+        <source>Ход был вынужден: безопасной клетки не оставалось, мина там была с вероятностью %1 %</source>
+        <translation>The press was forced: no cell was safe, and that one held a mine with a %1 % chance</translation>
+    </message>
+    <message>
+        <source>Ход не был вынужден: безопасной была, например, клетка %1, %2 (столбец, ряд)</source>
+        <translation>The press was not forced: cell %1, %2 (column, row), for one, was safe</translation>
     </message>
 </context>
 <context>

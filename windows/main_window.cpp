@@ -1,12 +1,13 @@
 #include "windows/main_window.h"
 
 #include "core/geometry.h"
+#include "dialogs/fonts.h"
 #include "drawing/painters.h"
 #include "platform/key_places.h"
+#include "rules/hint.h"
 #include "rules/play_options.h"
 #include "rules/rules.h"
 #include "windows/drawing_area.h"
-#include "dialogs/fonts.h"
 #include "windows/message_line.h"
 
 #include <QApplication>
@@ -226,6 +227,10 @@ void Form1::СоздатьМеню() {
     пунктПаузы_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
     // The check mark follows the pause, not the click.
     connect(пунктПаузы_, &QAction::triggered, this, [this] { Пауза_Click(); });
+    auto* подсказка = игра->addAction(QCoreApplication::translate("Form1", "Подска&зка"));
+    подсказка->setObjectName(QStringLiteral("Подсказка"));
+    подсказка->setShortcut(Qt::Key_H);
+    connect(подсказка, &QAction::triggered, this, [this] { Подсказка_Click(); });
     игра->addSeparator()->setObjectName(QStringLiteral("Tire"));
     auto пункт = [&](const char* имя, const QString& подпись, auto обработчик) {
         auto* a = игра->addAction(подпись);
@@ -275,7 +280,7 @@ void Form1::СоздатьМеню() {
     о->setObjectName(QStringLiteral("ОПрограмме"));
     connect(о, &QAction::triggered, this, [this] { ОПрограмме_Click(); });
     // Shortcuts must work while the menus are closed.
-    addActions({новая, пунктПаузы_, безЗвука_, выход});
+    addActions({новая, пунктПаузы_, подсказка, безЗвука_, выход});
 
     стильМеню_ = new СтильМеню;
     стильМеню_->setParent(this);
@@ -447,6 +452,8 @@ void Form1::НоваяИграИлиОбычная() {
     зажата_ = false; // every new game shows the resting face
     сообщения_.НоваяИгра();
     Учесть(учёт_.Бросить()); // the game left for this one
+    область_->ПоказатьПодсказку({}, {});
+    подсказкаБыла_ = false;
     try {
         Логический::НоваяИгра(игра_);
     } catch (const std::invalid_argument& ошибка) {
@@ -563,13 +570,17 @@ void Form1::Form_MouseDown(std::int16_t кнопка, std::int16_t shift, float 
     const float полоса = Геометрия::Полоса;
     зажата_ = X >= s && X <= (игра_.Ширина + 1) * s && Y >= s + полоса &&
               Y <= (игра_.Высота + 1) * s + полоса;
-    Логический::НажатиеСВариантами(игра_, ВариантыИгры(), кнопка, shift, X, Y);
+    СнятьПодсказку();
+    const bool шла = игра_.ИдётИгра == -1;
+    const bool неВышло = Логический::НажатиеСВариантами(игра_, ВариантыИгры(), кнопка, shift, X, Y);
     ПроследитьИгру();
     ОбновитьЛицо();
+    ПослеХода(шла, неВышло);
 }
 
 void Form1::Form_KeyPress(std::int16_t код) {
     if (модальных_ || пауза_.Идёт()) return;
+    if (код == 32) СнятьПодсказку();
     Логический::НажатиеКлавиши(игра_, код);
     ОбновитьЛицо();
 }
@@ -582,13 +593,124 @@ void Form1::Курсор_KeyDown(Логический::ХодКурсора хо
 
 void Form1::Enter_KeyDown() {
     if (модальных_ || пауза_.Идёт()) return;
-    Логический::ОткрытьПодКурсором(игра_, ВариантыИгры(), курсор_);
+    СнятьПодсказку();
+    const bool шла = игра_.ИдётИгра == -1;
+    const bool неВышло = Логический::ОткрытьПодКурсором(игра_, ВариантыИгры(), курсор_);
     ПроследитьИгру();
+    ПослеХода(шла, неВышло);
 }
 
 void Form1::Флаг_KeyDown() {
     if (модальных_ || пауза_.Идёт()) return;
+    СнятьПодсказку();
     Логический::ФлагПодКурсором(игра_, ВариантыИгры(), курсор_);
+}
+
+QRect Form1::КлеткаВПикселях(int x, int y) const {
+    const auto [x0, y0] = Геометрия::Угол(x, y, игра_.РазмерКлетки);
+    const int край = ВПиксели(static_cast<float>(игра_.РазмерКлетки));
+    return QRect(QPoint(ВПиксели(x0), ВПиксели(y0)), QSize(край, край));
+}
+
+namespace {
+// The hint's colours, each its own: nothing else on the board is drawn in them.
+const QColor ЦветБезопасной(0, 255, 0);
+const QColor ЦветДогадки(255, 128, 0);
+const QColor ЦветМины(255, 0, 255);
+
+Сообщение Текст(const char* шаблон, std::vector<std::string> части) {
+    return {"Подсказка", шаблон, std::move(части)};
+}
+} // namespace
+
+void Form1::СнятьПодсказку() {
+    область_->ПоказатьПодсказку({}, {});
+    сообщения_.Убрать(СтрокаСообщений::Слот::Подсказка);
+    сообщения_.Убрать(СтрокаСообщений::Слот::Догадка);
+}
+
+void Form1::Подсказка_Click() {
+    if (модальных_ || пауза_.Идёт() || игра_.ИдётИгра != -1) return;
+    const auto п = Логический::НайтиПодсказку(игра_, ВариантыИгры());
+    using Вид = Логический::Подсказка::Вид;
+    СнятьПодсказку();
+    if (п.вид == Вид::Нет) {
+        сообщения_.Задать(
+            СтрокаСообщений::Слот::Подсказка,
+            Текст(MIRVAK_TR_NOOP("Подсказка", "Подсказки нет: доску не сосчитать быстро"), {}));
+        return;
+    }
+    подсказкаБыла_ = true;
+    const std::string x = std::to_string(п.x), y = std::to_string(п.y);
+    switch (п.вид) {
+    case Вид::Безопасна:
+        область_->ПоказатьПодсказку(КлеткаВПикселях(п.x, п.y), ЦветБезопасной);
+        сообщения_.Задать(
+            СтрокаСообщений::Слот::Подсказка,
+            Текст(MIRVAK_TR_NOOP(
+                      "Подсказка",
+                      "Подсказка: безопасна клетка %1, %2 (столбец, ряд); эта игра без рекордов"),
+                  {x, y}));
+        break;
+    case Вид::Мина:
+        область_->ПоказатьПодсказку(КлеткаВПикселях(п.x, п.y), ЦветМины);
+        сообщения_.Задать(
+            СтрокаСообщений::Слот::Подсказка,
+            Текст(MIRVAK_TR_NOOP("Подсказка",
+                                 "Подсказка: все закрытые клетки — мины, отметьте флагом клетку "
+                                 "%1, %2 (столбец, ряд); эта игра без рекордов"),
+                  {x, y}));
+        break;
+    case Вид::Догадка:
+        область_->ПоказатьПодсказку(КлеткаВПикселях(п.x, п.y), ЦветДогадки);
+        сообщения_.Задать(
+            СтрокаСообщений::Слот::Догадка,
+            Текст(MIRVAK_TR_NOOP(
+                      "Подсказка",
+                      "Нужна догадка: безопасной клетки нет; меньше всего риска у клетки %1, %2 "
+                      "(столбец, ряд): мина там с вероятностью %3 %; эта игра без рекордов"),
+                  {x, y, std::to_string(Логический::Процент(п.шанс))}));
+        break;
+    case Вид::Нет:
+        break;
+    }
+    // The keyboard's cursor goes to the cell: Enter or F then presses it.
+    курсор_ = Логический::Курсор{true, п.x, п.y};
+    ПоказатьКурсор();
+}
+
+void Form1::ПослеХода(bool шлаИгра, bool безДогадокНеВышло) {
+    if (безДогадокНеВышло)
+        сообщения_.Задать(
+            СтрокаСообщений::Слот::БезДогадок,
+            Текст(
+                MIRVAK_TR_NOOP(
+                    "Подсказка",
+                    "Доску без угадывания заложить не удалось: на этой может понадобиться догадка"),
+                {}));
+    if (!шлаИгра || игра_.ИдётИгра != 0 || игра_.ПодорванаX == 0) return;
+    // Counting takes longer than a press may: after the press's own repaint.
+    QTimer::singleShot(0, this, [this] {
+        if (игра_.ИдётИгра != 0 || игра_.ПодорванаX == 0) return; // a new game came first
+        const auto р = Логический::РазобратьПроигрыш(игра_);
+        if (!р.известен) return;
+        if (р.вынужден) {
+            сообщения_.Задать(
+                СтрокаСообщений::Слот::Проигрыш,
+                Текст(MIRVAK_TR_NOOP("Подсказка", "Ход был вынужден: безопасной клетки не "
+                                                  "оставалось, мина там была с вероятностью %1 %"),
+                      {std::to_string(Логический::Процент(р.шанс))}));
+            return;
+        }
+        область_->ПоказатьПодсказку(КлеткаВПикселях(р.x, р.y), ЦветБезопасной);
+        сообщения_.Задать(
+            СтрокаСообщений::Слот::Проигрыш,
+            Текст(
+                MIRVAK_TR_NOOP(
+                    "Подсказка",
+                    "Ход не был вынужден: безопасной была, например, клетка %1, %2 (столбец, ряд)"),
+                {std::to_string(р.x), std::to_string(р.y)}));
+    });
 }
 
 void Form1::ПоказатьКурсор() {
@@ -675,6 +797,8 @@ void Form1::keyPressEvent(QKeyEvent* e) {
         // The P of a layout without Latin letters, where the menu's shortcut did not catch it.
         if (КлавишаНаМесте(e, Qt::Key_P, u'з', 33)) return Пауза_Click();
         if (КлавишаНаМесте(e, Qt::Key_M, u'ь', 58)) return БезЗвука_Click();
+        // H: the Russian layout puts Р there.
+        if (КлавишаНаМесте(e, Qt::Key_H, u'р', 43)) return Подсказка_Click();
     }
     // The shortcut and the menus' access keys on a layout of the other alphabet, where Qt
     // finds no Latin Q (a Russian layout alone) or no letter of the menus' language.
@@ -700,7 +824,8 @@ void Form1::ПроследитьИгру() {
 }
 
 void Form1::Учесть(const std::optional<Статистика::Итог>& итог) {
-    if (итог && настройки_.учестьИгру) настройки_.учестьИгру(*итог);
+    // A game played with a hint is practice: it counts nowhere.
+    if (итог && !подсказкаБыла_ && настройки_.учестьИгру) настройки_.учестьИгру(*итог);
 }
 
 void Form1::БроситьИгру() {
@@ -793,8 +918,8 @@ void Form1::Часы(bool включены) {
 void Form1::ПоказатьПобеду() {
     ОбновитьЛицо(); // pleased behind the victory window
     // A win counts once, only when a press of this game started the stopwatch, and never on a
-    // practice board.
-    const bool засчитана = секундомер_.Запущен() && !секундомер_.Остановлен();
+    // practice board or after a hint.
+    const bool засчитана = секундомер_.Запущен() && !секундомер_.Остановлен() && !подсказкаБыла_;
     секундомер_.Стоп();
     const std::int64_t мс = секундомер_.Прошло();
     Учесть(учёт_.Победа(мс));

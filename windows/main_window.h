@@ -88,6 +88,9 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void Рекорды_Click();
     // Пауза, P or the Pause key: pauses a game in progress, or resumes it.
     void Пауза_Click();
+    // Подсказка, H: outlines a cell the board proves safe, or the least risky one; the game
+    // then records nothing.
+    void Подсказка_Click();
     // The keyboard's play: the cursor keys, Enter and the flag key F.
     void Курсор_KeyDown(Логический::ХодКурсора ход);
     void Enter_KeyDown();
@@ -166,6 +169,12 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void Продолжить();
     void ПоказатьКурсор();
     QRect ПанельПаузы() const;
+    QRect КлеткаВПикселях(int x, int y) const;
+    // Before a press or key that changes the board: the hint's ring and lines are stale after it.
+    void СнятьПодсказку();
+    // After one: the line for a board without guessing that could not be laid, and the look
+    // back at a loss, which waits for the press's own repaint.
+    void ПослеХода(bool шлаИгра, bool безДогадокНеВышло);
 
     Игра& игра_;
     МодальныеОкна окна_;
@@ -191,8 +200,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     Логический::БыстраяТишина тишина_;
     Логический::Пауза пауза_;
     Логический::Курсор курсор_;
-    QRect изменено_;    // the drawing changed since the last update, in logical pixels
-    QSize размерДоски_; // the drawing area the board's layout asks for, in logical pixels
+    QRect изменено_;       // the drawing changed since the last update, in logical pixels
+    QSize размерДоски_;    // the drawing area the board's layout asks for, in logical pixels
     int ширинаПолосы_ = 0; // the width the counters and the picture need, in logical pixels
     СтрокаСообщений сообщения_;
     СтрокаОкна* строка_ = nullptr;
@@ -208,4 +217,5 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     // After anything that may have opened a cell or lost the game: the statistics follow.
     void ПроследитьИгру();
     void Учесть(const std::optional<Статистика::Итог>& итог);
+    bool подсказкаБыла_ = false; // in this game: it records nothing
 };
