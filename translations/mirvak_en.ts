@@ -486,6 +486,44 @@ Your name:</translation>
         <source>Файл статистики %1 был повреждён и перенесён в %2; статистика начата заново.</source>
         <translation>The statistics file %1 was damaged and has been moved to %2; the statistics start afresh.</translation>
     </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>&amp;Времена</source>
+        <translation>&amp;Times</translation>
+    </message>
+    <message>
+        <source>&amp;Статистику</source>
+        <translation>&amp;Statistics</translation>
+    </message>
+    <message>
+        <source>В&amp;сё</source>
+        <translation>&amp;Both</translation>
+    </message>
+    <message>
+        <source>Сыграно: %1, выиграно: %2 (%3 %)
+Побед подряд: %4, наибольшая серия: %5
+Среднее время победы: %6</source>
+        <translation>Played: %1, won: %2 (%3 %)
+Wins in a row: %4, longest run: %5
+Average winning time: %6</translation>
+    </message>
+    <message>
+        <source>Что сбросить на поле «%1»?</source>
+        <translation>What should be reset on the board “%1”?</translation>
+    </message>
+    <message>
+        <source>Эта игра — практика (поле сыграно снова или выбрано по номеру): она не входит ни в рекорды, ни в статистику</source>
+        <translation>This game is practice (a board played again or chosen by its number): it counts in neither the records nor the statistics</translation>
+    </message>
+    <message>
+        <source>Статистика не записана:
+%1</source>
+        <translation>The statistics were not saved:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Подсказка</name>
