@@ -139,6 +139,14 @@
 %2</translation>
     </message>
     <message>
+        <source>&amp;Победа открытием</source>
+        <translation>&amp;Win by opening</translation>
+    </message>
+    <message>
+        <source>&amp;Вопросительные знаки</source>
+        <translation>&amp;Question marks</translation>
+    </message>
+    <message>
         <source>Без &amp;угадывания</source>
         <translation>&amp;No guessing</translation>
     </message>
