@@ -310,6 +310,11 @@ P or Pause pauses the game and resumes it.
         <comment>the unit after the game&apos;s time in seconds</comment>
         <translation>s</translation>
     </message>
+    <message>
+        <source>Мины</source>
+        <comment>the mines axis as a screen reader reads it, in one word</comment>
+        <translation>Mines</translation>
+    </message>
 </context>
 <context>
     <name>НастройкаЗвука</name>
@@ -340,6 +345,85 @@ P or Pause pauses the game and resumes it.
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Озвучка</name>
+    <message>
+        <source>пусто</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>взорванная мина</source>
+        <translation>exploded mine</translation>
+    </message>
+    <message>
+        <source>мина</source>
+        <translation>mine</translation>
+    </message>
+    <message>
+        <source>неверный флаг</source>
+        <translation>wrong flag</translation>
+    </message>
+    <message>
+        <source>флаг</source>
+        <translation>flag</translation>
+    </message>
+    <message>
+        <source>закрыта</source>
+        <translation>closed</translation>
+    </message>
+    <message>
+        <source>строка %1, столбец %2</source>
+        <translation>row %1, column %2</translation>
+    </message>
+    <message>
+        <source>Поле</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>строк: %1, столбцов: %2, мин: %3</source>
+        <translation>rows: %1, columns: %2, mines: %3</translation>
+    </message>
+    <message>
+        <source>Осталось мин: %1</source>
+        <translation>Mines left: %1</translation>
+    </message>
+    <message>
+        <source>Время: %1</source>
+        <translation>Time: %1</translation>
+    </message>
+    <message>
+        <source>Открыто клеток: %1</source>
+        <translation>Cells opened: %1</translation>
+    </message>
+    <message>
+        <source>Поставлено флагов: %1</source>
+        <translation>Flags set: %1</translation>
+    </message>
+    <message>
+        <source>Победа: %1</source>
+        <translation>Victory: %1</translation>
+    </message>
+    <message>
+        <source>Мина. Игра проиграна</source>
+        <translation>A mine. Game lost</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Помечено мин по секундам, всего мин: %1</source>
+        <translation>Mines flagged by second, mines in all: %1</translation>
+    </message>
+    <message>
+        <source>%1 с: %2</source>
+        <translation>%1 s: %2</translation>
+    </message>
+    <message>
+        <source>%1–%2 с: %3</source>
+        <translation>%1–%2 s: %3</translation>
     </message>
 </context>
 <context>
