@@ -18,6 +18,11 @@ struct Сообщение {
     std::string Текст() const;
 };
 
+// A line of a file as a message shows it: in «», at most 40 characters, then "…"; a control
+// character and each byte that is not UTF-8 written as \xNN, so a damaged or binary file still
+// gives a short, readable line. The one rule of every file's messages.
+std::string Цитата(std::string_view текст);
+
 // шаблон with %1..%9 replaced by части[0..8] in one pass (a part's own "%2" stays as it is);
 // a number without its part and "%%" stay as written.
 std::string Подставить(std::string_view шаблон, const std::vector<std::string>& части);
