@@ -25,16 +25,18 @@ extern "C" void ПриВыходе() {
 void ЛовитьЗавершения(QApplication& приложение, Form1& форма, const ХранилищеНастроек& настройки,
                       const Игра& игра, const std::filesystem::path& папкаНастроек,
                       bool& безОкон) {
-    // However the game ends, the settings are written as by Выход. What an open dialog has not
-    // confirmed is not in the game's values, so it is not kept.
+    // However the game ends, the settings are written as by Выход, and a game left after its
+    // first press counts as lost. What an open dialog has not confirmed is not in the game's
+    // values, so it is not kept.
     Завершение::ЛовитьСигналы([&форма, &безОкон] {
         безОкон = true;
         форма.close(); // writes the settings and leaves every event loop, a dialog's too
     });
     // The session ends: write now, as the session may end the process without another word.
     QObject::connect(&приложение, &QGuiApplication::commitDataRequest, &форма,
-                     [&настройки, &игра, &безОкон](QSessionManager&) {
+                     [&настройки, &игра, &безОкон, &форма](QSessionManager&) {
                          безОкон = true;
+                         форма.БроситьИгру();
                          if (настройки.сохранить) настройки.сохранить(игра);
                          безОкон = false;
                      });
@@ -42,7 +44,8 @@ void ЛовитьЗавершения(QApplication& приложение, Form1&
         безОкон = true;
         форма.Form_Unload();
     });
-    приАварийномВыходе = [&игра, папкаНастроек] {
+    приАварийномВыходе = [&игра, папкаНастроек, &форма] {
+        форма.БроситьИгру(); // the statistics file: plain C++, no window
         ЗаписатьНастройки(папкаНастроек, ЗначенияИгры(игра), false);
     };
     std::atexit(&ПриВыходе);

@@ -186,8 +186,7 @@ std::optional<Ошибка> ЗаписатьАтомарно(const fs::path& п�
     };
     // No folder at all (no HOME to keep the settings in): never the working folder instead.
     if (папка.empty())
-        return ошибка(MIRVAK_TR_NOOP("Файлы", "нет папки для %1: %2"), имя,
-                      ОписаниеОшибки(ENOENT));
+        return ошибка(MIRVAK_TR_NOOP("Файлы", "нет папки для %1: %2"), имя, ОписаниеОшибки(ENOENT));
     // A link (as dotfile managers make) stays a link: the file it leads to is replaced, by a
     // temporary beside that file, so the rename never crosses a file system.
     std::error_code ec;
@@ -259,7 +258,7 @@ std::string НеФайл(const fs::path& папка, const fs::path& имя) {
     if (ec) return ec.message();
     if (fs::is_regular_file(статус)) return {};
     return std::make_error_code(fs::is_directory(статус) ? std::errc::is_a_directory
-                                                        : std::errc::invalid_argument)
+                                                         : std::errc::invalid_argument)
         .message();
 }
 
@@ -288,6 +287,20 @@ std::string НеФайл(const fs::path& папка, const fs::path& имя) {
     Закрыть(fd);
     итог.байты.resize(прочитано);
     return итог;
+}
+
+Отложенный ОтложитьВсторону(const fs::path& папка, const fs::path& имя) {
+    const fs::path путь = папка / имя;
+    const std::u8string bad = имя.u8string() + u8".bad";
+    fs::path куда = папка / fs::path(bad);
+    std::error_code ec;
+    for (int n = 1; fs::exists(fs::symlink_status(куда, ec)) && n <= 1000; ++n)
+        куда = папка / fs::path(bad + u8"." + fs::path(std::to_string(n)).u8string());
+    if (fs::exists(fs::symlink_status(куда, ec)))
+        return {куда, std::make_error_code(std::errc::file_exists)};
+    ec.clear();
+    fs::rename(путь, куда, ec);
+    return {куда, ec};
 }
 
 } // namespace Файлы

@@ -32,6 +32,14 @@ std::optional<std::filesystem::path> КонечнаяЦель(const std::filesys
                                                      const std::filesystem::path& имя,
                                                      std::string_view байты);
 
+// A damaged file set aside: папка/имя renamed to имя.bad, or имя.bad.1, .2, … when that is
+// taken (a link counts as taken), so it is never written over. ошибка when it could not be.
+struct Отложенный {
+    std::filesystem::path куда;
+    std::error_code ошибка;
+};
+Отложенный ОтложитьВсторону(const std::filesystem::path& папка, const std::filesystem::path& имя);
+
 // Whether a file can be created in папка, found out by creating and removing one.
 bool МожноПисать(const std::filesystem::path& папка);
 

@@ -104,6 +104,30 @@ const std::vector<Запись> Пусто;
 
 } // namespace
 
+std::optional<std::string> НенадёжныйТекст(std::string_view& текст) {
+    if (текст.starts_with("\xEF\xBB\xBF")) текст.remove_prefix(3);
+    if (текст.find('\0') != std::string_view::npos) return "в файле есть нулевой байт";
+    if (!ВерныйUtf8(текст)) return "файл не в UTF-8";
+    return std::nullopt;
+}
+
+std::optional<Доска> ЗаголовокИзСтроки(std::string_view строка) {
+    return РазобратьЗаголовок(строка);
+}
+
+std::string СтрокаЗаголовка(const Доска& д) {
+    return "[" + std::to_string(д.ширина) + " x " + std::to_string(д.высота) + ", " +
+           std::to_string(д.мины) + "]";
+}
+
+std::string ЦитатаСтроки(std::string_view строка) {
+    return Цитата(строка);
+}
+
+std::string_view БезПробеловПоКраям(std::string_view строка) {
+    return Обрезать(строка);
+}
+
 bool Годится(const Доска& д) {
     // As the settings file allows: beyond it a new game cannot lay the board out.
     return д.ширина >= 1 && д.ширина <= НаибольшаяШирина && д.высота >= 1 &&
@@ -197,13 +221,8 @@ std::vector<Доска> Таблица::Доски() const {
 Разбор Разобрать(std::string_view текст, std::string_view имя) {
     Разбор итог;
     const std::string начало = std::string(имя) + ": ";
-    if (текст.starts_with("\xEF\xBB\xBF")) текст.remove_prefix(3);
-    if (текст.find('\0') != std::string_view::npos) {
-        итог.повреждён = "в файле есть нулевой байт";
-        return итог;
-    }
-    if (!ВерныйUtf8(текст)) {
-        итог.повреждён = "файл не в UTF-8";
+    if (auto почему = НенадёжныйТекст(текст)) {
+        итог.повреждён = std::move(почему);
         return итог;
     }
 
@@ -286,8 +305,7 @@ std::string Текст(const Таблица& таблица) {
     if (const std::string имя = ОчиститьИмя(таблица.последнееИмя); !имя.empty())
         текст += "имя = " + имя + "\n";
     for (const Доска& д : таблица.Доски()) {
-        текст += "\n[" + std::to_string(д.ширина) + " x " + std::to_string(д.высота) + ", " +
-                 std::to_string(д.мины) + "]\n";
+        текст += "\n" + СтрокаЗаголовка(д) + "\n";
         for (const Запись& з : таблица.Записи(д)) {
             текст += std::to_string(з.мс) + " " + ТекстДатыФайла(з.дата);
             if (!з.имя.empty()) текст += " " + з.имя;

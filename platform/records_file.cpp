@@ -71,17 +71,7 @@ fs::path Книга::Путь() const {
 
 void Книга::Отложить(const std::string& причина) {
     const fs::path путь = Путь();
-    fs::path куда = папка_ / fs::path(std::u8string(u8"records.ini.bad"));
-    std::error_code ec;
-    for (int n = 1; fs::exists(fs::symlink_status(куда, ec)) && n <= 1000; ++n)
-        куда = папка_ / fs::path(std::u8string(u8"records.ini.bad.") +
-                                 fs::path(std::to_string(n)).u8string());
-    if (fs::exists(fs::symlink_status(куда, ec))) {
-        ec = std::make_error_code(std::errc::file_exists);
-    } else {
-        ec.clear();
-        fs::rename(путь, куда, ec);
-    }
+    const auto [куда, ec] = Файлы::ОтложитьВсторону(папка_, Имя());
     if (ec) {
         можноПисать_ = false;
         сообщить(Файлы::ВТекст(путь) + ": повреждён (" + причина + "), но не перенесён в " +

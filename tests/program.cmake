@@ -30,7 +30,15 @@ if(MIRVAK_SOUND_PLAYER STREQUAL "SDL2")
   program_test(program_sounds_under_xvfb sound_test.sh)
   program_test(program_sound_files_under_xvfb sound_files_test.sh)
 endif()
-program_test(program_ended_from_outside end_test.sh)
+# A session manager of the smallest kind (libSM's side of a desktop's session), so that the
+# session's save request reaches the real game.
+find_path(MIRVAK_SM_INCLUDE X11/SM/SMlib.h REQUIRED)
+find_library(MIRVAK_SM_LIB SM REQUIRED)
+find_library(MIRVAK_ICE_LIB ICE REQUIRED)
+add_executable(mirvak_session_manager ${CMAKE_CURRENT_SOURCE_DIR}/program/session_manager.cpp)
+target_include_directories(mirvak_session_manager PRIVATE ${MIRVAK_SM_INCLUDE})
+target_link_libraries(mirvak_session_manager PRIVATE ${MIRVAK_SM_LIB} ${MIRVAK_ICE_LIB})
+program_test(program_ended_from_outside end_test.sh $<TARGET_FILE:mirvak_session_manager>)
 program_test(program_in_a_read_only_folder readonly_folder_test.sh)
 program_test(program_records_under_xvfb records_test.sh)
 # A whole game won with the keyboard alone, on a board the seed fixes.
@@ -44,6 +52,9 @@ program_test(program_options_file_under_xvfb options_test.sh)
 program_test(program_odd_files_under_xvfb files_test.sh)
 # The real program in the desktop's language.
 program_test(program_in_the_desktops_language language_test.sh)
+# The real program through a screen reader's client: a board won and lost by the accessibility
+# tree alone, in both languages.
+program_test(program_with_a_screen_reader screen_reader_test.sh)
 
 # No window at all: the errors of a start that cannot go on.
 add_test(NAME program_start_errors

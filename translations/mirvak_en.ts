@@ -138,6 +138,22 @@
         <translation>The options were not saved in %1:
 %2</translation>
     </message>
+    <message>
+        <source>&amp;Победа открытием</source>
+        <translation>&amp;Win by opening</translation>
+    </message>
+    <message>
+        <source>&amp;Вопросительные знаки</source>
+        <translation>&amp;Question marks</translation>
+    </message>
+    <message>
+        <source>Без &amp;угадывания</source>
+        <translation>&amp;No guessing</translation>
+    </message>
+    <message>
+        <source>Подска&amp;зка</source>
+        <translation>&amp;Hint</translation>
+    </message>
 </context>
 <context>
     <name>about</name>
@@ -294,6 +310,11 @@ P or Pause pauses the game and resumes it.
         <comment>the unit after the game&apos;s time in seconds</comment>
         <translation>s</translation>
     </message>
+    <message>
+        <source>Мины</source>
+        <comment>the mines axis as a screen reader reads it, in one word</comment>
+        <translation>Mines</translation>
+    </message>
 </context>
 <context>
     <name>НастройкаЗвука</name>
@@ -324,6 +345,85 @@ P or Pause pauses the game and resumes it.
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Озвучка</name>
+    <message>
+        <source>пусто</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>взорванная мина</source>
+        <translation>exploded mine</translation>
+    </message>
+    <message>
+        <source>мина</source>
+        <translation>mine</translation>
+    </message>
+    <message>
+        <source>неверный флаг</source>
+        <translation>wrong flag</translation>
+    </message>
+    <message>
+        <source>флаг</source>
+        <translation>flag</translation>
+    </message>
+    <message>
+        <source>закрыта</source>
+        <translation>closed</translation>
+    </message>
+    <message>
+        <source>строка %1, столбец %2</source>
+        <translation>row %1, column %2</translation>
+    </message>
+    <message>
+        <source>Поле</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>строк: %1, столбцов: %2, мин: %3</source>
+        <translation>rows: %1, columns: %2, mines: %3</translation>
+    </message>
+    <message>
+        <source>Осталось мин: %1</source>
+        <translation>Mines left: %1</translation>
+    </message>
+    <message>
+        <source>Время: %1</source>
+        <translation>Time: %1</translation>
+    </message>
+    <message>
+        <source>Открыто клеток: %1</source>
+        <translation>Cells opened: %1</translation>
+    </message>
+    <message>
+        <source>Поставлено флагов: %1</source>
+        <translation>Flags set: %1</translation>
+    </message>
+    <message>
+        <source>Победа: %1</source>
+        <translation>Victory: %1</translation>
+    </message>
+    <message>
+        <source>Мина. Игра проиграна</source>
+        <translation>A mine. Game lost</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Помечено мин по секундам, всего мин: %1</source>
+        <translation>Mines flagged by second, mines in all: %1</translation>
+    </message>
+    <message>
+        <source>%1 с: %2</source>
+        <translation>%1 s: %2</translation>
+    </message>
+    <message>
+        <source>%1–%2 с: %3</source>
+        <translation>%1–%2 s: %3</translation>
     </message>
 </context>
 <context>
@@ -473,6 +573,79 @@ Your name:</translation>
     <message>
         <source>Другие поля</source>
         <translation>Other boards</translation>
+    </message>
+    <message>
+        <source>Файл статистики %1 был повреждён и перенесён в %2; статистика начата заново.</source>
+        <translation>The statistics file %1 was damaged and has been moved to %2; the statistics start afresh.</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>&amp;Времена</source>
+        <translation>&amp;Times</translation>
+    </message>
+    <message>
+        <source>&amp;Статистику</source>
+        <translation>&amp;Statistics</translation>
+    </message>
+    <message>
+        <source>В&amp;сё</source>
+        <translation>&amp;Both</translation>
+    </message>
+    <message>
+        <source>Сыграно: %1, выиграно: %2 (%3 %)
+Побед подряд: %4, наибольшая серия: %5
+Среднее время победы: %6</source>
+        <translation>Played: %1, won: %2 (%3 %)
+Wins in a row: %4, longest run: %5
+Average winning time: %6</translation>
+    </message>
+    <message>
+        <source>Что сбросить на поле «%1»?</source>
+        <translation>What should be reset on the board “%1”?</translation>
+    </message>
+    <message>
+        <source>Эта игра — практика (поле сыграно снова или выбрано по номеру): она не входит ни в рекорды, ни в статистику</source>
+        <translation>This game is practice (a board played again or chosen by its number): it counts in neither the records nor the statistics</translation>
+    </message>
+    <message>
+        <source>Статистика не записана:
+%1</source>
+        <translation>The statistics were not saved:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Подсказка</name>
+    <message>
+        <source>Подсказки нет: доску не сосчитать быстро</source>
+        <translation>No hint: the board cannot be counted quickly</translation>
+    </message>
+    <message>
+        <source>Подсказка: безопасна клетка %1, %2 (столбец, ряд); эта игра без рекордов</source>
+        <translation>Hint: cell %1, %2 (column, row) is safe; this game records nothing</translation>
+    </message>
+    <message>
+        <source>Подсказка: все закрытые клетки — мины, отметьте флагом клетку %1, %2 (столбец, ряд); эта игра без рекордов</source>
+        <translation>Hint: every closed cell is a mine, flag cell %1, %2 (column, row); this game records nothing</translation>
+    </message>
+    <message>
+        <source>Нужна догадка: безопасной клетки нет; меньше всего риска у клетки %1, %2 (столбец, ряд): мина там с вероятностью %3 %; эта игра без рекордов</source>
+        <translation>A guess is needed: no cell is safe; cell %1, %2 (column, row) is the least risky, with a %3 % chance of a mine; this game records nothing</translation>
+    </message>
+    <message>
+        <source>Доску без угадывания заложить не удалось: на этой может понадобиться догадка</source>
+        <translation>A board without guessing could not be laid: this one may need a guess</translation>
+    </message>
+    <message>
+        <source>Ход был вынужден: безопасной клетки не оставалось, мина там была с вероятностью %1 %</source>
+        <translation>The press was forced: no cell was safe, and that one held a mine with a %1 % chance</translation>
+    </message>
+    <message>
+        <source>Ход не был вынужден: безопасной была, например, клетка %1, %2 (столбец, ряд)</source>
+        <translation>The press was not forced: cell %1, %2 (column, row), for one, was safe</translation>
     </message>
 </context>
 <context>

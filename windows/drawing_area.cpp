@@ -54,7 +54,13 @@ void ОбластьРисования::paintEvent(QPaintEvent* e) {
                              панель_.bottom() - середина),
                        Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, ниже);
         }
-    } else if (!курсор_.isEmpty() && r.intersects(курсор_)) {
+    } else if (!подсказка_.isEmpty() && r.intersects(подсказка_)) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(цветПодсказки_, 2));
+        p.drawRect(QRectF(подсказка_).adjusted(6, 6, -5, -5));
+    }
+    if (!(!панель_.isEmpty() && r.intersects(панель_)) && !курсор_.isEmpty() &&
+        r.intersects(курсор_)) {
         // Two pixels of yellow just inside the cell's grid lines, and one of black inside
         // them, so that it shows on the light cells as on the dark ones.
         p.setBrush(Qt::NoBrush);
@@ -82,6 +88,14 @@ void ОбластьРисования::ПоказатьКурсор(const QRect&
     update(курсор_);
     курсор_ = клетка;
     update(курсор_);
+}
+
+void ОбластьРисования::ПоказатьПодсказку(const QRect& клетка, const QColor& цвет) {
+    if (клетка == подсказка_ && цвет == цветПодсказки_) return;
+    update(подсказка_);
+    подсказка_ = клетка;
+    цветПодсказки_ = цвет;
+    update(подсказка_);
 }
 
 void ОбластьРисования::ПоказатьПанель(const QRect& панель, const QString& текст) {

@@ -24,7 +24,10 @@ class ОбластьРисования final : public QWidget {
     // rules made it. An empty rectangle takes each away. In logical pixels.
     void ПоказатьКурсор(const QRect& клетка);
     void ПоказатьПанель(const QRect& панель, const QString& текст);
+    // The hint's ring, inside the cursor's frame so both show on one cell.
+    void ПоказатьПодсказку(const QRect& клетка, const QColor& цвет);
     QRect Курсор() const { return курсор_; }
+    QRect Подсказка() const { return подсказка_; }
     // Whether the area has painted a frame yet.
     bool Показана() const { return показана_; }
     QRect Панель() const { return панель_; }
@@ -41,6 +44,8 @@ class ОбластьРисования final : public QWidget {
     QRect курсор_;
     QRect панель_;
     QString текстПанели_;
+    QRect подсказка_;
+    QColor цветПодсказки_;
     bool показана_ = false;
 };
 
@@ -48,6 +53,8 @@ class ОбластьРисования final : public QWidget {
 class КнопкаКартинка final : public QLabel {
   public:
     КнопкаКартинка(QWidget* родитель, std::function<void()> щелчок);
+    // What a click does, for the press action of assistive technology.
+    void Щёлкнуть() { щелчок_(); }
 
   protected:
     void mousePressEvent(QMouseEvent* e) override;

@@ -1,12 +1,15 @@
 #include "windows/main_window.h"
 
 #include "core/geometry.h"
+#include "dialogs/fonts.h"
 #include "drawing/painters.h"
 #include "platform/key_places.h"
+#include "platform/records.h"
+#include "rules/hint.h"
 #include "rules/play_options.h"
 #include "rules/rules.h"
+#include "windows/accessible_board.h"
 #include "windows/drawing_area.h"
-#include "dialogs/fonts.h"
 #include "windows/message_line.h"
 
 #include <QApplication>
@@ -131,6 +134,7 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                                Qt::MSWindowsFixedSizeDialogHint),
       игра_(игра), окна_(std::move(окна)), настройки_(std::move(настройки)) {
+    ДоступностьИгры::УстановитьФабрику();
     setWindowTitle(QCoreApplication::translate("Form1", "Мирвак"));
     поверхность_ = std::make_unique<ПоверхностьQt>(
         [this] { return palette().color(QPalette::Window); }, Шрифты::Окна());
@@ -172,6 +176,11 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
         строка_->Показать(сообщения_);
         ПодогнатьШирину();
     };
+    // The board takes the keyboard, so a screen reader follows it; the keys still reach Form1.
+    область_->setFocusPolicy(Qt::StrongFocus);
+    доступность_ = std::make_unique<ДоступностьИгры>(
+        игра_, область_, счётчикМин_, секунды_, static_cast<КнопкаКартинка*>(картинка_),
+        [this] { return курсор_; });
 
     таймер_.setInterval(1000);
     // Precise: a coarse timer may shift each second by 5 %, and the phase kept over a pause
@@ -194,6 +203,7 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
 }
 
 Form1::~Form1() {
+    доступность_.reset(); // before the widgets it reads
     if (игра_.окно == поверхность_.get()) игра_.окно = nullptr;
     if (игра_.форма == this) игра_.форма = nullptr;
 }
@@ -226,6 +236,10 @@ void Form1::СоздатьМеню() {
     пунктПаузы_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
     // The check mark follows the pause, not the click.
     connect(пунктПаузы_, &QAction::triggered, this, [this] { Пауза_Click(); });
+    auto* подсказка = игра->addAction(QCoreApplication::translate("Form1", "Подска&зка"));
+    подсказка->setObjectName(QStringLiteral("Подсказка"));
+    подсказка->setShortcut(Qt::Key_H);
+    connect(подсказка, &QAction::triggered, this, [this] { Подсказка_Click(); });
     игра->addSeparator()->setObjectName(QStringLiteral("Tire"));
     auto пункт = [&](const char* имя, const QString& подпись, auto обработчик) {
         auto* a = игра->addAction(подпись);
@@ -275,7 +289,7 @@ void Form1::СоздатьМеню() {
     о->setObjectName(QStringLiteral("ОПрограмме"));
     connect(о, &QAction::triggered, this, [this] { ОПрограмме_Click(); });
     // Shortcuts must work while the menus are closed.
-    addActions({новая, пунктПаузы_, безЗвука_, выход});
+    addActions({новая, пунктПаузы_, подсказка, безЗвука_, выход});
 
     стильМеню_ = new СтильМеню;
     стильМеню_->setParent(this);
@@ -383,6 +397,10 @@ void Form1::УстановитьПараметр(bool ФайлПараметро
         ПрименитьВид();
         Нарисовать();
     }
+    if (изменён && поле == &ФайлПараметров::Параметры::ВопросительныеЗнаки && !включён) {
+        Логический::СнятьВсеВопросы(игра_);
+        Нарисовать();
+    }
 }
 
 void Form1::ПрименитьВид() {
@@ -444,8 +462,12 @@ void Form1::НоваяИграИлиОбычная() {
     секундомер_.Сброс();
     пунктПаузы_->setChecked(false);
     область_->ПоказатьПанель({}, {});
+    доступность_->ПаузаИзменилась(false);
     зажата_ = false; // every new game shows the resting face
     сообщения_.НоваяИгра();
+    Учесть(учёт_.Бросить()); // the game left for this one
+    область_->ПоказатьПодсказку({}, {});
+    подсказкаБыла_ = false;
     try {
         Логический::НоваяИгра(игра_);
     } catch (const std::invalid_argument& ошибка) {
@@ -459,8 +481,10 @@ void Form1::НоваяИграИлиОбычная() {
     }
     if (игра_.случайные) номерПоля_ = игра_.случайные->Номер();
     практика_ = std::exchange(поНомеру_, false);
+    учёт_.Начать({игра_.Ширина, игра_.Высота, игра_.ЧислоМин}, практика_);
     курсор_ = Логический::НаДоске(игра_, курсор_);
     ПоказатьКурсор();
+    доступность_->НоваяИгра();
 }
 
 void Form1::Newgame_Click() {
@@ -561,13 +585,25 @@ void Form1::Form_MouseDown(std::int16_t кнопка, std::int16_t shift, float 
     const float полоса = Геометрия::Полоса;
     зажата_ = X >= s && X <= (игра_.Ширина + 1) * s && Y >= s + полоса &&
               Y <= (игра_.Высота + 1) * s + полоса;
-    Логический::НажатиеСВариантами(игра_, ВариантыИгры(), кнопка, shift, X, Y);
+    СнятьПодсказку();
+    const bool шла = игра_.ИдётИгра == -1;
+    bool неВышло = false;
+    Сходить([&] {
+        неВышло = Логический::НажатиеСВариантами(игра_, ВариантыИгры(), кнопка, shift, X, Y);
+    });
+    ПроследитьИгру();
     ОбновитьЛицо();
+    ПослеХода(шла, неВышло);
 }
 
 void Form1::Form_KeyPress(std::int16_t код) {
     if (модальных_ || пауза_.Идёт()) return;
-    Логический::НажатиеКлавиши(игра_, код);
+    if (код == 32) СнятьПодсказку();
+<<<<<<< HEAD
+    Сходить([&] { Логический::НажатиеКлавиши(игра_, код); });
+=======
+    Логический::КлавишаСВариантами(игра_, ВариантыИгры(), код);
+>>>>>>> main
     ОбновитьЛицо();
 }
 
@@ -575,16 +611,136 @@ void Form1::Курсор_KeyDown(Логический::ХодКурсора хо
     if (модальных_ || пауза_.Идёт()) return;
     курсор_ = Логический::Сдвинуть(игра_, курсор_, ход);
     ПоказатьКурсор();
+    доступность_->КурсорСдвинут();
 }
 
 void Form1::Enter_KeyDown() {
     if (модальных_ || пауза_.Идёт()) return;
-    Логический::ОткрытьПодКурсором(игра_, ВариантыИгры(), курсор_);
+    СнятьПодсказку();
+    const bool шла = игра_.ИдётИгра == -1;
+    bool неВышло = false;
+    Сходить([&] { неВышло = Логический::ОткрытьПодКурсором(игра_, ВариантыИгры(), курсор_); });
+    ПроследитьИгру();
+    ПослеХода(шла, неВышло);
 }
 
 void Form1::Флаг_KeyDown() {
     if (модальных_ || пауза_.Идёт()) return;
-    Логический::ФлагПодКурсором(игра_, ВариантыИгры(), курсор_);
+    СнятьПодсказку();
+    Сходить([&] { Логический::ФлагПодКурсором(игра_, ВариантыИгры(), курсор_); });
+}
+
+template <class Ход> void Form1::Сходить(Ход&& ход) {
+    доступность_->ПередХодом();
+    ход();
+    доступность_->ПослеХода();
+}
+
+QRect Form1::КлеткаВПикселях(int x, int y) const {
+    const auto [x0, y0] = Геометрия::Угол(x, y, игра_.РазмерКлетки);
+    const int край = ВПиксели(static_cast<float>(игра_.РазмерКлетки));
+    return QRect(QPoint(ВПиксели(x0), ВПиксели(y0)), QSize(край, край));
+}
+
+namespace {
+// The hint's colours, each its own: nothing else on the board is drawn in them.
+const QColor ЦветБезопасной(0, 255, 0);
+const QColor ЦветДогадки(255, 128, 0);
+const QColor ЦветМины(255, 0, 255);
+
+Сообщение Текст(const char* шаблон, std::vector<std::string> части) {
+    return {"Подсказка", шаблон, std::move(части)};
+}
+} // namespace
+
+void Form1::СнятьПодсказку() {
+    область_->ПоказатьПодсказку({}, {});
+    сообщения_.Убрать(СтрокаСообщений::Слот::Подсказка);
+    сообщения_.Убрать(СтрокаСообщений::Слот::Догадка);
+}
+
+void Form1::Подсказка_Click() {
+    if (модальных_ || пауза_.Идёт() || игра_.ИдётИгра != -1) return;
+    const auto п = Логический::НайтиПодсказку(игра_, ВариантыИгры());
+    using Вид = Логический::Подсказка::Вид;
+    СнятьПодсказку();
+    if (п.вид == Вид::Нет) {
+        сообщения_.Задать(
+            СтрокаСообщений::Слот::Подсказка,
+            Текст(MIRVAK_TR_NOOP("Подсказка", "Подсказки нет: доску не сосчитать быстро"), {}));
+        return;
+    }
+    подсказкаБыла_ = true;
+    const std::string x = std::to_string(п.x), y = std::to_string(п.y);
+    switch (п.вид) {
+    case Вид::Безопасна:
+        область_->ПоказатьПодсказку(КлеткаВПикселях(п.x, п.y), ЦветБезопасной);
+        сообщения_.Задать(
+            СтрокаСообщений::Слот::Подсказка,
+            Текст(MIRVAK_TR_NOOP(
+                      "Подсказка",
+                      "Подсказка: безопасна клетка %1, %2 (столбец, ряд); эта игра без рекордов"),
+                  {x, y}));
+        break;
+    case Вид::Мина:
+        область_->ПоказатьПодсказку(КлеткаВПикселях(п.x, п.y), ЦветМины);
+        сообщения_.Задать(
+            СтрокаСообщений::Слот::Подсказка,
+            Текст(MIRVAK_TR_NOOP("Подсказка",
+                                 "Подсказка: все закрытые клетки — мины, отметьте флагом клетку "
+                                 "%1, %2 (столбец, ряд); эта игра без рекордов"),
+                  {x, y}));
+        break;
+    case Вид::Догадка:
+        область_->ПоказатьПодсказку(КлеткаВПикселях(п.x, п.y), ЦветДогадки);
+        сообщения_.Задать(
+            СтрокаСообщений::Слот::Догадка,
+            Текст(MIRVAK_TR_NOOP(
+                      "Подсказка",
+                      "Нужна догадка: безопасной клетки нет; меньше всего риска у клетки %1, %2 "
+                      "(столбец, ряд): мина там с вероятностью %3 %; эта игра без рекордов"),
+                  {x, y, std::to_string(Логический::Процент(п.шанс))}));
+        break;
+    case Вид::Нет:
+        break;
+    }
+    // The keyboard's cursor goes to the cell: Enter or F then presses it.
+    курсор_ = Логический::Курсор{true, п.x, п.y};
+    ПоказатьКурсор();
+}
+
+void Form1::ПослеХода(bool шлаИгра, bool безДогадокНеВышло) {
+    if (безДогадокНеВышло)
+        сообщения_.Задать(
+            СтрокаСообщений::Слот::БезДогадок,
+            Текст(
+                MIRVAK_TR_NOOP(
+                    "Подсказка",
+                    "Доску без угадывания заложить не удалось: на этой может понадобиться догадка"),
+                {}));
+    if (!шлаИгра || игра_.ИдётИгра != 0 || игра_.ПодорванаX == 0) return;
+    // Counting takes longer than a press may: after the press's own repaint.
+    QTimer::singleShot(0, this, [this] {
+        if (игра_.ИдётИгра != 0 || игра_.ПодорванаX == 0) return; // a new game came first
+        const auto р = Логический::РазобратьПроигрыш(игра_);
+        if (!р.известен) return;
+        if (р.вынужден) {
+            сообщения_.Задать(
+                СтрокаСообщений::Слот::Проигрыш,
+                Текст(MIRVAK_TR_NOOP("Подсказка", "Ход был вынужден: безопасной клетки не "
+                                                  "оставалось, мина там была с вероятностью %1 %"),
+                      {std::to_string(Логический::Процент(р.шанс))}));
+            return;
+        }
+        область_->ПоказатьПодсказку(КлеткаВПикселях(р.x, р.y), ЦветБезопасной);
+        сообщения_.Задать(
+            СтрокаСообщений::Слот::Проигрыш,
+            Текст(
+                MIRVAK_TR_NOOP(
+                    "Подсказка",
+                    "Ход не был вынужден: безопасной была, например, клетка %1, %2 (столбец, ряд)"),
+                {std::to_string(р.x), std::to_string(р.y)}));
+    });
 }
 
 void Form1::ПоказатьКурсор() {
@@ -622,6 +778,7 @@ void Form1::Приостановить() {
     область_->ПоказатьПанель(ПанельПаузы(),
                              QCoreApplication::translate("Form1", "Пауза") + QLatin1Char('\n') +
                                  QCoreApplication::translate("Form1", "P или щелчок — продолжить"));
+    доступность_->ПаузаИзменилась(true);
 }
 
 void Form1::Продолжить() {
@@ -630,6 +787,7 @@ void Form1::Продолжить() {
     секундомер_.Продолжить();
     пунктПаузы_->setChecked(false);
     область_->ПоказатьПанель({}, {});
+    доступность_->ПаузаИзменилась(false);
 }
 
 void Form1::Timer1_Timer() {
@@ -671,6 +829,8 @@ void Form1::keyPressEvent(QKeyEvent* e) {
         // The P of a layout without Latin letters, where the menu's shortcut did not catch it.
         if (КлавишаНаМесте(e, Qt::Key_P, u'з', 33)) return Пауза_Click();
         if (КлавишаНаМесте(e, Qt::Key_M, u'ь', 58)) return БезЗвука_Click();
+        // H: the Russian layout puts Р there.
+        if (КлавишаНаМесте(e, Qt::Key_H, u'р', 43)) return Подсказка_Click();
     }
     // The shortcut and the menus' access keys on a layout of the other alphabet, where Qt
     // finds no Latin Q (a Russian layout alone) or no letter of the menus' language.
@@ -687,10 +847,28 @@ void Form1::keyPressEvent(QKeyEvent* e) {
         QMainWindow::keyPressEvent(e);
 }
 
+void Form1::ПроследитьИгру() {
+    if (игра_.ИдётИгра == 0 && игра_.ПодорванаX != 0) return Учесть(учёт_.Проигрыш());
+    if (игра_.ИдётИгра != -1 || учёт_.Начата()) return;
+    for (int x = 1; x <= игра_.Ширина; ++x)
+        for (int y = 1; y <= игра_.Высота; ++y)
+            if (Клетки::Открыта(игра_.Поле(x, y))) return учёт_.Открыта();
+}
+
+void Form1::Учесть(const std::optional<Статистика::Итог>& итог) {
+    // A game played with a hint is practice: it counts nowhere.
+    if (итог && !подсказкаБыла_ && настройки_.учестьИгру) настройки_.учестьИгру(*итог);
+}
+
+void Form1::БроситьИгру() {
+    Учесть(учёт_.Бросить());
+}
+
 void Form1::Form_Unload() {
     if (сохранено_) return;
     сохранено_ = true;
     таймер_.stop();
+    БроситьИгру();
     if (настройки_.сохранить) настройки_.сохранить(игра_);
 }
 
@@ -721,6 +899,10 @@ bool Form1::event(QEvent* e) {
     case QEvent::WindowActivate:
         // Not before the first frame: the new game of the start has just drawn the board.
         if (!модальных_ && область_->Показана()) Нарисовать();
+        if (!модальных_) {
+            область_->setFocus(Qt::ActiveWindowFocusReason);
+            доступность_->ФокусНаДоске();
+        }
         break;
     case QEvent::Show:
         if (windowHandle() && !следимЗаЭкраном_) {
@@ -772,10 +954,15 @@ void Form1::Часы(bool включены) {
 void Form1::ПоказатьПобеду() {
     ОбновитьЛицо(); // pleased behind the victory window
     // A win counts once, only when a press of this game started the stopwatch, and never on a
-    // practice board.
-    const bool засчитана = секундомер_.Запущен() && !секундомер_.Остановлен();
+    // practice board or after a hint.
+    const bool засчитана = секундомер_.Запущен() && !секундомер_.Остановлен() && !подсказкаБыла_;
     секундомер_.Стоп();
     const std::int64_t мс = секундомер_.Прошло();
+    // Read before the victory window takes the screen reader's attention.
+    доступность_->Победа(QString::fromStdString(Рекорды::ТекстВремени(
+        засчитана || мс > 0 ? мс : std::int64_t{игра_.Секунды} * 1000,
+        QCoreApplication::translate("ОкноРекордов", Рекорды::ШаблонВремени).toStdString())));
+    Учесть(учёт_.Победа(мс));
     std::function<void(QWidget*)> потом;
     if (засчитана && !практика_ && окна_.рекорд) потом = окна_.рекорд(мс);
     Модально(окна_.победа);

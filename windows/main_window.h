@@ -6,6 +6,7 @@
 #include "core/twips.h"
 #include "platform/message_line.h"
 #include "platform/options.h"
+#include "platform/statistics.h"
 #include "platform/stopwatch.h"
 #include "rules/pause.h"
 #include "rules/play_options.h"
@@ -47,9 +48,12 @@ struct ХранилищеНастроек {
     std::function<void(const Игра&)> сохранить;
     std::function<ФайлПараметров::Параметры()> загрузитьПараметры;            // at the start
     std::function<void(const ФайлПараметров::Параметры&)> сохранитьПараметры; // at each change
+    // statistics.ini: each game that counts, as it ends, before any window opens.
+    std::function<void(const Статистика::Итог&)> учестьИгру;
 };
 
 class ОбластьРисования;
+class ДоступностьИгры;
 class СтрокаОкна;
 
 class Form1 final : public QMainWindow, public ОкноИгры {
@@ -85,6 +89,9 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void Рекорды_Click();
     // Пауза, P or the Pause key: pauses a game in progress, or resumes it.
     void Пауза_Click();
+    // Подсказка, H: outlines a cell the board proves safe, or the least risky one; the game
+    // then records nothing.
+    void Подсказка_Click();
     // The keyboard's play: the cursor keys, Enter and the flag key F.
     void Курсор_KeyDown(Логический::ХодКурсора ход);
     void Enter_KeyDown();
@@ -100,6 +107,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QLabel* Label1(int индекс) const { return индекс == 0 ? счётчикМин_ : секунды_; }
     QLabel* Image1() const { return картинка_; }
     QTimer& Timer1() { return таймер_; }
+    // What assistive technology sees of the board and the game.
+    ДоступностьИгры& Доступность() const { return *доступность_; }
     QWidget* Область() const;
     // Runs что once, just after the board's first frame has reached the screen.
     void ПриПервомКадре(std::function<void()> что);
@@ -112,6 +121,9 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     // which the program's wiring knows).
     std::uint64_t НомерПоля() const { return номерПоля_; }
     bool Практика() const { return практика_; }
+    // The game in play left unfinished now (the session ends, the display is gone): counted
+    // as lost once a cell was opened, and not again.
+    void БроситьИгру();
     // The submenu Параметры of the Игра menu, and the options it shows.
     QMenu* МенюПараметров() const { return менюПараметров_; }
     const ФайлПараметров::Параметры& Параметры() const { return параметры_; }
@@ -160,6 +172,14 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void Продолжить();
     void ПоказатьКурсор();
     QRect ПанельПаузы() const;
+    // A move of the player, told to assistive technology by what it changed.
+    template <class Ход> void Сходить(Ход&& ход);
+    QRect КлеткаВПикселях(int x, int y) const;
+    // Before a press or key that changes the board: the hint's ring and lines are stale after it.
+    void СнятьПодсказку();
+    // After one: the line for a board without guessing that could not be laid, and the look
+    // back at a loss, which waits for the press's own repaint.
+    void ПослеХода(bool шлаИгра, bool безДогадокНеВышло);
 
     Игра& игра_;
     МодальныеОкна окна_;
@@ -185,8 +205,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     Логический::БыстраяТишина тишина_;
     Логический::Пауза пауза_;
     Логический::Курсор курсор_;
-    QRect изменено_;    // the drawing changed since the last update, in logical pixels
-    QSize размерДоски_; // the drawing area the board's layout asks for, in logical pixels
+    QRect изменено_;       // the drawing changed since the last update, in logical pixels
+    QSize размерДоски_;    // the drawing area the board's layout asks for, in logical pixels
     int ширинаПолосы_ = 0; // the width the counters and the picture need, in logical pixels
     СтрокаСообщений сообщения_;
     СтрокаОкна* строка_ = nullptr;
@@ -198,4 +218,10 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     std::uint64_t номерПоля_ = 0;
     bool практика_ = false;
     bool поНомеру_ = false; // the next new game is one of ИгратьНомер
+    std::unique_ptr<ДоступностьИгры> доступность_;
+    Статистика::Учёт учёт_;
+    // After anything that may have opened a cell or lost the game: the statistics follow.
+    void ПроследитьИгру();
+    void Учесть(const std::optional<Статистика::Итог>& итог);
+    bool подсказкаБыла_ = false; // in this game: it records nothing
 };

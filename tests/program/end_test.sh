@@ -2,10 +2,11 @@
 # The real program under Xvfb, ended from outside: SIGTERM, SIGHUP and SIGINT write the
 # settings as Выход does and end it with status 0, also with a modal window open; when
 # the X server goes away the settings are written before the program ends.
-# Usage: end_test.sh BUILD_DIR
+# Usage: end_test.sh BUILD_DIR SESSION_MANAGER_PROGRAM
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
+session_manager=$2
 . "$here/lib.sh"
 export SDL_AUDIODRIVER=dummy
 
@@ -42,6 +43,28 @@ for signal in TERM HUP INT; do
   [ "$status" -eq 0 ] || fail "SIG$signal: exit status $status"
   expect_ini "$dir/game.ini" '1\r\n2\r\n16\r\n16\r\n40\r\n' || fail "SIG$signal: settings not written"
 done
+
+# The session asks the game to save (as a desktop's session does before it ends): game.ini holds
+# what the game holds at once, while the game goes on.
+rm -f "$dir/game.ini" "$dir/save"
+"$session_manager" "$dir/save" >"$dir/session.log" 2>&1 &
+sm=$!
+poll 5 grep -q '^SESSION_MANAGER=' "$dir/session.log" || fail "the session manager did not start"
+# Its local socket only.
+SESSION_MANAGER=$(sed -n 's/^SESSION_MANAGER=//p' "$dir/session.log" | tr ',' '\n' | grep '^local/' | head -n 1)
+export SESSION_MANAGER
+start "$dir" --seed 5
+poll 10 grep -q '^registered' "$dir/session.log" || fail "the game did not join the session"
+choose_amateur
+: >"$dir/save"
+poll 10 grep -q '^saved 1' "$dir/session.log" || fail "the game did not answer the session's save"
+expect_ini "$dir/game.ini" '1\r\n2\r\n16\r\n16\r\n40\r\n' || fail "the session's save did not write game.ini"
+kill -0 "$GAME_PID" || fail "the game ended at the session's save"
+unset SESSION_MANAGER
+kill -s TERM "$GAME_PID"
+wait_exit 5 || fail "SIGTERM after the session's save"
+kill "$sm" 2>/dev/null || true
+wait "$sm" 2>/dev/null || true
 
 # The field size dialog open, with entries typed but not confirmed: the game holds level 4
 # (Другой is chosen as the dialog opens) and the 16 × 16 board; the entries are not taken.

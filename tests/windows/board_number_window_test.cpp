@@ -1,4 +1,5 @@
-// Form1 and a board's number: playing the board again, choosing one by number, and the dialog.
+// Form1 and what a board's games are: its number, played again or chosen by it (practice), the
+// dialog of the number, and each game's end handed to the statistics.
 #include "core/random.h"
 #include "rules/rules.h"
 #include "tests/support/board_pixels.h"
@@ -44,6 +45,7 @@ struct ОкноСНомером {
     std::optional<std::uint64_t> ответ; // what the stand-in of Номер поля answers
     std::vector<std::uint64_t> показано;
     int рекордов = 0;
+    std::vector<Статистика::Итог> итоги;
     std::unique_ptr<Form1> форма;
 
     ОкноСНомером() {
@@ -60,6 +62,7 @@ struct ОкноСНомером {
         };
         ХранилищеНастроек хранилище;
         хранилище.загрузить = НовичокБезЗвука;
+        хранилище.учестьИгру = [this](const Статистика::Итог& и) { итоги.push_back(и); };
         форма =
             std::make_unique<Form1>(игра, окна, хранилище, QImage(24, 22, QImage::Format_RGB32));
         форма->Form_Load();
@@ -127,6 +130,67 @@ TEST(Form1НомерПоля, APracticeWinRecordsNothing) {
     QTest::keyClick(о.форма.get(), Qt::Key_F2);
     выиграть();
     EXPECT_EQ(о.рекордов, 1);
+}
+
+TEST(Form1Статистика, AWinALossAndAGameLeftAfterItsFirstPressEachCountOnceAsTheyEnd) {
+    ОкноСНомером о;
+    // A game counts on the board it was started on (the pictures below only lay cells).
+    const Рекорды::Доска новичок{8, 8, 10}, картинка{8, 2, 1}, любитель{16, 16, 40};
+    auto нажать = [&](int x, int y) {
+        QTest::mouseClick(о.форма->Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(x, y));
+    };
+    // A new game before any press: nothing.
+    QTest::keyClick(о.форма.get(), Qt::Key_F2);
+    EXPECT_TRUE(о.итоги.empty());
+
+    // Lost on a mine: counted at the press.
+    РазложитьДоску(о.игра, {"x . . . . . . .", ". . . . . . . ."});
+    нажать(1, 1);
+    ASSERT_EQ(о.итоги.size(), 1u);
+    EXPECT_EQ(о.итоги[0], (Статистика::Итог{новичок, false, 0}));
+
+    // Left after a cell was opened: lost when the next game starts; a flag alone opens nothing.
+    QTest::keyClick(о.форма.get(), Qt::Key_F2); // the size of the picture, 8 × 2 with 1 mine
+    EXPECT_EQ(о.итоги.size(), 1u);
+    QTest::mouseClick(о.форма->Область(), Qt::RightButton, {}, ЦентрКлеткиВПикселях(2, 2));
+    QTest::keyClick(о.форма.get(), Qt::Key_F2);
+    EXPECT_EQ(о.итоги.size(), 1u);
+    РазложитьДоску(о.игра, {". . . . . . . .", ". . . . . . . x"});
+    нажать(1, 1);
+    о.форма->Пункт("Любитель")->trigger();
+    ASSERT_EQ(о.итоги.size(), 2u);
+    EXPECT_EQ(о.итоги[1], (Статистика::Итог{картинка, false, 0}));
+
+    // A win, on the board it was played on, counted before the victory window.
+    РазложитьДоску(о.игра, {"o o .", "x x x"});
+    о.игра.Высота = 1;
+    о.игра.ЧислоМин = 0;
+    нажать(3, 1);
+    ASSERT_EQ(о.итоги.size(), 3u);
+    EXPECT_EQ(о.итоги[2].доска, любитель);
+    EXPECT_TRUE(о.итоги[2].победа);
+
+    // Left by the end of the program: counted once, however many ends follow.
+    о.форма->Пункт("Новичок")->trigger();
+    РазложитьДоску(о.игра, {"x . . . . . . .", ". x . . . . . .", ". . . . . . . ."});
+    нажать(1, 2); // a number: only this cell opens
+    EXPECT_EQ(о.итоги.size(), 3u);
+    о.форма->БроситьИгру();
+    о.форма->Form_Unload();
+    ASSERT_EQ(о.итоги.size(), 4u);
+    EXPECT_EQ(о.итоги[3], (Статистика::Итог{новичок, false, 0}));
+}
+
+TEST(Form1Статистика, APracticeGameCountsNowhere) {
+    ОкноСНомером о;
+    QTest::keyClick(о.форма.get(), Qt::Key_F3);
+    РазложитьДоску(о.игра, {"x . . . . . . .", ". . . . . . . ."});
+    QTest::mouseClick(о.форма->Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(1, 1));
+    о.ответ = 5;
+    о.форма->Пункт("НомерПоля")->trigger();
+    QTest::mouseClick(о.форма->Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(4, 4));
+    о.форма->Form_Unload();
+    EXPECT_TRUE(о.итоги.empty());
 }
 
 TEST(ОкноНомера, ShowsTheNumberToCopyAndRefusesABadEntryWithAMessage) {

@@ -380,13 +380,13 @@ TEST(ПаузаОкна, ПродолжениеНеТикаетСразу) {
 }
 
 // While paused, no key reaches the board, even with the cursor shown on a cell it would change:
-// Enter would open it, F flag it, Space flag the mine beside the open cell.
+// Enter would open it, F flag it, Space flag the mine that (2, 2)'s open block resolves.
 TEST(ПаузаОкна, КлавишиНеМеняютДоскуНаПаузе) {
     Окно о;
     РазложитьДоску(о.игра, {
-                               "o x . . . . . .",
-                               "o o . . . . . .",
-                               ". . . . . . . .",
+                               "o x o . . . . .",
+                               "o o o . . . . .",
+                               "o o o . . . . .",
                                ". . . . . . . .",
                                ". . . . . . . x",
                                ". . . . . . . .",
@@ -395,8 +395,8 @@ TEST(ПаузаОкна, КлавишиНеМеняютДоскуНаПаузе)
                            });
     о.Клетка(Qt::RightButton, 8, 8); // the clock runs; the flag goes on (8, 8) and back off
     о.Клетка(Qt::RightButton, 8, 8);
-    Клавиша(о, Qt::Key_Right); // the cursor on (4, 4), a closed cell with no mine
-    ASSERT_TRUE(о.форма->Курсор().виден);
+    Клавиша(о, Qt::Key_Right); // the cursor shows on (8, 8), the cell pressed last
+    ASSERT_EQ(о.форма->Курсор(), (Логический::Курсор{true, 8, 8}));
     Клавиша(о, Qt::Key_P);
     ASSERT_TRUE(о.форма->НаПаузе());
     const auto доска = КартинкаДоски(о.игра);
@@ -404,10 +404,12 @@ TEST(ПаузаОкна, КлавишиНеМеняютДоскуНаПаузе)
         Клавиша(о, к);
     EXPECT_EQ(КартинкаДоски(о.игра), доска);
     EXPECT_EQ(о.игра.ЧислоФлагов, 0);
+    // After the pause the same keys play.
     Клавиша(о, Qt::Key_P);
-    Клавиша(о, Qt::Key_Right);
-    Клавиша(о, Qt::Key_F);
-    EXPECT_EQ(о.игра.ЧислоФлагов, 1) << "after the pause the same keys play";
+    Клавиша(о, Qt::Key_Space);
+    EXPECT_EQ(о.игра.ЧислоФлагов, 1);
+    Клавиша(о, Qt::Key_Return);
+    EXPECT_EQ(о.игра.Поле(8, 8), Код::Открыта);
 }
 
 TEST(ПаузаОкна, НажатиеНаПанелиСнимаетПаузу) {
