@@ -120,14 +120,6 @@ std::string СтрокаЗаголовка(const Доска& д) {
            std::to_string(д.мины) + "]";
 }
 
-std::string ЦитатаСтроки(std::string_view строка) {
-    return Цитата(строка);
-}
-
-std::string_view БезПробеловПоКраям(std::string_view строка) {
-    return Обрезать(строка);
-}
-
 bool Годится(const Доска& д) {
     // As the settings file allows: beyond it a new game cannot lay the board out.
     return д.ширина >= 1 && д.ширина <= НаибольшаяШирина && д.высота >= 1 &&
