@@ -12,12 +12,14 @@
 #include "windows/about_box.h"
 #include "windows/board_number_dialog.h"
 #include "windows/field_size_dialog.h"
+#include "windows/help_window.h"
 #include "windows/main_window.h"
 #include "windows/pictures.h"
 #include "windows/records_window.h"
 #include "windows/victory_window.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QPixmap>
 #include <cstdio>
@@ -36,6 +38,14 @@ std::filesystem::path Путь(const QString& путь) {
 #endif
 }
 
+QString ВТекст(const std::filesystem::path& путь) {
+#ifdef _WIN32
+    return QString::fromStdWString(путь.wstring());
+#else
+    return QFile::decodeName(QByteArray(путь.c_str()));
+#endif
+}
+
 } // namespace
 
 std::optional<int> ОтветитьБезОкна(const Переводы& переводы, const ПараметрыЗапуска& параметры) {
@@ -46,7 +56,7 @@ std::optional<int> ОтветитьБезОкна(const Переводы& пер
                      текст(переводы.Перевести(параметры.текстОшибки)).constData(),
                      текст(переводы.Перевести(строка, ТекстИспользования())).constData(),
                      текст(переводы.Перевести(строка, QT_TRANSLATE_NOOP("КоманднаяСтрока",
-                                                                        "Try 'mirvak --help'.")))
+                                                                        "Подробнее: 'mirvak --help'.")))
                          .constData());
         return 2;
     }
@@ -76,7 +86,7 @@ int Играть(const char* программа, const ПараметрыЗап�
         argvДляQt.push_back(а.data());
     argvДляQt.push_back(nullptr);
     int argcДляQt = static_cast<int>(строкаДляQt.size());
-    ЗадержатьСообщенияQt();
+    ЗадержатьСообщенияQt(переводы);
     QApplication приложение(argcДляQt, argvДляQt.data());
     ОтпуститьСообщенияQt();
     QApplication::setApplicationName(QStringLiteral("mirvak"));
@@ -103,14 +113,15 @@ int Играть(const char* программа, const ПараметрыЗап�
     окна.звук = [&игра](QWidget* родитель) { НастройкаЗвука::Показать(игра, родитель); };
     окна.оПрограмме = [](QWidget* родитель) { about::Показать(родитель); };
     окна.номерПоля = [&игра](QWidget* родитель, std::uint64_t номер) {
-        const QString размер = QCoreApplication::translate("ОкноРекордов", "%1 × %2, %3 мин")
-                                   .arg(игра.Ширина)
-                                   .arg(игра.Высота)
-                                   .arg(игра.ЧислоМин);
+        const QString размер =
+            ОкноРекордов::НазваниеРазмера(игра.Ширина, игра.Высота, игра.ЧислоМин);
         return ОкноНомера::Спросить(номер, размер, родитель);
     };
     const auto места = ФайлНастроек::ВыбратьМеста(папкаПрограммы);
     const auto папкаНастроек = места.запись;
+    окна.справка = [&папкаНастроек](QWidget* родитель) {
+        ОкноСправки::Показать(ВТекст(папкаНастроек), родитель);
+    };
     // records.ini beside the game.ini that is written; nothing of it is read before a win or
     // the menu asks.
     Рекорды::Книга книга(папкаНастроек);

@@ -48,6 +48,20 @@ std::string Цитата(std::string_view текст) {
     return итог + "»";
 }
 
-std::string Сообщение::Текст() const {
+namespace {
+Переводчик переводчик = nullptr;
+} // namespace
+
+void УстановитьПереводчик(Переводчик п) {
+    переводчик = п;
+}
+
+std::string ТекстИгрока(const char* контекст, const char* шаблон,
+                        const std::vector<std::string>& части) {
+    if (переводчик) return Подставить(переводчик(контекст, шаблон), части);
     return Подставить(шаблон, части);
+}
+
+std::string Сообщение::Текст() const {
+    return ТекстИгрока(контекст, шаблон, части);
 }

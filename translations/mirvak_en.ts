@@ -154,6 +154,10 @@
         <source>Подска&amp;зка</source>
         <translation>&amp;Hint</translation>
     </message>
+    <message>
+        <source>&amp;Как играть</source>
+        <translation>&amp;How to play</translation>
+    </message>
 </context>
 <context>
     <name>about</name>
@@ -193,56 +197,52 @@
 <context>
     <name>КоманднаяСтрока</name>
     <message>
-        <source>--seed needs a number</source>
-        <translation>--seed needs a number</translation>
-    </message>
-    <message>
-        <source>--seed needs a whole number from 0 to 18446744073709551615, not &apos;%1&apos;</source>
-        <translation>--seed needs a whole number from 0 to 18446744073709551615, not &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>unknown option &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Try &apos;mirvak --help&apos;.</source>
-        <translation>Try &apos;mirvak --help&apos;.</translation>
-    </message>
-    <message>
         <source>Мирвак %1</source>
         <translation>Mirvak %1</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; needs a value</source>
+        <source>--seed: нужно число</source>
+        <translation>--seed needs a number</translation>
+    </message>
+    <message>
+        <source>--seed: нужно целое число от 0 до 18446744073709551615, а не &apos;%1&apos;</source>
+        <translation>--seed needs a whole number from 0 to 18446744073709551615, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: нужно значение</source>
         <translation>&apos;%1&apos; needs a value</translation>
     </message>
     <message>
-        <source>unknown option &apos;%1&apos; (did you mean &apos;-%1&apos;?)</source>
+        <source>неизвестный параметр &apos;%1&apos; (может быть, &apos;-%1&apos;?)</source>
         <translation>unknown option &apos;%1&apos; (did you mean &apos;-%1&apos;?)</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
+        <source>неизвестный параметр &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>лишний аргумент &apos;%1&apos;</source>
         <translation>unexpected argument &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: mirvak [--seed N] [--help] [--version] [Qt options: -platform NAME, -style NAME, ...]</source>
+        <source>Использование: mirvak [--seed N] [--help] [--version] [параметры Qt: -platform ИМЯ, -style ИМЯ, ...]</source>
         <translation>Usage: mirvak [--seed N] [--help] [--version] [Qt options: -platform NAME, -style NAME, ...]</translation>
     </message>
     <message>
-        <source>Мирвак, a mine-clearing game.
+        <source>Мирвак, игра в разминирование поля.
 
-  --seed N    lay the mines of every new game from seed N instead of the time of
-              day: the same board every game, to practise or share a board
-  --help      show this help and exit
-  --version   show the version and exit
+  --seed N    раскладывать мины каждой новой игры по числу N, а не по времени
+              суток: в каждой игре то же поле, чтобы поупражняться или поделиться им
+  --help      показать эту справку и выйти
+  --version   показать версию и выйти
 
-Left button opens a cell, right button sets or takes off a flag, Space flags the
-mines around every fully resolved cell, F2 starts a new game, Ctrl+Q quits.
+Левая кнопка открывает клетку, правая ставит или снимает флажок, пробел ставит
+флажки вокруг каждой клетки, где всё ясно, F2 начинает новую игру, Ctrl+Q - выход.
 
-Keyboard: the arrow keys move a cursor over the board (the first press shows it on
-the centre cell); Home, End, Page Up and Page Down go to the first and last column
-and row; Enter opens the cell under the cursor, F flags it or takes the flag off.
-P or Pause pauses the game and resumes it.
+Клавиатура: стрелки двигают курсор по полю (первое нажатие ставит его в центр);
+Home, End, Page Up и Page Down ведут к первой и последней колонке и ряду; Enter
+открывает клетку под курсором, F ставит или снимает на ней флажок.
+P или Pause ставит игру на паузу и снимает с неё.
 </source>
         <translation>Mirvak, a mine-clearing game.
 
@@ -259,6 +259,18 @@ the centre cell); Home, End, Page Up and Page Down go to the first and last colu
 and row; Enter opens the cell under the cursor, F flags it or takes the flag off.
 P or Pause pauses the game and resumes it.
 </translation>
+    </message>
+    <message>
+        <source>mirvak: нет экрана: %1</source>
+        <translation>mirvak: no display: %1</translation>
+    </message>
+    <message>
+        <source>Подробнее: &apos;mirvak --help&apos;.</source>
+        <translation>Try &apos;mirvak --help&apos;.</translation>
+    </message>
+    <message>
+        <source>mirvak: нет экрана: задайте DISPLAY или WAYLAND_DISPLAY либо QT_QPA_PLATFORM</source>
+        <translation>mirvak: no display: set DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM</translation>
     </message>
 </context>
 <context>
@@ -575,6 +587,14 @@ Your name:</translation>
         <translation>Other boards</translation>
     </message>
     <message>
+        <source>%1 × %2, %3 мина</source>
+        <translation>%1 × %2, %3 mine</translation>
+    </message>
+    <message>
+        <source>%1 × %2, %3 мины</source>
+        <translation>%1 × %2, %3 mines</translation>
+    </message>
+    <message>
         <source>Файл статистики %1 был повреждён и перенесён в %2; статистика начата заново.</source>
         <translation>The statistics file %1 was damaged and has been moved to %2; the statistics start afresh.</translation>
     </message>
@@ -615,6 +635,161 @@ Average winning time: %6</translation>
 %1</source>
         <translation>The statistics were not saved:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ОкноСправки</name>
+    <message>
+        <source>Первое нажатие левой кнопки в игре никогда не попадает на мину: мины нажатой клетки и клеток вокруг неё сначала переносятся в другие места.</source>
+        <translation>The first left press of a game never hits a mine: the mines of the pressed cell and of the cells around it move elsewhere first.</translation>
+    </message>
+    <message>
+        <source>Средняя кнопка или левая и правая вместе на открытом числе, вокруг которого флагов столько же, сколько мин, открывают все остальные закрытые клетки вокруг. Неверный флаг там проигрывает игру.</source>
+        <translation>The middle button, or the left and right buttons together, on an open number with as many flags around it as mines opens every other closed cell around it. A wrong flag there loses the game.</translation>
+    </message>
+    <message>
+        <source>Поле во втором виде: читаемые числа, рисунки флагов и мин и лицо, которое отвечает на игру.</source>
+        <translation>The board in a second look: readable numbers, pictures for flags and mines, and a face that answers the game.</translation>
+    </message>
+    <message>
+        <source>Поле раскладывается при первом нажатии так, чтобы его можно было пройти одной логикой, без угадывания; первое нажатие всегда безопасно.</source>
+        <translation>The board is laid at the first press so that logic alone can clear it, with no guessing; the first press is always safe.</translation>
+    </message>
+    <message>
+        <source>Игра выиграна, как только открыты все клетки без мин, какими бы ни были флаги; оставшиеся мины помечаются флагами.</source>
+        <translation>The game is won as soon as every cell without a mine is open, whatever the flags; the mines left are flagged then.</translation>
+    </message>
+    <message>
+        <source>Правая кнопка (и F) переключает: флаг, вопросительный знак, закрытая клетка. Знак «?» — не флаг: счётчик мин и Пробел его не замечают, а левая кнопка и каскад его открывают.</source>
+        <translation>The right button (and F) goes: flag, question mark, closed cell. A “?” is no flag: the mines counter and Space take no notice of it, and a left press or the cascade opens it.</translation>
+    </message>
+    <message>
+        <source> или </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>Как играть</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>Откройте все клетки без мин. Число в открытой клетке говорит, сколько мин в клетках вокруг неё; клетка без мин вокруг открывает всё пустое место рядом. Откроете мину — игра проиграна. Флагом помечайте клетку, где, по-вашему, мина: флагов столько же, сколько мин, счётчик слева показывает, сколько осталось. Игра выиграна, когда все клетки без мин открыты, а все мины под флагами; часы справа считают секунды с первого нажатия.</source>
+        <translation>Open every cell without a mine. The number in an open cell tells how many mines lie in the cells around it; a cell with no mines around opens the whole empty patch next to it. Open a mine and the game is lost. Flag a cell where you think a mine is: there are as many flags as mines, and the counter on the left shows how many are left. The game is won when every cell without a mine is open and every mine is flagged; the clock on the right counts the seconds from the first press.</translation>
+    </message>
+    <message>
+        <source>Уровни в меню «Игра»: Новичок (8 × 8, 10 мин), Любитель (16 × 16, 40), Специалист (30 × 16, 99) и Другой — своё поле до 30 × 24. Лучшее время каждого поля попадает в «Рекорды»; игры с --seed — практика, они не записываются.</source>
+        <translation>The levels in the Game menu: Beginner (8 × 8, 10 mines), Intermediate (16 × 16, 40), Expert (30 × 16, 99) and Custom, a board of your own up to 30 × 24. The best times of each board go into Records; games with --seed are practice and are not recorded.</translation>
+    </message>
+    <message>
+        <source>Клавиши и кнопки мыши</source>
+        <translation>Keys and mouse buttons</translation>
+    </message>
+    <message>
+        <source>Левая кнопка</source>
+        <translation>Left button</translation>
+    </message>
+    <message>
+        <source>открыть клетку</source>
+        <translation>opens a cell</translation>
+    </message>
+    <message>
+        <source>Правая кнопка</source>
+        <translation>Right button</translation>
+    </message>
+    <message>
+        <source>поставить или снять флаг (с вопросительными знаками: флаг, «?», закрытая)</source>
+        <translation>sets or takes off a flag (with question marks: flag, “?”, closed)</translation>
+    </message>
+    <message>
+        <source>Средняя кнопка</source>
+        <translation>Middle button</translation>
+    </message>
+    <message>
+        <source>с «Открытием вокруг числа»: открыть клетки вокруг числа (и левая с правой вместе)</source>
+        <translation>with Open around a number: opens the cells around a number (so do the left and right buttons together)</translation>
+    </message>
+    <message>
+        <source>Пробел</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>флаги на минах вокруг каждой открытой клетки, вокруг которой всё ясно</source>
+        <translation>flags the mines around every open cell whose surroundings are fully resolved</translation>
+    </message>
+    <message>
+        <source>Стрелки</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>курсор клавиатуры (жёлтая рамка) на клетку в сторону; первое нажатие показывает его</source>
+        <translation>move the keyboard&apos;s cursor (a yellow outline) one cell; the first press shows it</translation>
+    </message>
+    <message>
+        <source>Home / End</source>
+        <translation>Home / End</translation>
+    </message>
+    <message>
+        <source>курсор в первый / последний столбец</source>
+        <translation>the cursor to the first / last column</translation>
+    </message>
+    <message>
+        <source>Page Up / Page Down</source>
+        <translation>Page Up / Page Down</translation>
+    </message>
+    <message>
+        <source>курсор в первый / последний ряд</source>
+        <translation>the cursor to the first / last row</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>открыть клетку под курсором, как левая кнопка</source>
+        <translation>opens the cell under the cursor, as the left button does</translation>
+    </message>
+    <message>
+        <source>флаг под курсором, как правая кнопка</source>
+        <translation>the flag under the cursor, as the right button does</translation>
+    </message>
+    <message>
+        <source>Буквенные клавиши — это клавиши этих букв на любой раскладке: на русской F — это А, P — З, M — Ь.</source>
+        <translation>The letter keys are the keys of those letters on any keyboard layout: on a Russian one F is А, P is З and M is Ь.</translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>В меню «Игра → Параметры»; все выключены, пока их не включить.</source>
+        <translation>In the menu Game → Options; each is off until you turn it on.</translation>
+    </message>
+    <message>
+        <source>Где хранятся файлы</source>
+        <translation>Where the files live</translation>
+    </message>
+    <message>
+        <source>В папке %1:</source>
+        <translation>In the folder %1:</translation>
+    </message>
+    <message>
+        <source>пять настроек: звук, уровень, высота, ширина, мины</source>
+        <translation>the five settings: sound, level, height, width, mines</translation>
+    </message>
+    <message>
+        <source>параметры, по строке «имя = 0» или «имя = 1»</source>
+        <translation>the options, one line “name = 0” or “name = 1” each</translation>
+    </message>
+    <message>
+        <source>лучшее время каждого поля</source>
+        <translation>the best times of each board</translation>
+    </message>
+    <message>
+        <source>сыгранные и выигранные игры</source>
+        <translation>the games played and won</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -692,6 +867,170 @@ Average winning time: %6</translation>
     <message>
         <source>%1 записан без блокировки: %2</source>
         <translation>%1 written without the lock: %2</translation>
+    </message>
+    <message>
+        <source>%1: строка %2 %3 — %4; пропущена</source>
+        <translation>%1: line %2 %3 — %4; skipped</translation>
+    </message>
+    <message>
+        <source>не «имя = значение»</source>
+        <translation>not «name = value»</translation>
+    </message>
+    <message>
+        <source>неизвестное имя</source>
+        <translation>unknown name</translation>
+    </message>
+    <message>
+        <source>значение не 0 и не 1</source>
+        <translation>the value is neither 0 nor 1</translation>
+    </message>
+    <message>
+        <source>%1: не удалось прочитать (%2); все параметры выключены</source>
+        <translation>%1: could not be read (%2); every option is off</translation>
+    </message>
+    <message>
+        <source>в файле есть нулевой байт</source>
+        <translation>the file holds a NUL byte</translation>
+    </message>
+    <message>
+        <source>файл не в UTF-8</source>
+        <translation>the file is not UTF-8</translation>
+    </message>
+    <message>
+        <source>строка %1 %2</source>
+        <translation>line %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 — не заголовок поля</source>
+        <translation>%1 — not a board header</translation>
+    </message>
+    <message>
+        <source>%1: %2 — такого поля нет в игре; его рекорды пропущены</source>
+        <translation>%1: %2 — the game has no such board; its records are skipped</translation>
+    </message>
+    <message>
+        <source>%1: %2 — не прочитана; пропущена</source>
+        <translation>%1: %2 — not understood; skipped</translation>
+    </message>
+    <message>
+        <source>%1: %2 — не рекорд; пропущена</source>
+        <translation>%1: %2 — not a record; skipped</translation>
+    </message>
+    <message>
+        <source>ни одна строка не прочитана</source>
+        <translation>no line could be read</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать: %1</source>
+        <translation>could not be read: %1</translation>
+    </message>
+    <message>
+        <source>больше %1 КиБ</source>
+        <translation>larger than %1 KiB</translation>
+    </message>
+    <message>
+        <source>%1: повреждён (%2), но не перенесён в %3: %4; рекорды этого запуска не будут записаны</source>
+        <translation>%1: damaged (%2), but not moved to %3: %4; the records of this run will not be written</translation>
+    </message>
+    <message>
+        <source>%1: повреждён (%2); перенесён в %3, рекорды начаты заново</source>
+        <translation>%1: damaged (%2); moved to %3, the records start afresh</translation>
+    </message>
+    <message>
+        <source>звуковая схема</source>
+        <translation>sound scheme</translation>
+    </message>
+    <message>
+        <source>уровень</source>
+        <translation>level</translation>
+    </message>
+    <message>
+        <source>высота</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <source>ширина</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>число мин</source>
+        <translation>mines</translation>
+    </message>
+    <message>
+        <source>строка %1 (%2)</source>
+        <translation>line %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 отсутствует</source>
+        <translation>%1 is missing</translation>
+    </message>
+    <message>
+        <source>%1 пуста</source>
+        <translation>%1 is empty</translation>
+    </message>
+    <message>
+        <source>%1 %2 — не целое число</source>
+        <translation>%1 %2 — not a whole number</translation>
+    </message>
+    <message>
+        <source>%1 %2 — вне -32768..32767</source>
+        <translation>%1 %2 — outside -32768..32767</translation>
+    </message>
+    <message>
+        <source>%1 %2 — вне %3..%4</source>
+        <translation>%1 %2 — outside %3..%4</translation>
+    </message>
+    <message>
+        <source>%1: %2; взято %3</source>
+        <translation>%1: %2; %3 taken</translation>
+    </message>
+    <message>
+        <source>%1 %2 — меньше 0</source>
+        <translation>%1 %2 — less than 0</translation>
+    </message>
+    <message>
+        <source>%1 %2 — больше, чем клеток на поле %4 × %5 (%3)</source>
+        <translation>%1 %2 — more than the cells of the %4 × %5 board (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2; высота, ширина и число мин взяты %3, %4, %5</source>
+        <translation>%1: %2; height, width and mines taken as %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>%1: не удалось прочитать (%2); взяты значения по умолчанию 1, 1, 8, 8, 10</source>
+        <translation>%1: could not be read (%2); the defaults 1, 1, 8, 8, 10 taken</translation>
+    </message>
+    <message>
+        <source>mirvak: %1 нельзя записать; настройки хранятся в %2</source>
+        <translation>mirvak: %1 cannot be written; the settings are kept in %2</translation>
+    </message>
+    <message>
+        <source>%1: поле %2 x %3, %4: %5 рекорд сверх десяти лучших пропущен</source>
+        <translation>%1: board %2 x %3, %4: %5 record beyond the ten best skipped</translation>
+    </message>
+    <message>
+        <source>%1: поле %2 x %3, %4: %5 рекорда сверх десяти лучших пропущены</source>
+        <translation>%1: board %2 x %3, %4: %5 records beyond the ten best skipped</translation>
+    </message>
+    <message>
+        <source>%1: поле %2 x %3, %4: %5 рекордов сверх десяти лучших пропущены</source>
+        <translation>%1: board %2 x %3, %4: %5 records beyond the ten best skipped</translation>
+    </message>
+    <message>
+        <source>%1: %2 — такого поля нет в игре; его статистика пропущена</source>
+        <translation>%1: %2 — the game has no such board; its statistics are skipped</translation>
+    </message>
+    <message>
+        <source>%1: %2: числа не сходятся; поправлены</source>
+        <translation>%1: %2: the numbers do not agree; corrected</translation>
+    </message>
+    <message>
+        <source>%1: повреждён (%2), но не перенесён в %3: %4; статистика этого запуска не будет записана</source>
+        <translation>%1: damaged (%2), but not moved to %3: %4; the statistics of this run will not be written</translation>
+    </message>
+    <message>
+        <source>%1: повреждён (%2); перенесён в %3, статистика начата заново</source>
+        <translation>%1: damaged (%2); moved to %3, the statistics start afresh</translation>
     </message>
 </context>
 </TS>
