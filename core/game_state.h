@@ -78,6 +78,9 @@ struct Игра {
 
     Сетка Поле;
     Сетка Пометки;
+    // Beyond the game's own variables, for the option of question marks: 1 on a closed cell the
+    // player marked "?". The cell keeps its code, so the rules that read codes see it closed.
+    Сетка Вопросы;
     std::array<std::int16_t, 1001> История{};
     std::string ЗвукВПамяти;
 
@@ -101,6 +104,14 @@ struct Игра {
     inline static ОкноБезОкна безОкна;
     inline static Тишина тишина;
 };
+
+namespace Клетки {
+// A question mark: closed, unflagged and marked. A mark left on a cell since opened or flagged
+// means nothing.
+inline bool ПодВопросом(const Игра& игра, int x, int y) {
+    return Закрыта(игра.Поле(x, y)) && игра.Вопросы(x, y) != 0;
+}
+} // namespace Клетки
 
 // 16-bit arithmetic with the overflow test of every step.
 std::int16_t В16(long long значение);

@@ -14,6 +14,8 @@ struct ПараметрыИгры {
     bool СовременныйВид = false;
     // Boards won by logic alone from the first press; implies the safe first press.
     bool БезУгадывания = false;
+    bool ПобедаОткрытием = false;
+    bool ВопросительныеЗнаки = false;
     friend bool operator==(const ПараметрыИгры&, const ПараметрыИгры&) = default;
 };
 
@@ -34,4 +36,8 @@ inline constexpr std::array ТаблицаПараметров{
                       "СовременныйВид", &ПараметрыИгры::СовременныйВид},
     ОписаниеПараметра{"no_guess", MIRVAK_TR_NOOP("Form1", "Без &угадывания"),
                       "БезУгадывания", &ПараметрыИгры::БезУгадывания},
+    ОписаниеПараметра{"win_by_opening", MIRVAK_TR_NOOP("Form1", "&Победа открытием"),
+                      "ПобедаОткрытием", &ПараметрыИгры::ПобедаОткрытием},
+    ОписаниеПараметра{"question_marks", MIRVAK_TR_NOOP("Form1", "&Вопросительные знаки"),
+                      "ВопросительныеЗнаки", &ПараметрыИгры::ВопросительныеЗнаки},
 };

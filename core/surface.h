@@ -29,8 +29,9 @@ enum class Вид : std::uint16_t { Линия = 6, Рамка = 22, Залив�
 // modern one is the player's choice.
 enum class Оформление : std::uint8_t { Классическое, Современное };
 
-// The pictures of the modern look. Крест is drawn over a flag that stood on no mine.
-enum class Рисунок : std::uint8_t { Флаг, Мина, Крест };
+// The pictures of the modern look. Крест is drawn over a flag that stood on no mine. Вопрос,
+// the question mark of a closed cell, both looks draw.
+enum class Рисунок : std::uint8_t { Флаг, Мина, Крест, Вопрос };
 
 class Поверхность {
   public:
@@ -47,8 +48,8 @@ class Поверхность {
     virtual Цвет ЦветФона() = 0;
     // Fills the whole area with the background colour.
     virtual void Очистить() = 0;
-    // Draws a picture scaled into the box (x1, y1)–(x2, y2). Only the modern look asks for
-    // one; a surface that never shows it may leave it out.
+    // Draws a picture scaled into the box (x1, y1)–(x2, y2). The classic look asks only for
+    // the question mark, and only with that option on.
     virtual void Картинка(Рисунок, float, float, float, float) {}
 };
 

@@ -1,5 +1,5 @@
-// The two play options, off by default: the safe first press and opening around a number. With
-// both off the board's mouse handler is exactly НажатиеМыши.
+// The play options, off by default: the safe first press, opening around a number, the win by
+// opening and question marks. With all off the board's mouse handler is exactly НажатиеМыши.
 #pragma once
 
 #include "core/game_state.h"
@@ -25,6 +25,24 @@ void ОсвободитьБлок(Игра& игра, int x, int y);
 // НажатиеМыши. Returns whether the flags matched.
 bool ОткрытьВокругЧисла(Игра& игра, int x, int y);
 
+// Every cell without a mine is open, whatever the flags.
+bool ВсеБезМинОткрыты(const Игра& игра);
+
+// The win by opening: during a game whose every cell without a mine is open, flags every mine
+// still closed (painted as a flag, the counter to 0) and runs the win test, which then wins.
+void ПобедитьОткрытием(Игра& игра);
+
+// A right press with question marks, on (x, y) on the board: a flag becomes a question mark, a
+// question mark a closed cell, a closed cell a flag (a question mark when no flag is left); the
+// press otherwise as НажатиеМыши gives it (its sound, the counter, the win test).
+void ПраваяСВопросами(Игра& игра, std::int16_t shift, float X, float Y);
+
+// Takes the marks off the cells that are no longer closed: opened (the cascade, a left press)
+// or flagged (the Space key).
+void СнятьЛишниеВопросы(Игра& игра);
+// The option turned off: every mark of the board goes (the caller repaints it).
+void СнятьВсеВопросы(Игра& игра);
+
 // The board's mouse handler with the options. The safe first press acts on a left press on a
 // closed, unflagged cell while no cell of the board is open yet; opening around a number on a
 // middle press (the window also sends one for the left and right buttons pressed together),
@@ -33,6 +51,9 @@ bool ОткрытьВокругЧисла(Игра& игра, int x, int y);
 // the board is the safe first press's only.
 bool НажатиеСВариантами(Игра& игра, const Варианты& варианты, std::int16_t кнопка,
                         std::int16_t shift, float X, float Y);
+
+// The key handler with the options: НажатиеКлавиши, then what the options add to a press.
+void КлавишаСВариантами(Игра& игра, const Варианты& варианты, std::int16_t код);
 
 // Enter: the left press at the centre of the cursor's cell; with opening around a number, on an
 // open cell the middle press, which the keyboard has no other way to give. Nothing while the

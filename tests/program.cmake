@@ -55,6 +55,9 @@ program_test(program_options_file_under_xvfb options_test.sh)
 program_test(program_odd_files_under_xvfb files_test.sh)
 # The real program in the desktop's language.
 program_test(program_in_the_desktops_language language_test.sh)
+# The real program through a screen reader's client: a board won and lost by the accessibility
+# tree alone, in both languages.
+program_test(program_with_a_screen_reader screen_reader_test.sh)
 
 # No window at all: the errors of a start that cannot go on.
 add_test(NAME program_start_errors

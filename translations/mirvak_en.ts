@@ -139,6 +139,14 @@
 %2</translation>
     </message>
     <message>
+        <source>&amp;Победа открытием</source>
+        <translation>&amp;Win by opening</translation>
+    </message>
+    <message>
+        <source>&amp;Вопросительные знаки</source>
+        <translation>&amp;Question marks</translation>
+    </message>
+    <message>
         <source>Без &amp;угадывания</source>
         <translation>&amp;No guessing</translation>
     </message>
@@ -302,6 +310,11 @@ P or Pause pauses the game and resumes it.
         <comment>the unit after the game&apos;s time in seconds</comment>
         <translation>s</translation>
     </message>
+    <message>
+        <source>Мины</source>
+        <comment>the mines axis as a screen reader reads it, in one word</comment>
+        <translation>Mines</translation>
+    </message>
 </context>
 <context>
     <name>НастройкаЗвука</name>
@@ -332,6 +345,85 @@ P or Pause pauses the game and resumes it.
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Озвучка</name>
+    <message>
+        <source>пусто</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>взорванная мина</source>
+        <translation>exploded mine</translation>
+    </message>
+    <message>
+        <source>мина</source>
+        <translation>mine</translation>
+    </message>
+    <message>
+        <source>неверный флаг</source>
+        <translation>wrong flag</translation>
+    </message>
+    <message>
+        <source>флаг</source>
+        <translation>flag</translation>
+    </message>
+    <message>
+        <source>закрыта</source>
+        <translation>closed</translation>
+    </message>
+    <message>
+        <source>строка %1, столбец %2</source>
+        <translation>row %1, column %2</translation>
+    </message>
+    <message>
+        <source>Поле</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>строк: %1, столбцов: %2, мин: %3</source>
+        <translation>rows: %1, columns: %2, mines: %3</translation>
+    </message>
+    <message>
+        <source>Осталось мин: %1</source>
+        <translation>Mines left: %1</translation>
+    </message>
+    <message>
+        <source>Время: %1</source>
+        <translation>Time: %1</translation>
+    </message>
+    <message>
+        <source>Открыто клеток: %1</source>
+        <translation>Cells opened: %1</translation>
+    </message>
+    <message>
+        <source>Поставлено флагов: %1</source>
+        <translation>Flags set: %1</translation>
+    </message>
+    <message>
+        <source>Победа: %1</source>
+        <translation>Victory: %1</translation>
+    </message>
+    <message>
+        <source>Мина. Игра проиграна</source>
+        <translation>A mine. Game lost</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Помечено мин по секундам, всего мин: %1</source>
+        <translation>Mines flagged by second, mines in all: %1</translation>
+    </message>
+    <message>
+        <source>%1 с: %2</source>
+        <translation>%1 s: %2</translation>
+    </message>
+    <message>
+        <source>%1–%2 с: %3</source>
+        <translation>%1–%2 s: %3</translation>
     </message>
 </context>
 <context>
@@ -485,6 +577,44 @@ Your name:</translation>
     <message>
         <source>Файл статистики %1 был повреждён и перенесён в %2; статистика начата заново.</source>
         <translation>The statistics file %1 was damaged and has been moved to %2; the statistics start afresh.</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>&amp;Времена</source>
+        <translation>&amp;Times</translation>
+    </message>
+    <message>
+        <source>&amp;Статистику</source>
+        <translation>&amp;Statistics</translation>
+    </message>
+    <message>
+        <source>В&amp;сё</source>
+        <translation>&amp;Both</translation>
+    </message>
+    <message>
+        <source>Сыграно: %1, выиграно: %2 (%3 %)
+Побед подряд: %4, наибольшая серия: %5
+Среднее время победы: %6</source>
+        <translation>Played: %1, won: %2 (%3 %)
+Wins in a row: %4, longest run: %5
+Average winning time: %6</translation>
+    </message>
+    <message>
+        <source>Что сбросить на поле «%1»?</source>
+        <translation>What should be reset on the board “%1”?</translation>
+    </message>
+    <message>
+        <source>Эта игра — практика (поле сыграно снова или выбрано по номеру): она не входит ни в рекорды, ни в статистику</source>
+        <translation>This game is practice (a board played again or chosen by its number): it counts in neither the records nor the statistics</translation>
+    </message>
+    <message>
+        <source>Статистика не записана:
+%1</source>
+        <translation>The statistics were not saved:
+%1</translation>
     </message>
 </context>
 <context>

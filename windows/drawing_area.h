@@ -53,6 +53,8 @@ class ОбластьРисования final : public QWidget {
 class КнопкаКартинка final : public QLabel {
   public:
     КнопкаКартинка(QWidget* родитель, std::function<void()> щелчок);
+    // What a click does, for the press action of assistive technology.
+    void Щёлкнуть() { щелчок_(); }
 
   protected:
     void mousePressEvent(QMouseEvent* e) override;

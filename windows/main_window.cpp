@@ -4,9 +4,11 @@
 #include "dialogs/fonts.h"
 #include "drawing/painters.h"
 #include "platform/key_places.h"
+#include "platform/records.h"
 #include "rules/hint.h"
 #include "rules/play_options.h"
 #include "rules/rules.h"
+#include "windows/accessible_board.h"
 #include "windows/drawing_area.h"
 #include "windows/message_line.h"
 
@@ -132,6 +134,7 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                                Qt::MSWindowsFixedSizeDialogHint),
       игра_(игра), окна_(std::move(окна)), настройки_(std::move(настройки)) {
+    ДоступностьИгры::УстановитьФабрику();
     setWindowTitle(QCoreApplication::translate("Form1", "Мирвак"));
     поверхность_ = std::make_unique<ПоверхностьQt>(
         [this] { return palette().color(QPalette::Window); }, Шрифты::Окна());
@@ -173,6 +176,11 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
         строка_->Показать(сообщения_);
         ПодогнатьШирину();
     };
+    // The board takes the keyboard, so a screen reader follows it; the keys still reach Form1.
+    область_->setFocusPolicy(Qt::StrongFocus);
+    доступность_ = std::make_unique<ДоступностьИгры>(
+        игра_, область_, счётчикМин_, секунды_, static_cast<КнопкаКартинка*>(картинка_),
+        [this] { return курсор_; });
 
     таймер_.setInterval(1000);
     // Precise: a coarse timer may shift each second by 5 %, and the phase kept over a pause
@@ -195,6 +203,7 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
 }
 
 Form1::~Form1() {
+    доступность_.reset(); // before the widgets it reads
     if (игра_.окно == поверхность_.get()) игра_.окно = nullptr;
     if (игра_.форма == this) игра_.форма = nullptr;
 }
@@ -388,6 +397,10 @@ void Form1::УстановитьПараметр(bool ФайлПараметро
         ПрименитьВид();
         Нарисовать();
     }
+    if (изменён && поле == &ФайлПараметров::Параметры::ВопросительныеЗнаки && !включён) {
+        Логический::СнятьВсеВопросы(игра_);
+        Нарисовать();
+    }
 }
 
 void Form1::ПрименитьВид() {
@@ -449,6 +462,7 @@ void Form1::НоваяИграИлиОбычная() {
     секундомер_.Сброс();
     пунктПаузы_->setChecked(false);
     область_->ПоказатьПанель({}, {});
+    доступность_->ПаузаИзменилась(false);
     зажата_ = false; // every new game shows the resting face
     сообщения_.НоваяИгра();
     Учесть(учёт_.Бросить()); // the game left for this one
@@ -470,6 +484,7 @@ void Form1::НоваяИграИлиОбычная() {
     учёт_.Начать({игра_.Ширина, игра_.Высота, игра_.ЧислоМин}, практика_);
     курсор_ = Логический::НаДоске(игра_, курсор_);
     ПоказатьКурсор();
+    доступность_->НоваяИгра();
 }
 
 void Form1::Newgame_Click() {
@@ -572,7 +587,10 @@ void Form1::Form_MouseDown(std::int16_t кнопка, std::int16_t shift, float 
               Y <= (игра_.Высота + 1) * s + полоса;
     СнятьПодсказку();
     const bool шла = игра_.ИдётИгра == -1;
-    const bool неВышло = Логический::НажатиеСВариантами(игра_, ВариантыИгры(), кнопка, shift, X, Y);
+    bool неВышло = false;
+    Сходить([&] {
+        неВышло = Логический::НажатиеСВариантами(игра_, ВариантыИгры(), кнопка, shift, X, Y);
+    });
     ПроследитьИгру();
     ОбновитьЛицо();
     ПослеХода(шла, неВышло);
@@ -581,7 +599,7 @@ void Form1::Form_MouseDown(std::int16_t кнопка, std::int16_t shift, float 
 void Form1::Form_KeyPress(std::int16_t код) {
     if (модальных_ || пауза_.Идёт()) return;
     if (код == 32) СнятьПодсказку();
-    Логический::НажатиеКлавиши(игра_, код);
+    Сходить([&] { Логический::КлавишаСВариантами(игра_, ВариантыИгры(), код); });
     ОбновитьЛицо();
 }
 
@@ -589,13 +607,15 @@ void Form1::Курсор_KeyDown(Логический::ХодКурсора хо
     if (модальных_ || пауза_.Идёт()) return;
     курсор_ = Логический::Сдвинуть(игра_, курсор_, ход);
     ПоказатьКурсор();
+    доступность_->КурсорСдвинут();
 }
 
 void Form1::Enter_KeyDown() {
     if (модальных_ || пауза_.Идёт()) return;
     СнятьПодсказку();
     const bool шла = игра_.ИдётИгра == -1;
-    const bool неВышло = Логический::ОткрытьПодКурсором(игра_, ВариантыИгры(), курсор_);
+    bool неВышло = false;
+    Сходить([&] { неВышло = Логический::ОткрытьПодКурсором(игра_, ВариантыИгры(), курсор_); });
     ПроследитьИгру();
     ПослеХода(шла, неВышло);
 }
@@ -603,7 +623,13 @@ void Form1::Enter_KeyDown() {
 void Form1::Флаг_KeyDown() {
     if (модальных_ || пауза_.Идёт()) return;
     СнятьПодсказку();
-    Логический::ФлагПодКурсором(игра_, ВариантыИгры(), курсор_);
+    Сходить([&] { Логический::ФлагПодКурсором(игра_, ВариантыИгры(), курсор_); });
+}
+
+template <class Ход> void Form1::Сходить(Ход&& ход) {
+    доступность_->ПередХодом();
+    ход();
+    доступность_->ПослеХода();
 }
 
 QRect Form1::КлеткаВПикселях(int x, int y) const {
@@ -748,6 +774,7 @@ void Form1::Приостановить() {
     область_->ПоказатьПанель(ПанельПаузы(),
                              QCoreApplication::translate("Form1", "Пауза") + QLatin1Char('\n') +
                                  QCoreApplication::translate("Form1", "P или щелчок — продолжить"));
+    доступность_->ПаузаИзменилась(true);
 }
 
 void Form1::Продолжить() {
@@ -756,6 +783,7 @@ void Form1::Продолжить() {
     секундомер_.Продолжить();
     пунктПаузы_->setChecked(false);
     область_->ПоказатьПанель({}, {});
+    доступность_->ПаузаИзменилась(false);
 }
 
 void Form1::Timer1_Timer() {
@@ -867,6 +895,10 @@ bool Form1::event(QEvent* e) {
     case QEvent::WindowActivate:
         // Not before the first frame: the new game of the start has just drawn the board.
         if (!модальных_ && область_->Показана()) Нарисовать();
+        if (!модальных_) {
+            область_->setFocus(Qt::ActiveWindowFocusReason);
+            доступность_->ФокусНаДоске();
+        }
         break;
     case QEvent::Show:
         if (windowHandle() && !следимЗаЭкраном_) {
@@ -922,6 +954,10 @@ void Form1::ПоказатьПобеду() {
     const bool засчитана = секундомер_.Запущен() && !секундомер_.Остановлен() && !подсказкаБыла_;
     секундомер_.Стоп();
     const std::int64_t мс = секундомер_.Прошло();
+    // Read before the victory window takes the screen reader's attention.
+    доступность_->Победа(QString::fromStdString(Рекорды::ТекстВремени(
+        засчитана || мс > 0 ? мс : std::int64_t{игра_.Секунды} * 1000,
+        QCoreApplication::translate("ОкноРекордов", Рекорды::ШаблонВремени).toStdString())));
     Учесть(учёт_.Победа(мс));
     std::function<void(QWidget*)> потом;
     if (засчитана && !практика_ && окна_.рекорд) потом = окна_.рекорд(мс);

@@ -53,6 +53,7 @@ struct ХранилищеНастроек {
 };
 
 class ОбластьРисования;
+class ДоступностьИгры;
 class СтрокаОкна;
 
 class Form1 final : public QMainWindow, public ОкноИгры {
@@ -106,6 +107,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QLabel* Label1(int индекс) const { return индекс == 0 ? счётчикМин_ : секунды_; }
     QLabel* Image1() const { return картинка_; }
     QTimer& Timer1() { return таймер_; }
+    // What assistive technology sees of the board and the game.
+    ДоступностьИгры& Доступность() const { return *доступность_; }
     QWidget* Область() const;
     // Runs что once, just after the board's first frame has reached the screen.
     void ПриПервомКадре(std::function<void()> что);
@@ -169,6 +172,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void Продолжить();
     void ПоказатьКурсор();
     QRect ПанельПаузы() const;
+    // A move of the player, told to assistive technology by what it changed.
+    template <class Ход> void Сходить(Ход&& ход);
     QRect КлеткаВПикселях(int x, int y) const;
     // Before a press or key that changes the board: the hint's ring and lines are stale after it.
     void СнятьПодсказку();
@@ -213,6 +218,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     std::uint64_t номерПоля_ = 0;
     bool практика_ = false;
     bool поНомеру_ = false; // the next new game is one of ИгратьНомер
+    std::unique_ptr<ДоступностьИгры> доступность_;
     Статистика::Учёт учёт_;
     // After anything that may have opened a cell or lost the game: the statistics follow.
     void ПроследитьИгру();

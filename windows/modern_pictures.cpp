@@ -1,5 +1,6 @@
 #include "windows/modern_pictures.h"
 
+#include <QFont>
 #include <QPainterPath>
 #include <algorithm>
 
@@ -118,6 +119,24 @@ void Черты(QPainter& p, const Единица& е, Лицо лицо) {
     }
 }
 
+// White with a dark edge: it reads on the classic dark blue and the modern light grey alike.
+void Вопрос(QPainter& p, const QRectF& box) {
+    QFont шрифт(QStringLiteral("DejaVu Sans"));
+    шрифт.setBold(true);
+    шрифт.setPixelSize(std::max(1, static_cast<int>(box.height() * 1.15)));
+    QPainterPath знак;
+    знак.addText(0, 0, шрифт, QStringLiteral("?"));
+    const QRectF r = знак.boundingRect();
+    const double масштаб = std::min(box.width() / r.width(), box.height() / r.height());
+    p.translate(box.center());
+    p.scale(масштаб, масштаб);
+    p.translate(-r.center());
+    p.setPen(QPen(QColor(0x10, 0x10, 0x18), std::max(1.0, r.height() / 9), Qt::SolidLine,
+                  Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(0xFF, 0xFF, 0xFF));
+    p.drawPath(знак);
+}
+
 } // namespace
 
 void НарисоватьРисунок(QPainter& p, const QRectF& box, Графический::Рисунок рисунок) {
@@ -133,6 +152,9 @@ void НарисоватьРисунок(QPainter& p, const QRectF& box, Граф
         break;
     case Графический::Рисунок::Крест:
         Крест(p, е);
+        break;
+    case Графический::Рисунок::Вопрос:
+        Вопрос(p, box);
         break;
     }
     p.restore();

@@ -16,10 +16,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
-#include <QValidator>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -36,11 +36,10 @@ QString Время(std::int64_t мс) {
         мс, QCoreApplication::translate("ОкноРекордов", Рекорды::ШаблонВремени).toStdString()));
 }
 
-
 // A text of the Qt-free code in the installed translation.
 QString Перевести(const Сообщение& с) {
-    return QString::fromStdString(Подставить(
-        QCoreApplication::translate(с.контекст, с.шаблон).toStdString(), с.части));
+    return QString::fromStdString(
+        Подставить(QCoreApplication::translate(с.контекст, с.шаблон).toStdString(), с.части));
 }
 
 // Keeps a line at most предел characters (code points) long and never splits a surrogate pair:
@@ -99,14 +98,19 @@ QString ОкноРекордов::Название(const Рекорды::Дос�
 
 ОкноРекордов::ОкноРекордов(Рекорды::Таблица& таблица, const Рекорды::Доска& текущая,
                            std::optional<std::size_t> отмечено, bool практика, Сброс сбросить,
-                           QWidget* родитель)
+                           QWidget* родитель, СтатистикаОкна статистика)
     : QDialog(родитель, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      таблица_(таблица), сбросить_(std::move(сбросить)) {
+      таблица_(таблица), сбросить_(std::move(сбросить)), статистика_(std::move(статистика)) {
     setWindowTitle(QCoreApplication::translate("ОкноРекордов", "Рекорды"));
     auto* раскладка = new QVBoxLayout(this);
     Практика = new QLabel(
         QCoreApplication::translate("ОкноРекордов", "Игры с --seed не входят в рекорды"), this);
     Практика->setVisible(практика);
+    if (!статистика_.практика.isEmpty()) {
+        Практика->setText(статистика_.практика);
+        Практика->setVisible(true);
+    }
+    Практика->setWordWrap(true);
     раскладка->addWidget(Практика);
     Извещение = new QLabel(this);
     Извещение->setWordWrap(true);
@@ -117,6 +121,9 @@ QString ОкноРекордов::Название(const Рекорды::Дос�
     доски_ = Рекорды::ДоскиУровней();
     for (const auto& д : таблица_.Доски())
         if (std::find(доски_.begin(), доски_.end(), д) == доски_.end()) доски_.push_back(д);
+    if (статистика_.таблица)
+        for (const auto& д : статистика_.таблица->Доски())
+            if (std::find(доски_.begin(), доски_.end(), д) == доски_.end()) доски_.push_back(д);
     if (std::find(доски_.begin(), доски_.end(), текущая) == доски_.end() &&
         Рекорды::Годится(текущая))
         доски_.push_back(текущая);
@@ -124,7 +131,17 @@ QString ОкноРекордов::Название(const Рекорды::Дос�
     Вкладки = new QTabWidget(this);
     Вкладки->setUsesScrollButtons(false);
     for (std::size_t i = 0; i < доски_.size(); ++i) {
-        auto* список = new QTreeWidget(Вкладки);
+        auto* страница = new QWidget(Вкладки);
+        auto* поСтранице = new QVBoxLayout(страница);
+        auto* список = new QTreeWidget(страница);
+        поСтранице->addWidget(список);
+        if (статистика_.таблица) {
+            auto* счёт = new QLabel(страница);
+            счёт->setObjectName(QStringLiteral("Статистика"));
+            счёт->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            счёт->setAccessibleName(QCoreApplication::translate("ОкноРекордов", "Статистика"));
+            поСтранице->addWidget(счёт);
+        }
         список->setRootIsDecorated(false);
         список->setItemsExpandable(false);
         список->setSelectionMode(QAbstractItemView::NoSelection);
@@ -136,7 +153,7 @@ QString ОкноРекордов::Название(const Рекорды::Дос�
         список->header()->setStretchLastSection(false);
         список->header()->setSectionResizeMode(QHeaderView::Fixed);
         список->header()->setSectionResizeMode(1, QHeaderView::Stretch);
-        Вкладки->addTab(список, Название(доски_[i]));
+        Вкладки->addTab(страница, Название(доски_[i]));
     }
     const int уровней = static_cast<int>(ЧислоПредустановленных());
     if (static_cast<int>(доски_.size()) > уровней) {
@@ -187,6 +204,27 @@ QString ОкноРекордов::Название(const Рекорды::Дос�
             QCoreApplication::translate("ОкноРекордов", "Отмена"), QMessageBox::RejectRole));
         return ВыполнитьМодально(окно, [да](QMessageBox& м) { return м.clickedButton() == да; });
     };
+    выбратьСброс = [this](const QString& вопрос, bool естьВремена, bool естьСтатистика) {
+        auto* окно = new QMessageBox(QMessageBox::Question, windowTitle(), вопрос,
+                                     QMessageBox::NoButton, this);
+        auto* времена = окно->addButton(QCoreApplication::translate("ОкноРекордов", "&Времена"),
+                                        QMessageBox::AcceptRole);
+        auto* счёт = окно->addButton(QCoreApplication::translate("ОкноРекордов", "&Статистику"),
+                                     QMessageBox::AcceptRole);
+        auto* всё = окно->addButton(QCoreApplication::translate("ОкноРекордов", "В&сё"),
+                                    QMessageBox::AcceptRole);
+        времена->setEnabled(естьВремена);
+        счёт->setEnabled(естьСтатистика);
+        окно->setDefaultButton(окно->addButton(
+            QCoreApplication::translate("ОкноРекордов", "Отмена"), QMessageBox::RejectRole));
+        return ВыполнитьМодально(окно, [=](QMessageBox& м) {
+            const auto* нажата = м.clickedButton();
+            return нажата == времена ? ЧтоСбросить::Времена
+                   : нажата == счёт  ? ЧтоСбросить::Статистику
+                   : нажата == всё   ? ЧтоСбросить::Всё
+                                     : ЧтоСбросить::Ничего;
+        });
+    };
     resize(std::max(sizeHint().width(), 460), std::max(sizeHint().height(), 330));
     OKButton->setFocus(Qt::OtherFocusReason);
 }
@@ -235,10 +273,31 @@ void ОкноРекордов::ВыровнятьКолонки() {
 }
 
 QTreeWidget* ОкноРекордов::Список(int индекс) const {
-    return static_cast<QTreeWidget*>(Вкладки->widget(индекс));
+    return Вкладки->widget(индекс)->findChild<QTreeWidget*>();
+}
+
+QLabel* ОкноРекордов::СтатистикаПоля(int индекс) const {
+    return Вкладки->widget(индекс)->findChild<QLabel*>(QStringLiteral("Статистика"));
+}
+
+QString ОкноРекордов::ТекстСтатистики(const Статистика::Счёт& с) {
+    const auto среднее = Статистика::СреднееВремя(с);
+    return QCoreApplication::translate("ОкноРекордов", "Сыграно: %1, выиграно: %2 (%3 %)\n"
+                                                       "Побед подряд: %4, наибольшая серия: %5\n"
+                                                       "Среднее время победы: %6")
+        .arg(с.сыграно)
+        .arg(с.выиграно)
+        .arg(Статистика::ДоляПобед(с))
+        .arg(с.серия)
+        .arg(с.лучшаяСерия)
+        .arg(среднее ? Время(*среднее) : QStringLiteral("—"));
 }
 
 void ОкноРекордов::Заполнить(int индекс, std::optional<std::size_t> отмечено) {
+    if (QLabel* счёт = СтатистикаПоля(индекс)) {
+        счёт->setText(ТекстСтатистики(статистика_.таблица->Счёт(доски_.at(индекс))));
+        счёт->setAccessibleDescription(счёт->text());
+    }
     QTreeWidget* список = Список(индекс);
     список->clear();
     const auto& записи = таблица_.Записи(доски_.at(индекс));
@@ -277,21 +336,40 @@ void ОкноРекордов::Заполнить(int индекс, std::optiona
 
 void ОкноРекордов::ОбновитьКнопку() {
     const int индекс = Вкладки->currentIndex();
-    СброситьButton->setEnabled(индекс >= 0 && !таблица_.Записи(доски_.at(индекс)).empty());
+    const bool есть =
+        индекс >= 0 &&
+        (!таблица_.Записи(доски_.at(индекс)).empty() ||
+         (статистика_.таблица && статистика_.таблица->Счёт(доски_.at(индекс)).сыграно > 0));
+    СброситьButton->setEnabled(есть);
 }
 
 void ОкноРекордов::СброситьButton_Click() {
     const int индекс = Вкладки->currentIndex();
     if (индекс < 0) return;
     const auto& доска = доски_.at(индекс);
-    if (таблица_.Записи(доска).empty()) return;
-    if (!подтвердить(QCoreApplication::translate("ОкноРекордов", "Сбросить рекорды поля «%1»?")
-                         .arg(Название(доска))))
-        return;
-    if (сбросить_)
-        сбросить_(доска);
-    else
-        таблица_.Сбросить(доска);
+    const bool естьВремена = !таблица_.Записи(доска).empty();
+    const bool естьСтатистика = статистика_.таблица && статистика_.таблица->Счёт(доска).сыграно > 0;
+    if (!естьВремена && !естьСтатистика) return;
+    ЧтоСбросить что = ЧтоСбросить::Времена;
+    if (!статистика_.таблица) {
+        if (!подтвердить(QCoreApplication::translate("ОкноРекордов", "Сбросить рекорды поля «%1»?")
+                             .arg(Название(доска))))
+            return;
+    } else {
+        что = выбратьСброс(QCoreApplication::translate("ОкноРекордов", "Что сбросить на поле «%1»?")
+                               .arg(Название(доска)),
+                           естьВремена, естьСтатистика);
+        if (что == ЧтоСбросить::Ничего) return;
+    }
+    if (что == ЧтоСбросить::Статистику || что == ЧтоСбросить::Всё) {
+        if (статистика_.сбросить) статистика_.сбросить(доска);
+    }
+    if (что == ЧтоСбросить::Времена || что == ЧтоСбросить::Всё) {
+        if (сбросить_)
+            сбросить_(доска);
+        else
+            таблица_.Сбросить(доска);
+    }
     Заполнить(индекс, std::nullopt);
     ОбновитьКнопку();
     OKButton->setFocus(Qt::OtherFocusReason);
@@ -306,9 +384,10 @@ void ОкноРекордов::Известить(const QString& текст) {
 
 void ОкноРекордов::Показать(Рекорды::Таблица& таблица, const Рекорды::Доска& текущая,
                             std::optional<std::size_t> отмечено, bool практика, Сброс сбросить,
-                            QWidget* родитель, const QString& извещение) {
-    QPointer<ОкноРекордов> окно =
-        new ОкноРекордов(таблица, текущая, отмечено, практика, std::move(сбросить), родитель);
+                            QWidget* родитель, const QString& извещение,
+                            СтатистикаОкна статистика) {
+    QPointer<ОкноРекордов> окно = new ОкноРекордов(
+        таблица, текущая, отмечено, практика, std::move(сбросить), родитель, std::move(статистика));
     окно->Известить(извещение);
     окно->exec();
     delete окно.data();
@@ -382,22 +461,57 @@ void СообщитьОбОшибке(РекордыЗапуска& рекорд
 }
 
 // A damaged file set aside since the table was last shown: said once, in the table.
-QString Извещение(РекордыЗапуска& рекорды) {
-    const auto извещение = рекорды.книга.ВзятьИзвещение();
-    return извещение ? Перевести(*извещение) : QString();
+QString Извещение(РекордыЗапуска& рекорды, const СтатистикаЗапуска* статистика = nullptr) {
+    QStringList тексты;
+    if (const auto извещение = рекорды.книга.ВзятьИзвещение()) тексты << Перевести(*извещение);
+    if (статистика && статистика->файл)
+        if (const auto извещение = статистика->файл->ВзятьИзвещение())
+            тексты << Перевести(*извещение);
+    return тексты.join(u'\n');
+}
+
+// The statistics as the file holds them now, read again (another game may have written), and
+// what the window says of a practice game.
+СтатистикаОкна СтатистикаДляОкна(РекордыЗапуска& рекорды, const СтатистикаЗапуска* запуска,
+                                 QWidget* родитель) {
+    СтатистикаОкна с;
+    if (!запуска) return с;
+    if (запуска->практикаИгры && запуска->практикаИгры())
+        с.практика = QCoreApplication::translate(
+            "ОкноРекордов", "Эта игра — практика (поле сыграно снова или выбрано по номеру): она "
+                            "не входит ни в рекорды, ни в статистику");
+    if (!запуска->файл) return с;
+    Статистика::Файл* файл = запуска->файл;
+    с.таблица = &файл->Прочитать();
+    с.сбросить = [&рекорды, файл, родитель](const Рекорды::Доска& доска) {
+        if (файл->Изменить([&доска](Статистика::Таблица& т) { т.Сбросить(доска); })) return;
+        const QString текст =
+            QCoreApplication::translate("ОкноРекордов", "Статистика не записана:\n%1")
+                .arg(Перевести(*файл->ОшибкаЗаписи()));
+        if (рекорды.сообщить)
+            рекорды.сообщить(родитель, текст);
+        else
+            QMessageBox::warning(родитель, QCoreApplication::translate("ОкноРекордов", "Рекорды"),
+                                 текст);
+    };
+    return с;
 }
 
 } // namespace
 
-void ПоказатьРекорды(РекордыЗапуска& рекорды, const Игра& игра, QWidget* родитель) {
+void ПоказатьРекорды(РекордыЗапуска& рекорды, const Игра& игра, QWidget* родитель,
+                     const СтатистикаЗапуска* статистикаЗапуска) {
     // Read again: another game on the same folder may have written since.
     Рекорды::Таблица& таблица = рекорды.книга.Перечитать();
+    auto статистика = СтатистикаДляОкна(рекорды, статистикаЗапуска, родитель);
     ОкноРекордов::Показать(таблица, ДоскаИгры(игра), std::nullopt, рекорды.практика,
-                           Сброс(рекорды, родитель), родитель, Извещение(рекорды));
+                           Сброс(рекорды, родитель), родитель,
+                           Извещение(рекорды, статистикаЗапуска), std::move(статистика));
 }
 
 std::function<void(QWidget*)> ЗаписатьРекорд(РекордыЗапуска& рекорды, const Игра& игра,
-                                             std::int64_t мс) {
+                                             std::int64_t мс,
+                                             const СтатистикаЗапуска* статистикаЗапуска) {
     if (рекорды.практика) return {};
     const QDate сегодня = QDate::currentDate();
     auto победа = Рекорды::ДобавитьПобеду(
@@ -405,14 +519,17 @@ std::function<void(QWidget*)> ЗаписатьРекорд(РекордыЗап�
         Рекорды::Дата{сегодня.year(), сегодня.month(), сегодня.day()}, ИмяВхода().toStdString());
     if (!победа) return {};
     const bool незаписана = рекорды.книга.ОшибкаЗаписи().has_value();
-    return [&рекорды, победа = std::move(*победа), незаписана, мс](QWidget* родитель) {
+    return [&рекорды, победа = std::move(*победа), незаписана, мс,
+            статистикаЗапуска](QWidget* родитель) {
         if (незаписана) СообщитьОбОшибке(рекорды, родитель);
         const auto имя = ОкноИмени::Спросить(QString::fromStdString(победа.предложение), мс,
                                              победа.место, родитель);
         const auto место = Рекорды::НазватьПобеду(
             рекорды.книга, победа, имя ? std::optional(имя->toStdString()) : std::nullopt);
         if (имя && !имя->trimmed().isEmpty()) СообщитьОбОшибке(рекорды, родитель);
+        auto статистика = СтатистикаДляОкна(рекорды, статистикаЗапуска, родитель);
         ОкноРекордов::Показать(рекорды.книга.Открыть(), победа.доска, место, false,
-                               Сброс(рекорды, родитель), родитель, Извещение(рекорды));
+                               Сброс(рекорды, родитель), родитель,
+                               Извещение(рекорды, статистикаЗапуска), std::move(статистика));
     };
 }

@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "platform/records.h"
 #include "platform/records_file.h"
+#include "platform/statistics.h"
 
 #include <QDialog>
 #include <functional>
@@ -16,8 +17,20 @@ class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 
+// What the table shows besides the times: each board's statistics under its table, and why the
+// game in play is practice.
+struct СтатистикаОкна {
+    const Статистика::Таблица* таблица = nullptr; // none: the window shows the times only
+    // Empties a board's statistics where they are kept; таблица follows.
+    std::function<void(const Рекорды::Доска&)> сбросить;
+    QString практика; // said above the tabs when the game in play is practice
+};
+
 class ОкноРекордов final : public QDialog {
   public:
+    // What Сбросить empties, as the player chose.
+    enum class ЧтоСбросить { Ничего, Времена, Статистику, Всё };
+
     // One tab for each preset, then each other board with a record, and the current board
     // when it has none; the window opens on the current board's tab with отмечено marked.
     // сбросить empties a board where the records are kept, and таблица follows; without it
@@ -25,17 +38,22 @@ class ОкноРекордов final : public QDialog {
     using Сброс = std::function<void(const Рекорды::Доска&)>;
     ОкноРекордов(Рекорды::Таблица& таблица, const Рекорды::Доска& текущая,
                  std::optional<std::size_t> отмечено, bool практика, Сброс сбросить,
-                 QWidget* родитель = nullptr);
+                 QWidget* родитель = nullptr, СтатистикаОкна статистика = {});
 
     static void Показать(Рекорды::Таблица& таблица, const Рекорды::Доска& текущая,
                          std::optional<std::size_t> отмечено, bool практика, Сброс сбросить,
-                         QWidget* родитель, const QString& извещение = {});
+                         QWidget* родитель, const QString& извещение = {},
+                         СтатистикаОкна статистика = {});
 
     // The tab's title: the preset's name, or "9 × 9, 10 мин".
     static QString Название(const Рекорды::Доска& доска);
 
     // Asks before a reset; a message box unless a test puts its own in.
     std::function<bool(const QString& вопрос)> подтвердить;
+    // With statistics: asks what to empty of the board (the times, the statistics or both);
+    // a message box unless a test puts its own in. есть: what the board holds.
+    std::function<ЧтоСбросить(const QString& вопрос, bool естьВремена, bool естьСтатистика)>
+        выбратьСброс;
 
     // One page for each board. The presets' tabs always show; of the other boards one tab shows
     // at a time, the one chosen in ДругиеПоля beside the tabs, so the tabs never need to scroll.
@@ -50,6 +68,10 @@ class ОкноРекордов final : public QDialog {
 
     const Рекорды::Доска& ДоскаВкладки(int индекс) const { return доски_.at(индекс); }
     QTreeWidget* Список(int индекс) const;
+    // The board's statistics under its table; nothing when the window shows none.
+    QLabel* СтатистикаПоля(int индекс) const;
+    // The text of a board's statistics, as the window shows it.
+    static QString ТекстСтатистики(const Статистика::Счёт& счёт);
 
   private:
     void Заполнить(int индекс, std::optional<std::size_t> отмечено);
@@ -60,6 +82,7 @@ class ОкноРекордов final : public QDialog {
 
     Рекорды::Таблица& таблица_;
     Сброс сбросить_;
+    СтатистикаОкна статистика_;
     std::vector<Рекорды::Доска> доски_;
 };
 
@@ -86,16 +109,25 @@ struct РекордыЗапуска {
     std::function<void(QWidget*, const QString&)> сообщить;
 };
 
+// The statistics of one run, shown in the records window beside the times.
+struct СтатистикаЗапуска {
+    Статистика::Файл* файл = nullptr; // statistics.ini, under each board's table
+    // Whether the game in play is practice (played again or chosen by its number).
+    std::function<bool()> практикаИгры;
+};
+
 Рекорды::Доска ДоскаИгры(const Игра& игра);
 
 // The login name, from USER, or USERNAME on Windows, or LOGNAME; empty when none is set.
 QString ИмяВхода();
 
 // Игра, Рекорды…: the table, on the current board's tab.
-void ПоказатьРекорды(РекордыЗапуска& рекорды, const Игра& игра, QWidget* родитель);
+void ПоказатьРекорды(РекордыЗапуска& рекорды, const Игра& игра, QWidget* родитель,
+                     const СтатистикаЗапуска* статистика = nullptr);
 
 // At the win, before the victory window: a time that ranks is written at once, without a name.
 // What it returns runs after the victory window: it asks for the name, writes it, and opens the
 // table with the row marked. A --seed run records nothing and shows nothing (nothing returned).
 std::function<void(QWidget*)> ЗаписатьРекорд(РекордыЗапуска& рекорды, const Игра& игра,
-                                             std::int64_t мс);
+                                             std::int64_t мс,
+                                             const СтатистикаЗапуска* статистика = nullptr);

@@ -4,7 +4,10 @@
 #include "drawing/chart_painter.h"
 #include "dialogs/classic_dialog.h"
 #include "dialogs/fonts.h"
+#include "platform/speech.h"
+#include "windows/accessible_board.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,10 +29,13 @@ int Пиксели(float твипы) {
 // The inside of the chart box: the retained image of the bars, with the two axes above it.
 class Холст final : public QWidget {
   public:
-    Холст(const ПоверхностьQt& картинка, QWidget* родитель)
-        : QWidget(родитель), картинка_(картинка) {
+    Холст(const Игра& игра_, const ПоверхностьQt& картинка, QWidget* родитель)
+        : QWidget(родитель), игра(игра_), картинка_(картинка) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
+    const Игра& игра;
+    // The letters after the first of the mines axis: its first label reads the whole word.
+    QList<QWidget*> буквы;
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -49,6 +55,46 @@ class Холст final : public QWidget {
   private:
     const ПоверхностьQt& картинка_;
 };
+
+// The chart for assistive technology: the history in words, and its labels without the
+// single letters of the mines axis.
+class ИнтерфейсГрафика final : public QAccessibleWidget {
+  public:
+    explicit ИнтерфейсГрафика(Холст* холст) : QAccessibleWidget(холст, QAccessible::Chart) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return QCoreApplication::translate("КонецИгры", "История");
+        if (t != QAccessible::Description) return QAccessibleWidget::text(t);
+        const auto части = Озвучка::ОписаниеГрафика(Холст_()->игра);
+        QStringList отрезки;
+        for (std::size_t i = 1; i < части.size(); ++i)
+            отрезки << Прочитать(части[i]);
+        return Прочитать(части.front()) + QStringLiteral(". ") + отрезки.join(QStringLiteral("; "));
+    }
+    int childCount() const override { return static_cast<int>(Дети().size()); }
+    QAccessibleInterface* child(int i) const override {
+        const auto дети = Дети();
+        return i >= 0 && i < дети.size() ? QAccessible::queryAccessibleInterface(дети[i]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* i) const override {
+        return i ? static_cast<int>(Дети().indexOf(qobject_cast<QWidget*>(i->object()))) : -1;
+    }
+
+  private:
+    Холст* Холст_() const { return static_cast<Холст*>(widget()); }
+    QList<QWidget*> Дети() const {
+        QList<QWidget*> дети;
+        for (QObject* o : widget()->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && !Холст_()->буквы.contains(w))
+                дети << w;
+        return дети;
+    }
+};
+
+QAccessibleInterface* ФабрикаГрафика(const QString&, QObject* o) {
+    auto* холст = dynamic_cast<Холст*>(o);
+    return холст ? new ИнтерфейсГрафика(холст) : nullptr;
+}
 } // namespace
 
 КонецИгры::КонецИгры(Игра& игра, QWidget* родитель)
@@ -65,7 +111,17 @@ class Холст final : public QWidget {
     Picture1->setGeometry(Место(240, 240, 4815, 2655));
 
     картинка_ = std::make_unique<ПоверхностьQt>([] { return ФонГрафика; }, Шрифты::Победы(8.25));
-    холст_ = new Холст(*картинка_, Picture1);
+    static const bool фабрика = [] {
+        QAccessible::installFactory(ФабрикаГрафика);
+        return true;
+    }();
+    (void)фабрика;
+    auto* холст = new Холст(игра_, *картинка_, Picture1);
+    холст_ = холст;
+    // Asked for while its constructor ran, the chart got a plain interface: dropped for ours.
+    if (auto* i = QAccessible::queryAccessibleInterface(холст);
+        i && !dynamic_cast<ИнтерфейсГрафика*>(i))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
     холст_->setGeometry(Picture1->contentsRect());
     картинка_->приИзменении = [this](const QRect& r) { холст_->update(r); };
 
@@ -98,6 +154,10 @@ class Холст final : public QWidget {
     Label2[15] = ярлык(
         QCoreApplication::translate("КонецИгры", "ы", "4th of the 4 letters of the mines axis"),
         Место(120, 1680, 135, 255), 8.25);
+    // Read as one word, not as four letters.
+    Label2[4]->setAccessibleName(QCoreApplication::translate(
+        "КонецИгры", "Мины", "the mines axis as a screen reader reads it, in one word"));
+    холст->буквы = {Label2[13], Label2[14], Label2[15]};
     Label2[2] = ярлык(QStringLiteral("0"), Место(240, 2280, 135, 255), 8.25);
     Label2[0] =
         ярлык(QCoreApplication::translate("КонецИгры", "Время", "the name of the time axis"),
@@ -134,6 +194,8 @@ void КонецИгры::Form_Activate() {
         QCoreApplication::translate("КонецИгры", "c", "the unit after the game's time in seconds");
     Label2[3]->setText(
         QString::fromStdString(Графический::ПодписьВремени(игра_.Секунды, единица.toStdString())));
+    // What is read has the unit a screen reader can say: the drawn "c" is a Latin letter.
+    Label2[3]->setAccessibleName(Прочитать(Озвучка::ВремяИгры(игра_.Секунды)));
     картинка_->Размер(холст_->size(), холст_->devicePixelRatioF());
     Графический::НарисоватьИсторию(игра_, *картинка_);
     холст_->update();

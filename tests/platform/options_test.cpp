@@ -75,7 +75,7 @@ TEST(ПараметрыТекст, СтрокиФайла) {
 TEST(ПараметрыТекст, ЗаписьВсехИменИОбратно) {
     EXPECT_EQ(ФайлПараметров::Текст({}),
               "safe_first_press = 0\r\nopen_around_number = 0\r\nmodern_look = 0\r\n"
-              "no_guess = 0\r\n");
+              "no_guess = 0\r\nwin_by_opening = 0\r\nquestion_marks = 0\r\n");
     constexpr int Всего = 1 << ТаблицаПараметров.size();
     for (int биты = 0; биты < Всего; ++биты) {
         Параметры п;

@@ -371,3 +371,100 @@ TEST_F(ПослеПобеды, AFailedWriteIsShownNotHidden) {
 }
 
 } // namespace
+
+namespace {
+
+// The statistics under each board's table, and what Сбросить empties of them.
+struct ОкноСоСтатистикой {
+    Таблица времена = Пример();
+    Статистика::Таблица статистика;
+    std::vector<Доска> сброшено;
+    ОкноСоСтатистикой() {
+        for (bool победа : {true, false, false})
+            статистика.Учесть({Новичок, победа, победа ? 9412 : 0});
+        статистика.Учесть({Доска{7, 3, 2}, false, 0}); // a board with games but no record
+    }
+    СтатистикаОкна Окна(QString практика = {}) {
+        return {&статистика,
+                [this](const Доска& д) {
+                    сброшено.push_back(д);
+                    статистика.Сбросить(д);
+                },
+                std::move(практика)};
+    }
+    int Вкладка(const ОкноРекордов& окно, const Доска& д) {
+        for (int i = 0; i < окно.Вкладки->count(); ++i)
+            if (окно.ДоскаВкладки(i) == д) return i;
+        return -1;
+    }
+};
+
+TEST(ОкноРекордовСтатистика, EachBoardShowsItsGamesUnderItsTable) {
+    ОкноСоСтатистикой о;
+    ОкноРекордов окно(о.времена, Новичок, std::nullopt, false, {}, nullptr, о.Окна());
+    const int новичок = о.Вкладка(окно, Новичок);
+    ASSERT_NE(окно.СтатистикаПоля(новичок), nullptr);
+    const QString текст = окно.СтатистикаПоля(новичок)->text();
+    EXPECT_TRUE(текст.contains(QStringLiteral("Сыграно: 3, выиграно: 1 (33 %)")))
+        << текст.toStdString();
+    EXPECT_TRUE(текст.contains(QStringLiteral("Побед подряд: 0, наибольшая серия: 1")));
+    EXPECT_TRUE(текст.contains(QStringLiteral("9,4 с")));
+    EXPECT_EQ(окно.СтатистикаПоля(новичок)->accessibleDescription(), текст);
+    // A board with games and no record has its tab; one without either says no game yet.
+    const int своя = о.Вкладка(окно, Доска{7, 3, 2});
+    ASSERT_GE(своя, 0);
+    EXPECT_TRUE(окно.СтатистикаПоля(своя)->text().contains(QStringLiteral("(0 %)")));
+    EXPECT_TRUE(окно.СтатистикаПоля(о.Вкладка(окно, Специалист))
+                    ->text()
+                    .contains(QStringLiteral("Сыграно: 0, выиграно: 0 (0 %)")));
+    EXPECT_TRUE(окно.Практика->isHidden());
+    // Without statistics the window shows the times only.
+    ОкноРекордов только(о.времена, Новичок, std::nullopt, false, {});
+    EXPECT_EQ(только.СтатистикаПоля(0), nullptr);
+}
+
+TEST(ОкноРекордовСтатистика, СброситьAsksWhatToEmptyAndEmptiesOnlyThat) {
+    using Что = ОкноРекордов::ЧтоСбросить;
+    ОкноСоСтатистикой о;
+    ОкноРекордов окно(о.времена, Новичок, std::nullopt, false, {}, nullptr, о.Окна());
+    std::vector<std::pair<bool, bool>> спрошено;
+    Что ответ = Что::Ничего;
+    окно.выбратьСброс = [&](const QString&, bool времена, bool статистика) {
+        спрошено.emplace_back(времена, статистика);
+        return ответ;
+    };
+    окно.СброситьButton->click(); // cancelled
+    EXPECT_EQ(о.времена.Записи(Новичок).size(), 2u);
+    EXPECT_TRUE(о.сброшено.empty());
+    ответ = Что::Статистику;
+    окно.СброситьButton->click();
+    EXPECT_EQ(о.сброшено, std::vector<Доска>{Новичок});
+    EXPECT_EQ(о.времена.Записи(Новичок).size(), 2u);
+    EXPECT_TRUE(окно.СтатистикаПоля(о.Вкладка(окно, Новичок))
+                    ->text()
+                    .contains(QStringLiteral("Сыграно: 0")));
+    ответ = Что::Времена;
+    окно.СброситьButton->click();
+    EXPECT_TRUE(о.времена.Записи(Новичок).empty());
+    EXPECT_EQ(спрошено,
+              (std::vector<std::pair<bool, bool>>{{true, true}, {true, true}, {true, false}}));
+    EXPECT_FALSE(окно.СброситьButton->isEnabled()); // nothing left on the board
+
+    // A board of games only: both go with Всё, and the button stays usable until then.
+    окно.Вкладки->setCurrentIndex(о.Вкладка(окно, Доска{7, 3, 2}));
+    EXPECT_TRUE(окно.СброситьButton->isEnabled());
+    ответ = Что::Всё;
+    окно.СброситьButton->click();
+    EXPECT_EQ(о.сброшено.back(), (Доска{7, 3, 2}));
+    EXPECT_EQ(спрошено.back(), (std::pair<bool, bool>{false, true}));
+}
+
+TEST(ОкноРекордовСтатистика, APracticeGameIsSaidSo) {
+    ОкноСоСтатистикой о;
+    ОкноРекордов окно(о.времена, Новичок, std::nullopt, false, {}, nullptr,
+                      о.Окна(QStringLiteral("практика")));
+    EXPECT_FALSE(окно.Практика->isHidden());
+    EXPECT_EQ(окно.Практика->text(), QStringLiteral("практика"));
+}
+
+} // namespace

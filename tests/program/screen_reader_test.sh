@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The real program as a screen reader sees it: on a private session bus with the desktop's
+# accessibility bus (at-spi2-core), screen_reader.py plays a --seed board to a win and then loses
+# it, reading only the accessibility tree and its events, in Russian and in English.
+# Usage: screen_reader_test.sh BUILD_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "$1" && pwd)
+# A session bus of its own, which ends with the test, and the accessibility bus on it.
+if [ -z "${MIRVAK_OWN_SESSION_BUS:-}" ]; then
+  MIRVAK_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
+fi
+. "$here/lib.sh"
+export SDL_AUDIODRIVER=dummy
+# Asking for its address starts it (at-spi2-core's bus launcher, by the session bus).
+bus_up() {
+  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null
+}
+poll 10 bus_up || fail "the accessibility bus did not start"
+
+dir=$(make_program_dir "$build")
+# The first press never hits a mine, so the board can be played by reasoning alone.
+printf 'safe_first_press = 1\n' >"$dir/options.ini"
+# Qt exposes itself to the bus without waiting for a screen reader to say it runs.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+for lang in ru en; do
+  locale=ru_RU.UTF-8
+  [ "$lang" = en ] && locale=en_US.UTF-8
+  LANG=$locale MIRVAK_REPORT_FIRST_FRAME=1 "$dir/mirvak" --seed 7 >"$dir/stdout.log" 2>"$dir/stderr.log" &
+  GAME_PID=$!
+  window() { xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | head -n 1 | grep .; }
+  poll 30 window >/dev/null || { cat "$dir/stderr.log" >&2; fail "$lang: no window"; }
+  poll 30 grep -q '^first-frame ' "$dir/stderr.log" || fail "$lang: no first frame"
+  GAME_WINDOW=$(window)
+  /usr/bin/python3 "$here/screen_reader.py" "$lang" "$GAME_WINDOW" || fail "$lang: see above"
+  kill "$GAME_PID"
+  wait "$GAME_PID" 2>/dev/null || true
+done
+rm -rf "$dir"
+echo "screen reader tests passed"

@@ -1,0 +1,93 @@
+// What assistive technology sees of the main window: the board as a table of cells named by
+// their state, the counters in words, the face as a button, the pause panel, and one object
+// whose name tells what a move did. Nothing is made until a client asks, and no event is raised
+// while none listens.
+#pragma once
+
+#include "core/game_state.h"
+#include "platform/texts.h"
+#include "rules/cursor.h"
+
+#include <QAccessible>
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QWidget;
+class ОбластьРисования;
+class КнопкаКартинка;
+
+// What a screen reader says, in the language of the installed translation.
+QString Прочитать(const Сообщение& сообщение);
+
+class ДоступностьИгры {
+  public:
+    // курсор: the keyboard's cursor as the window keeps it.
+    ДоступностьИгры(const Игра& игра, ОбластьРисования* область, QLabel* мин, QLabel* секунды,
+                    КнопкаКартинка* лицо, std::function<Логический::Курсор()> курсор);
+    ~ДоступностьИгры();
+    ДоступностьИгры(const ДоступностьИгры&) = delete;
+    ДоступностьИгры& operator=(const ДоступностьИгры&) = delete;
+
+    // Around each move of the player: the cells it changed, their region, a lost game.
+    void ПередХодом();
+    void ПослеХода();
+    // The cell under the cursor becomes the focused object.
+    void КурсорСдвинут();
+    // The window was activated and the board has the keyboard: its cell, or the table.
+    void ФокусНаДоске();
+    // A new game: new cells, for a client may keep the names of the old ones.
+    void НоваяИгра();
+    void ПаузаИзменилась(bool идёт);
+    // A win, told before the victory window opens; время as the records write it.
+    void Победа(const QString& время);
+
+    // For the interfaces and the tests.
+    const Игра& Состояние() const { return игра_; }
+    ОбластьРисования* Область() const;
+    Логический::Курсор Курсор() const { return курсор_(); }
+    QAccessibleInterface* Таблица();
+    QAccessibleInterface* Клетка(int x, int y); // (x, y) on the board
+    QAccessibleInterface* Панель();
+    QAccessibleInterface* Объявление();
+    const QString& ТекстОбъявления() const { return объявление_; }
+    bool НаПаузе() const { return пауза_; }
+    // The area's own widgets first, then the table, the panel and the announcement.
+    static constexpr int СвоихДетей = 3;
+
+    // A client listens. A widget test, without the platform's bridge that Qt hands the events
+    // to, takes them here.
+    static bool Слушают();
+    static void Сообщить(QAccessibleEvent* e);
+    static inline void (*слушательВТесте)(QAccessibleEvent*) = nullptr;
+
+    // Before the window's widgets are made, so their first interfaces are already ours.
+    static void УстановитьФабрику();
+
+    // The one that serves this area, or none.
+    static ДоступностьИгры* Для(const QObject* область);
+
+  private:
+    void Объявить(const QString& текст);
+    void ЗабытьКлетки();
+
+    const Игра& игра_;
+    QPointer<ОбластьРисования> область_;
+    QLabel* мин_;
+    QLabel* секунды_;
+    КнопкаКартинка* лицо_;
+    std::function<Логический::Курсор()> курсор_;
+    QAccessible::Id таблица_ = 0;
+    QAccessible::Id панель_ = 0;
+    QAccessible::Id объявление_id_ = 0;
+    std::vector<QAccessible::Id> клетки_; // row by row, 0 where none was asked for yet
+    int ширинаКлеток_ = 0;
+    QString объявление_;
+    bool пауза_ = false;
+    // The board before a move, while a client listens.
+    std::vector<std::int16_t> снимок_;
+    std::int16_t шёл_ = 0;
+};
