@@ -12,12 +12,14 @@
 #include "windows/about_box.h"
 #include "windows/board_number_dialog.h"
 #include "windows/field_size_dialog.h"
+#include "windows/help_window.h"
 #include "windows/main_window.h"
 #include "windows/pictures.h"
 #include "windows/records_window.h"
 #include "windows/victory_window.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QPixmap>
 #include <cstdio>
@@ -33,6 +35,14 @@ std::filesystem::path Путь(const QString& путь) {
     return std::filesystem::path(путь.toStdWString());
 #else
     return std::filesystem::path(путь.toStdString());
+#endif
+}
+
+QString ВТекст(const std::filesystem::path& путь) {
+#ifdef _WIN32
+    return QString::fromStdWString(путь.wstring());
+#else
+    return QFile::decodeName(QByteArray(путь.c_str()));
 #endif
 }
 
@@ -111,6 +121,9 @@ int Играть(const char* программа, const ПараметрыЗап�
     };
     const auto места = ФайлНастроек::ВыбратьМеста(папкаПрограммы);
     const auto папкаНастроек = места.запись;
+    окна.справка = [&папкаНастроек](QWidget* родитель) {
+        ОкноСправки::Показать(ВТекст(папкаНастроек), родитель);
+    };
     // records.ini beside the game.ini that is written; nothing of it is read before a win or
     // the menu asks.
     Рекорды::Книга книга(папкаНастроек);

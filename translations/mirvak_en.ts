@@ -154,6 +154,10 @@
         <source>Подска&amp;зка</source>
         <translation>&amp;Hint</translation>
     </message>
+    <message>
+        <source>&amp;Как играть</source>
+        <translation>&amp;How to play</translation>
+    </message>
 </context>
 <context>
     <name>about</name>
@@ -615,6 +619,161 @@ Average winning time: %6</translation>
 %1</source>
         <translation>The statistics were not saved:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ОкноСправки</name>
+    <message>
+        <source>Первое нажатие левой кнопки в игре никогда не попадает на мину: мины нажатой клетки и клеток вокруг неё сначала переносятся в другие места.</source>
+        <translation>The first left press of a game never hits a mine: the mines of the pressed cell and of the cells around it move elsewhere first.</translation>
+    </message>
+    <message>
+        <source>Средняя кнопка или левая и правая вместе на открытом числе, вокруг которого флагов столько же, сколько мин, открывают все остальные закрытые клетки вокруг. Неверный флаг там проигрывает игру.</source>
+        <translation>The middle button, or the left and right buttons together, on an open number with as many flags around it as mines opens every other closed cell around it. A wrong flag there loses the game.</translation>
+    </message>
+    <message>
+        <source>Поле во втором виде: читаемые числа, рисунки флагов и мин и лицо, которое отвечает на игру.</source>
+        <translation>The board in a second look: readable numbers, pictures for flags and mines, and a face that answers the game.</translation>
+    </message>
+    <message>
+        <source>Поле раскладывается при первом нажатии так, чтобы его можно было пройти одной логикой, без угадывания; первое нажатие всегда безопасно.</source>
+        <translation>The board is laid at the first press so that logic alone can clear it, with no guessing; the first press is always safe.</translation>
+    </message>
+    <message>
+        <source>Игра выиграна, как только открыты все клетки без мин, какими бы ни были флаги; оставшиеся мины помечаются флагами.</source>
+        <translation>The game is won as soon as every cell without a mine is open, whatever the flags; the mines left are flagged then.</translation>
+    </message>
+    <message>
+        <source>Правая кнопка (и F) переключает: флаг, вопросительный знак, закрытая клетка. Знак «?» — не флаг: счётчик мин и Пробел его не замечают, а левая кнопка и каскад его открывают.</source>
+        <translation>The right button (and F) goes: flag, question mark, closed cell. A “?” is no flag: the mines counter and Space take no notice of it, and a left press or the cascade opens it.</translation>
+    </message>
+    <message>
+        <source> или </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>Как играть</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>Откройте все клетки без мин. Число в открытой клетке говорит, сколько мин в клетках вокруг неё; клетка без мин вокруг открывает всё пустое место рядом. Откроете мину — игра проиграна. Флагом помечайте клетку, где, по-вашему, мина: флагов столько же, сколько мин, счётчик слева показывает, сколько осталось. Игра выиграна, когда все клетки без мин открыты, а все мины под флагами; часы справа считают секунды с первого нажатия.</source>
+        <translation>Open every cell without a mine. The number in an open cell tells how many mines lie in the cells around it; a cell with no mines around opens the whole empty patch next to it. Open a mine and the game is lost. Flag a cell where you think a mine is: there are as many flags as mines, and the counter on the left shows how many are left. The game is won when every cell without a mine is open and every mine is flagged; the clock on the right counts the seconds from the first press.</translation>
+    </message>
+    <message>
+        <source>Уровни в меню «Игра»: Новичок (8 × 8, 10 мин), Любитель (16 × 16, 40), Специалист (30 × 16, 99) и Другой — своё поле до 30 × 24. Лучшее время каждого поля попадает в «Рекорды»; игры с --seed — практика, они не записываются.</source>
+        <translation>The levels in the Game menu: Beginner (8 × 8, 10 mines), Intermediate (16 × 16, 40), Expert (30 × 16, 99) and Custom, a board of your own up to 30 × 24. The best times of each board go into Records; games with --seed are practice and are not recorded.</translation>
+    </message>
+    <message>
+        <source>Клавиши и кнопки мыши</source>
+        <translation>Keys and mouse buttons</translation>
+    </message>
+    <message>
+        <source>Левая кнопка</source>
+        <translation>Left button</translation>
+    </message>
+    <message>
+        <source>открыть клетку</source>
+        <translation>opens a cell</translation>
+    </message>
+    <message>
+        <source>Правая кнопка</source>
+        <translation>Right button</translation>
+    </message>
+    <message>
+        <source>поставить или снять флаг (с вопросительными знаками: флаг, «?», закрытая)</source>
+        <translation>sets or takes off a flag (with question marks: flag, “?”, closed)</translation>
+    </message>
+    <message>
+        <source>Средняя кнопка</source>
+        <translation>Middle button</translation>
+    </message>
+    <message>
+        <source>с «Открытием вокруг числа»: открыть клетки вокруг числа (и левая с правой вместе)</source>
+        <translation>with Open around a number: opens the cells around a number (so do the left and right buttons together)</translation>
+    </message>
+    <message>
+        <source>Пробел</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>флаги на минах вокруг каждой открытой клетки, вокруг которой всё ясно</source>
+        <translation>flags the mines around every open cell whose surroundings are fully resolved</translation>
+    </message>
+    <message>
+        <source>Стрелки</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>курсор клавиатуры (жёлтая рамка) на клетку в сторону; первое нажатие показывает его</source>
+        <translation>move the keyboard's cursor (a yellow outline) one cell; the first press shows it</translation>
+    </message>
+    <message>
+        <source>Home / End</source>
+        <translation>Home / End</translation>
+    </message>
+    <message>
+        <source>курсор в первый / последний столбец</source>
+        <translation>the cursor to the first / last column</translation>
+    </message>
+    <message>
+        <source>Page Up / Page Down</source>
+        <translation>Page Up / Page Down</translation>
+    </message>
+    <message>
+        <source>курсор в первый / последний ряд</source>
+        <translation>the cursor to the first / last row</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>открыть клетку под курсором, как левая кнопка</source>
+        <translation>opens the cell under the cursor, as the left button does</translation>
+    </message>
+    <message>
+        <source>флаг под курсором, как правая кнопка</source>
+        <translation>the flag under the cursor, as the right button does</translation>
+    </message>
+    <message>
+        <source>Буквенные клавиши — это клавиши этих букв на любой раскладке: на русской F — это А, P — З, M — Ь.</source>
+        <translation>The letter keys are the keys of those letters on any keyboard layout: on a Russian one F is А, P is З and M is Ь.</translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>В меню «Игра → Параметры»; все выключены, пока их не включить.</source>
+        <translation>In the menu Game → Options; each is off until you turn it on.</translation>
+    </message>
+    <message>
+        <source>Где хранятся файлы</source>
+        <translation>Where the files live</translation>
+    </message>
+    <message>
+        <source>В папке %1:</source>
+        <translation>In the folder %1:</translation>
+    </message>
+    <message>
+        <source>пять настроек: звук, уровень, высота, ширина, мины</source>
+        <translation>the five settings: sound, level, height, width, mines</translation>
+    </message>
+    <message>
+        <source>параметры, по строке «имя = 0» или «имя = 1»</source>
+        <translation>the options, one line “name = 0” or “name = 1” each</translation>
+    </message>
+    <message>
+        <source>лучшее время каждого поля</source>
+        <translation>the best times of each board</translation>
+    </message>
+    <message>
+        <source>сыгранные и выигранные игры</source>
+        <translation>the games played and won</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -285,11 +285,15 @@ void Form1::СоздатьМеню() {
     выход->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     auto* справка = menuBar()->addMenu(QCoreApplication::translate("Form1", "&Справка"));
+    auto* какИграть = справка->addAction(QCoreApplication::translate("Form1", "&Как играть"));
+    какИграть->setObjectName(QStringLiteral("КакИграть"));
+    какИграть->setShortcut(Qt::Key_F1);
+    connect(какИграть, &QAction::triggered, this, [this] { КакИграть_Click(); });
     auto* о = справка->addAction(QCoreApplication::translate("Form1", "&О программе"));
     о->setObjectName(QStringLiteral("ОПрограмме"));
     connect(о, &QAction::triggered, this, [this] { ОПрограмме_Click(); });
     // Shortcuts must work while the menus are closed.
-    addActions({новая, пунктПаузы_, подсказка, безЗвука_, выход});
+    addActions({новая, пунктПаузы_, подсказка, безЗвука_, выход, какИграть});
 
     стильМеню_ = new СтильМеню;
     стильМеню_->setParent(this);
@@ -548,6 +552,9 @@ void Form1::БезЗвука_Click() {
 
 void Form1::ОтметитьЗвук() {
     безЗвука_->setChecked(Логический::БыстраяТишина::Включена(игра_));
+}
+void Form1::КакИграть_Click() {
+    Модально(окна_.справка);
 }
 void Form1::ОПрограмме_Click() {
     Модально(окна_.оПрограмме);

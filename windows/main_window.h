@@ -33,6 +33,7 @@ struct МодальныеОкна {
     std::function<void(QWidget*)> победа;     // КонецИгры
     std::function<void(QWidget*)> звук;       // НастройкаЗвука
     std::function<void(QWidget*)> оПрограмме; // about
+    std::function<void(QWidget*)> справка;    // Как играть
     std::function<void(QWidget*)> рекорды;    // Рекорды, from the menu
     // At the win, before the victory window opens: the time of the win in milliseconds, kept
     // at once (a kill while the victory window is open loses nothing). It gives what follows
@@ -86,6 +87,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void БезЗвука_Click();
     void Выход_Click();
     void ОПрограмме_Click();
+    void КакИграть_Click(); // Справка → Как играть, F1
     void Рекорды_Click();
     // Пауза, P or the Pause key: pauses a game in progress, or resumes it.
     void Пауза_Click();

@@ -6,6 +6,7 @@
 #include "sound/sound_dialog.h"
 #include "windows/about_box.h"
 #include "windows/field_size_dialog.h"
+#include "windows/help_window.h"
 #include "windows/language.h"
 #include "windows/main_window.h"
 #include "windows/records_window.h"
@@ -24,6 +25,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <map>
@@ -51,6 +53,13 @@ void Добавить(Тексты& т, const QString& где, const QString& т
     for (auto* в : окно->findChildren<QTabWidget*>())
         for (int i = 0; i < в->count(); ++i)
             Добавить(т, место("tab"), в->tabText(i));
+    // A page of rich text: the Russian letters its keys are named by on a Russian layout are
+    // the layout's own, in either language.
+    for (auto* б : окно->findChildren<QTextBrowser*>())
+        Добавить(
+            т, место("page"),
+            б->toPlainText().remove(QRegularExpression(
+                QStringLiteral("\\b[АЗЬ]\\b"), QRegularExpression::UseUnicodePropertiesOption)));
     for (auto* с : окно->findChildren<QTreeWidget*>()) {
         for (int i = 0; i < с->columnCount(); ++i)
             Добавить(т, место("column"), с->headerItem()->text(i));
@@ -110,6 +119,8 @@ struct Окна {
         вид("ОкноРекордов (no wins)", безПобед);
         ОкноИмени имя(QStringLiteral("Анна"), 12345, 0);
         вид("ОкноИмени", имя);
+        ОкноСправки справка(QStringLiteral("/tmp/mirvak"));
+        вид("ОкноСправки", справка);
     }
 
     Тексты Все() {

@@ -1,0 +1,173 @@
+#include "windows/help_window.h"
+
+#include "core/options.h"
+#include "dialogs/classic_dialog.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <functional>
+
+namespace {
+
+QString Т(const char* текст) {
+    return QCoreApplication::translate("ОкноСправки", текст);
+}
+
+QString Строка(const QString& клавиша, const QString& что) {
+    return QStringLiteral("<tr><td style=\"padding-right:12px\"><b>%1</b></td><td>%2</td></tr>")
+        .arg(клавиша.toHtmlEscaped(), что.toHtmlEscaped());
+}
+
+} // namespace
+
+std::vector<std::pair<QString, QString>> ОкноСправки::КлавишиМеню(const QWidget* окно) {
+    std::vector<std::pair<QString, QString>> итог;
+    const auto* главное = qobject_cast<const QMainWindow*>(окно);
+    if (!главное || !главное->menuBar()) return итог;
+    std::function<void(const QList<QAction*>&)> обойти = [&](const QList<QAction*>& пункты) {
+        for (QAction* a : пункты) {
+            if (a->menu()) обойти(a->menu()->actions());
+            if (a->isSeparator() || a->shortcuts().isEmpty()) continue;
+            QStringList клавиши;
+            for (const QKeySequence& к : a->shortcuts())
+                клавиши << к.toString(QKeySequence::NativeText);
+            QString текст = a->text();
+            текст.remove(QLatin1Char('&')).replace(QStringLiteral("…"), QString());
+            итог.emplace_back(клавиши.join(Т(QT_TRANSLATE_NOOP("ОкноСправки", " или "))),
+                              текст.trimmed());
+        }
+    };
+    обойти(главное->menuBar()->actions());
+    return итог;
+}
+
+QString ОкноСправки::Страница(const QString& папка,
+                              const std::vector<std::pair<QString, QString>>& клавишиМеню) {
+    QString с;
+    с += QStringLiteral("<h2>%1</h2>")
+             .arg(Т(QT_TRANSLATE_NOOP("ОкноСправки", "Как играть")).toHtmlEscaped());
+    с += QStringLiteral("<p>%1</p>")
+             .arg(Т(QT_TRANSLATE_NOOP(
+                        "ОкноСправки",
+                        "Откройте все клетки без мин. Число в открытой клетке говорит, сколько мин "
+                        "в клетках вокруг неё; клетка без мин вокруг открывает всё пустое место "
+                        "рядом. Откроете мину — игра проиграна. Флагом помечайте клетку, где, по-"
+                        "вашему, мина: флагов столько же, сколько мин, счётчик слева показывает, "
+                        "сколько осталось. Игра выиграна, когда все клетки без мин открыты, а все "
+                        "мины под флагами; часы справа считают секунды с первого нажатия."))
+                      .toHtmlEscaped());
+    с += QStringLiteral("<p>%1</p>")
+             .arg(Т(QT_TRANSLATE_NOOP(
+                        "ОкноСправки",
+                        "Уровни в меню «Игра»: Новичок (8 × 8, 10 мин), Любитель (16 × 16, 40), "
+                        "Специалист (30 × 16, 99) и Другой — своё поле до 30 × 24. Лучшее время "
+                        "каждого поля попадает в «Рекорды»; игры с --seed — практика, они не "
+                        "записываются."))
+                      .toHtmlEscaped());
+
+    с += QStringLiteral("<h3>%1</h3><table>")
+             .arg(Т(QT_TRANSLATE_NOOP("ОкноСправки", "Клавиши и кнопки мыши")).toHtmlEscaped());
+    с += Строка(Т(QT_TRANSLATE_NOOP("ОкноСправки", "Левая кнопка")),
+                Т(QT_TRANSLATE_NOOP("ОкноСправки", "открыть клетку")));
+    с += Строка(Т(QT_TRANSLATE_NOOP("ОкноСправки", "Правая кнопка")),
+                Т(QT_TRANSLATE_NOOP(
+                    "ОкноСправки",
+                    "поставить или снять флаг (с вопросительными знаками: флаг, «?», закрытая)")));
+    с += Строка(Т(QT_TRANSLATE_NOOP("ОкноСправки", "Средняя кнопка")),
+                Т(QT_TRANSLATE_NOOP(
+                    "ОкноСправки",
+                    "с «Открытием вокруг числа»: открыть клетки вокруг числа (и левая с правой "
+                    "вместе)")));
+    с += Строка(Т(QT_TRANSLATE_NOOP("ОкноСправки", "Пробел")),
+                Т(QT_TRANSLATE_NOOP("ОкноСправки",
+                                    "флаги на минах вокруг каждой открытой клетки, вокруг которой "
+                                    "всё ясно")));
+    с += Строка(
+        Т(QT_TRANSLATE_NOOP("ОкноСправки", "Стрелки")),
+        Т(QT_TRANSLATE_NOOP("ОкноСправки",
+                            "курсор клавиатуры (жёлтая рамка) на клетку в сторону; первое нажатие "
+                            "показывает его")));
+    с += Строка(Т(QT_TRANSLATE_NOOP("ОкноСправки", "Home / End")),
+                Т(QT_TRANSLATE_NOOP("ОкноСправки", "курсор в первый / последний столбец")));
+    с += Строка(Т(QT_TRANSLATE_NOOP("ОкноСправки", "Page Up / Page Down")),
+                Т(QT_TRANSLATE_NOOP("ОкноСправки", "курсор в первый / последний ряд")));
+    с += Строка(
+        Т(QT_TRANSLATE_NOOP("ОкноСправки", "Enter")),
+        Т(QT_TRANSLATE_NOOP("ОкноСправки", "открыть клетку под курсором, как левая кнопка")));
+    с += Строка(QStringLiteral("F"),
+                Т(QT_TRANSLATE_NOOP("ОкноСправки", "флаг под курсором, как правая кнопка")));
+    for (const auto& [клавиша, что] : клавишиМеню)
+        с += Строка(клавиша, что);
+    с += QStringLiteral("</table><p>%1</p>")
+             .arg(Т(QT_TRANSLATE_NOOP("ОкноСправки", "Буквенные клавиши — это клавиши этих букв на "
+                                                     "любой раскладке: на русской F — "
+                                                     "это А, P — З, M — Ь."))
+                      .toHtmlEscaped());
+
+    с += QStringLiteral("<h3>%1</h3><p>%2</p><ul>")
+             .arg(Т(QT_TRANSLATE_NOOP("ОкноСправки", "Параметры")).toHtmlEscaped(),
+                  Т(QT_TRANSLATE_NOOP(
+                        "ОкноСправки",
+                        "В меню «Игра → Параметры»; все выключены, пока их не включить."))
+                      .toHtmlEscaped());
+    for (const auto& п : ТаблицаПараметров) {
+        QString имя = QCoreApplication::translate("Form1", п.подпись);
+        имя.remove(QLatin1Char('&'));
+        с += QStringLiteral("<li><b>%1</b>: %2</li>")
+                 .arg(имя.toHtmlEscaped(), Т(п.справка).toHtmlEscaped());
+    }
+    с += QStringLiteral("</ul>");
+
+    const QString где = QDir::toNativeSeparators(папка);
+    с += QStringLiteral("<h3>%1</h3><p>%2</p><ul>")
+             .arg(Т(QT_TRANSLATE_NOOP("ОкноСправки", "Где хранятся файлы")).toHtmlEscaped(),
+                  Т(QT_TRANSLATE_NOOP("ОкноСправки", "В папке %1:")).arg(где).toHtmlEscaped());
+    for (const auto& [файл, что] :
+         {std::pair{"game.ini",
+                    Т(QT_TRANSLATE_NOOP("ОкноСправки",
+                                        "пять настроек: звук, уровень, высота, ширина, мины"))},
+          std::pair{
+              "options.ini",
+              Т(QT_TRANSLATE_NOOP("ОкноСправки", "параметры, по строке «имя = 0» или «имя = 1»"))},
+          std::pair{"records.ini",
+                    Т(QT_TRANSLATE_NOOP("ОкноСправки", "лучшее время каждого поля"))},
+          std::pair{"statistics.ini",
+                    Т(QT_TRANSLATE_NOOP("ОкноСправки", "сыгранные и выигранные игры"))}})
+        с += QStringLiteral("<li><b>%1</b> — %2</li>")
+                 .arg(QString::fromLatin1(файл), что.toHtmlEscaped());
+    с += QStringLiteral("</ul>");
+    return с;
+}
+
+ОкноСправки::ОкноСправки(const QString& папка, QWidget* родитель)
+    : QDialog(родитель, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(Т(QT_TRANSLATE_NOOP("ОкноСправки", "Как играть")));
+    auto* раскладка = new QVBoxLayout(this);
+    Текст = new QTextBrowser(this);
+    Текст->setObjectName(QStringLiteral("Справка"));
+    Текст->setOpenLinks(false);
+    Текст->setHtml(Страница(папка, КлавишиМеню(родитель)));
+    Текст->setAccessibleName(Т(QT_TRANSLATE_NOOP("ОкноСправки", "Как играть")));
+    раскладка->addWidget(Текст);
+    auto* кнопки = new QDialogButtonBox(this);
+    OKButton =
+        кнопки->addButton(Т(QT_TRANSLATE_NOOP("ОкноСправки", "OK")), QDialogButtonBox::AcceptRole);
+    OKButton->setDefault(true);
+    раскладка->addWidget(кнопки);
+    connect(OKButton, &QPushButton::clicked, this, [this] { accept(); });
+    resize(560, 480);
+    // The page takes the arrows and Page Up / Page Down; Tab reaches OK, Escape and Enter close.
+    Текст->setFocus(Qt::OtherFocusReason);
+}
+
+void ОкноСправки::Показать(const QString& папка, QWidget* родитель) {
+    ПоказатьМодально<ОкноСправки>(папка, родитель);
+}
