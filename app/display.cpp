@@ -1,5 +1,7 @@
 #include "app/display.h"
 
+#include "windows/language.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -34,6 +36,7 @@ struct СообщенияЗапуска {
         QString текст;
     };
     static inline QtMessageHandler прежний = nullptr;
+    static inline const Переводы* переводы = nullptr;
     static inline std::vector<Сообщение> отложенные;
 
     static void Принять(QtMsgType вид, const QMessageLogContext& контекст, const QString& текст) {
@@ -45,7 +48,12 @@ struct СообщенияЗапуска {
                     причина = с.текст;
                     break;
                 }
-            std::fprintf(stderr, "mirvak: no display: %s\n", причина.toLocal8Bit().constData());
+            const QString строка =
+                переводы ? переводы->Перевести("КоманднаяСтрока",
+                                               QT_TRANSLATE_NOOP("КоманднаяСтрока",
+                                                                 "mirvak: нет экрана: %1"))
+                         : QStringLiteral("mirvak: %1");
+            std::fprintf(stderr, "%s\n", строка.arg(причина).toLocal8Bit().constData());
             std::fflush(stderr);
             std::_Exit(1);
         }
@@ -69,7 +77,8 @@ struct СообщенияЗапуска {
 
 } // namespace
 
-void ЗадержатьСообщенияQt() {
+void ЗадержатьСообщенияQt(const Переводы& переводы) {
+    СообщенияЗапуска::переводы = &переводы;
     СообщенияЗапуска::Начать();
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class Переводы;
+
 namespace Запуск {
 
 // Whether Qt has a way to a display: on X11 and Wayland systems, one of the variables or a
@@ -14,7 +16,8 @@ bool ЕстьПутьКЭкрану(const std::vector<std::string>& дляQt);
 // While the application is being made, Qt's platform messages are held back: when no platform
 // starts, the first of them is the reason, said in one line, and the program ends with status 1
 // instead of Qt's abort and its core dump. When the start succeeds they are passed on.
-void ЗадержатьСообщенияQt();
+// переводы (kept until ОтпуститьСообщенияQt) speak the line.
+void ЗадержатьСообщенияQt(const Переводы& переводы);
 void ОтпуститьСообщенияQt();
 
 } // namespace Запуск

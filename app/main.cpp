@@ -12,8 +12,14 @@ int main(int argc, char** argv) {
     const auto параметры = РазобратьКоманднуюСтроку(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto итог = Запуск::ОтветитьБезОкна(переводы, параметры)) return *итог;
     if (!Запуск::ЕстьПутьКЭкрану(параметры.прочие)) {
-        std::fputs("mirvak: no display: set DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM\n",
-                   stderr);
+        std::fprintf(stderr, "%s\n",
+                     переводы
+                         .Перевести(КонтекстКоманднойСтроки,
+                                    QT_TRANSLATE_NOOP("КоманднаяСтрока",
+                                                      "mirvak: нет экрана: задайте DISPLAY "
+                                                      "или WAYLAND_DISPLAY либо QT_QPA_PLATFORM"))
+                         .toUtf8()
+                         .constData());
         return 1;
     }
     return Запуск::Играть(argv[0], параметры, переводы);

@@ -50,9 +50,13 @@ void ЗаписатьНастройки(const std::filesystem::path& папка,
     хранилище.загрузить = [места](Игра& игра) {
         const auto загрузка = ФайлНастроек::Прочитать(места.чтение);
         if (места.переезд)
-            std::fprintf(stderr, "mirvak: %s cannot be written; the settings are kept in %s\n",
-                         Файлы::ВТекст(места.чтение / "game.ini").c_str(),
-                         Файлы::ВТекст(места.запись / "game.ini").c_str());
+            std::fprintf(stderr, "%s\n",
+                         QCoreApplication::translate(
+                             "Файлы", "mirvak: %1 нельзя записать; настройки хранятся в %2")
+                             .arg(QString::fromStdString(Файлы::ВТекст(места.чтение / "game.ini")),
+                                  QString::fromStdString(Файлы::ВТекст(места.запись / "game.ini")))
+                             .toUtf8()
+                             .constData());
         for (const auto& сообщение : загрузка.сообщения)
             std::fprintf(stderr, "mirvak: %s\n", сообщение.c_str());
         const auto& з = загрузка.значения;

@@ -58,7 +58,7 @@ void Ошибка(ПараметрыЗапуска& п, const char* шаблон
             std::string значение;
             if (а == "--seed") {
                 if (i + 1 >= аргументы.size()) {
-                    Ошибка(п, MIRVAK_TR_NOOP("КоманднаяСтрока", "--seed needs a number"));
+                    Ошибка(п, MIRVAK_TR_NOOP("КоманднаяСтрока", "--seed: нужно число"));
                     return п;
                 }
                 значение = аргументы[++i];
@@ -68,8 +68,8 @@ void Ошибка(ПараметрыЗапуска& п, const char* шаблон
             п.семя = Число(значение);
             if (!п.семя) {
                 Ошибка(п,
-                       MIRVAK_TR_NOOP("КоманднаяСтрока", "--seed needs a whole number from 0 to "
-                                                         "18446744073709551615, not '%1'"),
+                       MIRVAK_TR_NOOP("КоманднаяСтрока", "--seed: нужно целое число от 0 до "
+                                                         "18446744073709551615, а не '%1'"),
                        {значение});
                 return п;
             }
@@ -83,7 +83,7 @@ void Ошибка(ПараметрыЗапуска& п, const char* шаблон
                 своя = своя || (о == имя);
             if (сЗначением && равно == std::string_view::npos) {
                 if (i + 1 >= аргументы.size()) {
-                    Ошибка(п, MIRVAK_TR_NOOP("КоманднаяСтрока", "'%1' needs a value"), {а});
+                    Ошибка(п, MIRVAK_TR_NOOP("КоманднаяСтрока", "'%1': нужно значение"), {а});
                     return п;
                 }
                 п.прочие.push_back(а);
@@ -91,7 +91,7 @@ void Ошибка(ПараметрыЗапуска& п, const char* шаблон
             } else if (сЗначением) {
                 const std::string_view значение = имя.substr(равно + 1);
                 if (значение.empty()) {
-                    Ошибка(п, MIRVAK_TR_NOOP("КоманднаяСтрока", "'%1' needs a value"), {а});
+                    Ошибка(п, MIRVAK_TR_NOOP("КоманднаяСтрока", "'%1': нужно значение"), {а});
                     return п;
                 }
                 bool читаетРавно = false;
@@ -110,14 +110,14 @@ void Ошибка(ПараметрыЗапуска& п, const char* шаблон
                 if (а[1] != '-' && (голое == "seed" || голое == "help" || голое == "version"))
                     Ошибка(п,
                            MIRVAK_TR_NOOP("КоманднаяСтрока",
-                                          "unknown option '%1' (did you mean '-%1'?)"),
+                                          "неизвестный параметр '%1' (может быть, '-%1'?)"),
                            {а});
                 else
-                    Ошибка(п, MIRVAK_TR_NOOP("КоманднаяСтрока", "unknown option '%1'"), {а});
+                    Ошибка(п, MIRVAK_TR_NOOP("КоманднаяСтрока", "неизвестный параметр '%1'"), {а});
                 return п;
             }
         } else {
-            Ошибка(п, MIRVAK_TR_NOOP("КоманднаяСтрока", "unexpected argument '%1'"), {а});
+            Ошибка(п, MIRVAK_TR_NOOP("КоманднаяСтрока", "лишний аргумент '%1'"), {а});
             return п;
         }
     }
@@ -125,25 +125,26 @@ void Ошибка(ПараметрыЗапуска& п, const char* шаблон
 }
 
 const char* ТекстИспользования() {
-    return MIRVAK_TR_NOOP("КоманднаяСтрока", "Usage: mirvak [--seed N] [--help] [--version] [Qt "
-                                             "options: -platform NAME, -style NAME, ...]");
+    return MIRVAK_TR_NOOP("КоманднаяСтрока",
+                          "Использование: mirvak [--seed N] [--help] [--version] [параметры Qt: "
+                          "-platform ИМЯ, -style ИМЯ, ...]");
 }
 
 const char* ТекстСправки() {
     return MIRVAK_TR_NOOP(
         "КоманднаяСтрока",
-        "Мирвак, a mine-clearing game.\n"
+        "Мирвак, игра в разминирование поля.\n"
         "\n"
-        "  --seed N    lay the mines of every new game from seed N instead of the time of\n"
-        "              day: the same board every game, to practise or share a board\n"
-        "  --help      show this help and exit\n"
-        "  --version   show the version and exit\n"
+        "  --seed N    раскладывать мины каждой новой игры по числу N, а не по времени\n"
+        "              суток: в каждой игре то же поле, чтобы поупражняться или поделиться им\n"
+        "  --help      показать эту справку и выйти\n"
+        "  --version   показать версию и выйти\n"
         "\n"
-        "Left button opens a cell, right button sets or takes off a flag, Space flags the\n"
-        "mines around every fully resolved cell, F2 starts a new game, Ctrl+Q quits.\n"
+        "Левая кнопка открывает клетку, правая ставит или снимает флажок, пробел ставит\n"
+        "флажки вокруг каждой клетки, где всё ясно, F2 начинает новую игру, Ctrl+Q - выход.\n"
         "\n"
-        "Keyboard: the arrow keys move a cursor over the board (the first press shows it on\n"
-        "the centre cell); Home, End, Page Up and Page Down go to the first and last column\n"
-        "and row; Enter opens the cell under the cursor, F flags it or takes the flag off.\n"
-        "P or Pause pauses the game and resumes it.\n");
+        "Клавиатура: стрелки двигают курсор по полю (первое нажатие ставит его в центр);\n"
+        "Home, End, Page Up и Page Down ведут к первой и последней колонке и ряду; Enter\n"
+        "открывает клетку под курсором, F ставит или снимает на ней флажок.\n"
+        "P или Pause ставит игру на паузу и снимает с неё.\n");
 }

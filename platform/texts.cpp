@@ -18,6 +18,20 @@ std::string Подставить(std::string_view шаблон, const std::vecto
     return итог;
 }
 
-std::string Сообщение::Текст() const {
+namespace {
+Переводчик переводчик = nullptr;
+} // namespace
+
+void УстановитьПереводчик(Переводчик п) {
+    переводчик = п;
+}
+
+std::string ТекстИгрока(const char* контекст, const char* шаблон,
+                        const std::vector<std::string>& части) {
+    if (переводчик) return Подставить(переводчик(контекст, шаблон), части);
     return Подставить(шаблон, части);
+}
+
+std::string Сообщение::Текст() const {
+    return ТекстИгрока(контекст, шаблон, части);
 }

@@ -14,9 +14,21 @@ struct Сообщение {
     const char* шаблон = "";        // a literal marked by MIRVAK_TR_NOOP(контекст, ...)
     std::vector<std::string> части; // numbers, paths, the system's words: never translated
 
-    // The text in the source language.
+    // The text in the player's language: the source language until the window side has set a
+    // translator (УстановитьПереводчик); the lines of standard error use it.
     std::string Текст() const;
 };
+
+// Gives шаблон (a MIRVAK_TR_NOOP literal) of контекст in the player's language, or nullptr to
+// keep it as it is.
+using Переводчик = std::string (*)(const char* контекст, const char* шаблон);
+// Set once at the start, before any text of the Qt-free code is made; nullptr goes back to the
+// source language.
+void УстановитьПереводчик(Переводчик переводчик);
+
+// A template of контекст with its parts, in the player's language (Сообщение::Текст()).
+std::string ТекстИгрока(const char* контекст, const char* шаблон,
+                        const std::vector<std::string>& части = {});
 
 // шаблон with %1..%9 replaced by части[0..8] in one pass (a part's own "%2" stays as it is);
 // a number without its part and "%%" stay as written.

@@ -49,6 +49,7 @@ program_test(program_keyboard_under_xvfb keyboard_test.sh $<TARGET_FILE:mirvak_s
 # screen reader hears them, in both languages.
 program_test(program_hint_under_xvfb hint_test.sh $<TARGET_FILE:mirvak_seed_board>)
 program_test(program_keys_on_every_layout layouts_test.sh)
+program_test(program_messages_in_the_interfaces_language messages_language_test.sh)
 # A damaged options.ini: reported line by line, rewritten whole at the next change.
 program_test(program_options_file_under_xvfb options_test.sh)
 # Links, a link loop, a game.ini that cannot be written, a name of emoji.

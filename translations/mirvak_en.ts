@@ -197,56 +197,52 @@
 <context>
     <name>КоманднаяСтрока</name>
     <message>
-        <source>--seed needs a number</source>
-        <translation>--seed needs a number</translation>
-    </message>
-    <message>
-        <source>--seed needs a whole number from 0 to 18446744073709551615, not &apos;%1&apos;</source>
-        <translation>--seed needs a whole number from 0 to 18446744073709551615, not &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>unknown option &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Try &apos;mirvak --help&apos;.</source>
-        <translation>Try &apos;mirvak --help&apos;.</translation>
-    </message>
-    <message>
         <source>Мирвак %1</source>
         <translation>Mirvak %1</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; needs a value</source>
+        <source>--seed: нужно число</source>
+        <translation>--seed needs a number</translation>
+    </message>
+    <message>
+        <source>--seed: нужно целое число от 0 до 18446744073709551615, а не &apos;%1&apos;</source>
+        <translation>--seed needs a whole number from 0 to 18446744073709551615, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: нужно значение</source>
         <translation>&apos;%1&apos; needs a value</translation>
     </message>
     <message>
-        <source>unknown option &apos;%1&apos; (did you mean &apos;-%1&apos;?)</source>
+        <source>неизвестный параметр &apos;%1&apos; (может быть, &apos;-%1&apos;?)</source>
         <translation>unknown option &apos;%1&apos; (did you mean &apos;-%1&apos;?)</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
+        <source>неизвестный параметр &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>лишний аргумент &apos;%1&apos;</source>
         <translation>unexpected argument &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: mirvak [--seed N] [--help] [--version] [Qt options: -platform NAME, -style NAME, ...]</source>
+        <source>Использование: mirvak [--seed N] [--help] [--version] [параметры Qt: -platform ИМЯ, -style ИМЯ, ...]</source>
         <translation>Usage: mirvak [--seed N] [--help] [--version] [Qt options: -platform NAME, -style NAME, ...]</translation>
     </message>
     <message>
-        <source>Мирвак, a mine-clearing game.
+        <source>Мирвак, игра в разминирование поля.
 
-  --seed N    lay the mines of every new game from seed N instead of the time of
-              day: the same board every game, to practise or share a board
-  --help      show this help and exit
-  --version   show the version and exit
+  --seed N    раскладывать мины каждой новой игры по числу N, а не по времени
+              суток: в каждой игре то же поле, чтобы поупражняться или поделиться им
+  --help      показать эту справку и выйти
+  --version   показать версию и выйти
 
-Left button opens a cell, right button sets or takes off a flag, Space flags the
-mines around every fully resolved cell, F2 starts a new game, Ctrl+Q quits.
+Левая кнопка открывает клетку, правая ставит или снимает флажок, пробел ставит
+флажки вокруг каждой клетки, где всё ясно, F2 начинает новую игру, Ctrl+Q - выход.
 
-Keyboard: the arrow keys move a cursor over the board (the first press shows it on
-the centre cell); Home, End, Page Up and Page Down go to the first and last column
-and row; Enter opens the cell under the cursor, F flags it or takes the flag off.
-P or Pause pauses the game and resumes it.
+Клавиатура: стрелки двигают курсор по полю (первое нажатие ставит его в центр);
+Home, End, Page Up и Page Down ведут к первой и последней колонке и ряду; Enter
+открывает клетку под курсором, F ставит или снимает на ней флажок.
+P или Pause ставит игру на паузу и снимает с неё.
 </source>
         <translation>Mirvak, a mine-clearing game.
 
@@ -263,6 +259,18 @@ the centre cell); Home, End, Page Up and Page Down go to the first and last colu
 and row; Enter opens the cell under the cursor, F flags it or takes the flag off.
 P or Pause pauses the game and resumes it.
 </translation>
+    </message>
+    <message>
+        <source>mirvak: нет экрана: %1</source>
+        <translation>mirvak: no display: %1</translation>
+    </message>
+    <message>
+        <source>Подробнее: &apos;mirvak --help&apos;.</source>
+        <translation>Try &apos;mirvak --help&apos;.</translation>
+    </message>
+    <message>
+        <source>mirvak: нет экрана: задайте DISPLAY или WAYLAND_DISPLAY либо QT_QPA_PLATFORM</source>
+        <translation>mirvak: no display: set DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM</translation>
     </message>
 </context>
 <context>
@@ -579,6 +587,14 @@ Your name:</translation>
         <translation>Other boards</translation>
     </message>
     <message>
+        <source>%1 × %2, %3 мина</source>
+        <translation>%1 × %2, %3 mine</translation>
+    </message>
+    <message>
+        <source>%1 × %2, %3 мины</source>
+        <translation>%1 × %2, %3 mines</translation>
+    </message>
+    <message>
         <source>Файл статистики %1 был повреждён и перенесён в %2; статистика начата заново.</source>
         <translation>The statistics file %1 was damaged and has been moved to %2; the statistics start afresh.</translation>
     </message>
@@ -705,7 +721,7 @@ Average winning time: %6</translation>
     </message>
     <message>
         <source>курсор клавиатуры (жёлтая рамка) на клетку в сторону; первое нажатие показывает его</source>
-        <translation>move the keyboard's cursor (a yellow outline) one cell; the first press shows it</translation>
+        <translation>move the keyboard&apos;s cursor (a yellow outline) one cell; the first press shows it</translation>
     </message>
     <message>
         <source>Home / End</source>
@@ -851,6 +867,170 @@ Average winning time: %6</translation>
     <message>
         <source>%1 записан без блокировки: %2</source>
         <translation>%1 written without the lock: %2</translation>
+    </message>
+    <message>
+        <source>%1: строка %2 %3 — %4; пропущена</source>
+        <translation>%1: line %2 %3 — %4; skipped</translation>
+    </message>
+    <message>
+        <source>не «имя = значение»</source>
+        <translation>not «name = value»</translation>
+    </message>
+    <message>
+        <source>неизвестное имя</source>
+        <translation>unknown name</translation>
+    </message>
+    <message>
+        <source>значение не 0 и не 1</source>
+        <translation>the value is neither 0 nor 1</translation>
+    </message>
+    <message>
+        <source>%1: не удалось прочитать (%2); все параметры выключены</source>
+        <translation>%1: could not be read (%2); every option is off</translation>
+    </message>
+    <message>
+        <source>в файле есть нулевой байт</source>
+        <translation>the file holds a NUL byte</translation>
+    </message>
+    <message>
+        <source>файл не в UTF-8</source>
+        <translation>the file is not UTF-8</translation>
+    </message>
+    <message>
+        <source>строка %1 %2</source>
+        <translation>line %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 — не заголовок поля</source>
+        <translation>%1 — not a board header</translation>
+    </message>
+    <message>
+        <source>%1: %2 — такого поля нет в игре; его рекорды пропущены</source>
+        <translation>%1: %2 — the game has no such board; its records are skipped</translation>
+    </message>
+    <message>
+        <source>%1: %2 — не прочитана; пропущена</source>
+        <translation>%1: %2 — not understood; skipped</translation>
+    </message>
+    <message>
+        <source>%1: %2 — не рекорд; пропущена</source>
+        <translation>%1: %2 — not a record; skipped</translation>
+    </message>
+    <message>
+        <source>ни одна строка не прочитана</source>
+        <translation>no line could be read</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать: %1</source>
+        <translation>could not be read: %1</translation>
+    </message>
+    <message>
+        <source>больше %1 КиБ</source>
+        <translation>larger than %1 KiB</translation>
+    </message>
+    <message>
+        <source>%1: повреждён (%2), но не перенесён в %3: %4; рекорды этого запуска не будут записаны</source>
+        <translation>%1: damaged (%2), but not moved to %3: %4; the records of this run will not be written</translation>
+    </message>
+    <message>
+        <source>%1: повреждён (%2); перенесён в %3, рекорды начаты заново</source>
+        <translation>%1: damaged (%2); moved to %3, the records start afresh</translation>
+    </message>
+    <message>
+        <source>звуковая схема</source>
+        <translation>sound scheme</translation>
+    </message>
+    <message>
+        <source>уровень</source>
+        <translation>level</translation>
+    </message>
+    <message>
+        <source>высота</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <source>ширина</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>число мин</source>
+        <translation>mines</translation>
+    </message>
+    <message>
+        <source>строка %1 (%2)</source>
+        <translation>line %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 отсутствует</source>
+        <translation>%1 is missing</translation>
+    </message>
+    <message>
+        <source>%1 пуста</source>
+        <translation>%1 is empty</translation>
+    </message>
+    <message>
+        <source>%1 %2 — не целое число</source>
+        <translation>%1 %2 — not a whole number</translation>
+    </message>
+    <message>
+        <source>%1 %2 — вне -32768..32767</source>
+        <translation>%1 %2 — outside -32768..32767</translation>
+    </message>
+    <message>
+        <source>%1 %2 — вне %3..%4</source>
+        <translation>%1 %2 — outside %3..%4</translation>
+    </message>
+    <message>
+        <source>%1: %2; взято %3</source>
+        <translation>%1: %2; %3 taken</translation>
+    </message>
+    <message>
+        <source>%1 %2 — меньше 0</source>
+        <translation>%1 %2 — less than 0</translation>
+    </message>
+    <message>
+        <source>%1 %2 — больше, чем клеток на поле %4 × %5 (%3)</source>
+        <translation>%1 %2 — more than the cells of the %4 × %5 board (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2; высота, ширина и число мин взяты %3, %4, %5</source>
+        <translation>%1: %2; height, width and mines taken as %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>%1: не удалось прочитать (%2); взяты значения по умолчанию 1, 1, 8, 8, 10</source>
+        <translation>%1: could not be read (%2); the defaults 1, 1, 8, 8, 10 taken</translation>
+    </message>
+    <message>
+        <source>mirvak: %1 нельзя записать; настройки хранятся в %2</source>
+        <translation>mirvak: %1 cannot be written; the settings are kept in %2</translation>
+    </message>
+    <message>
+        <source>%1: поле %2 x %3, %4: %5 рекорд сверх десяти лучших пропущен</source>
+        <translation>%1: board %2 x %3, %4: %5 record beyond the ten best skipped</translation>
+    </message>
+    <message>
+        <source>%1: поле %2 x %3, %4: %5 рекорда сверх десяти лучших пропущены</source>
+        <translation>%1: board %2 x %3, %4: %5 records beyond the ten best skipped</translation>
+    </message>
+    <message>
+        <source>%1: поле %2 x %3, %4: %5 рекордов сверх десяти лучших пропущены</source>
+        <translation>%1: board %2 x %3, %4: %5 records beyond the ten best skipped</translation>
+    </message>
+    <message>
+        <source>%1: %2 — такого поля нет в игре; его статистика пропущена</source>
+        <translation>%1: %2 — the game has no such board; its statistics are skipped</translation>
+    </message>
+    <message>
+        <source>%1: %2: числа не сходятся; поправлены</source>
+        <translation>%1: %2: the numbers do not agree; corrected</translation>
+    </message>
+    <message>
+        <source>%1: повреждён (%2), но не перенесён в %3: %4; статистика этого запуска не будет записана</source>
+        <translation>%1: damaged (%2), but not moved to %3: %4; the statistics of this run will not be written</translation>
+    </message>
+    <message>
+        <source>%1: повреждён (%2); перенесён в %3, статистика начата заново</source>
+        <translation>%1: damaged (%2); moved to %3, the statistics start afresh</translation>
     </message>
 </context>
 </TS>

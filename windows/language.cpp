@@ -1,11 +1,13 @@
 #include "windows/language.h"
 
 #include "platform/language.h"
+#include "platform/plural.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <clocale>
 
 namespace {
 
@@ -46,7 +48,38 @@ QStringList Переводы::Доступные() {
     return п;
 }
 
+namespace {
+
+std::string ПереводДляКода(const char* контекст, const char* шаблон) {
+    return QCoreApplication::translate(контекст, шаблон).toStdString();
+}
+
+// The system's own reasons (strerror, std::error_code) in the game's language too: the C
+// library follows LC_MESSAGES, which Qt took from the locale, not the game's choice. English
+// is the C library's own; another language keeps a locale of it where the machine has one.
+void ЯзыкБиблиотекиC(const QString& язык) {
+#ifndef _WIN32
+    const QByteArray нынешний = std::setlocale(LC_MESSAGES, nullptr);
+    if (язык == QLatin1String("en")) {
+        if (!std::setlocale(LC_MESSAGES, "C.UTF-8")) std::setlocale(LC_MESSAGES, "C");
+        return;
+    }
+    if (нынешний.startsWith(язык.toLatin1())) return;
+    const QByteArray имя = язык.toLatin1() + '_' + язык.toUpper().toLatin1();
+    for (const QByteArray& л : {имя + ".UTF-8", имя + ".utf8"})
+        if (std::setlocale(LC_MESSAGES, л.constData())) return;
+#else
+    (void)язык;
+#endif
+}
+
+} // namespace
+
 void Переводы::Установить() {
+    ЯзыкБиблиотекиC(язык_);
+    УстановитьЯзыкЧисел(игры_ ? язык_.toStdString() : std::string("ru"));
+    // The Qt-free code's lines of standard error follow the translation too.
+    УстановитьПереводчик(игры_ ? &ПереводДляКода : nullptr);
     // Qt's own texts (the standard buttons) speak the game's language, where that language
     // came from the desktop and Qt's translation of it is installed: Debian's, or the one
     // deployed beside the program on Windows.

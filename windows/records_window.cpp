@@ -2,6 +2,7 @@
 
 #include "core/levels.h"
 #include "dialogs/classic_dialog.h"
+#include "platform/plural.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -90,10 +91,17 @@ QString ОкноРекордов::Название(const Рекорды::Дос�
     const auto уровень = Рекорды::ИмяУровня(д);
     if (!уровень.empty())
         return QCoreApplication::translate("ОкноРекордов", std::string(уровень).c_str());
-    return QCoreApplication::translate("ОкноРекордов", "%1 × %2, %3 мин")
-        .arg(д.ширина)
-        .arg(д.высота)
-        .arg(д.мины);
+    return ОкноРекордов::НазваниеРазмера(д.ширина, д.высота, д.мины);
+}
+
+QString ОкноРекордов::НазваниеРазмера(int ширина, int высота, int мины) {
+    return QCoreApplication::translate(
+               "ОкноРекордов", ПоЧислу(мины, QT_TRANSLATE_NOOP("ОкноРекордов", "%1 × %2, %3 мина"),
+                                       QT_TRANSLATE_NOOP("ОкноРекордов", "%1 × %2, %3 мины"),
+                                       QT_TRANSLATE_NOOP("ОкноРекордов", "%1 × %2, %3 мин")))
+        .arg(ширина)
+        .arg(высота)
+        .arg(мины);
 }
 
 ОкноРекордов::ОкноРекордов(Рекорды::Таблица& таблица, const Рекорды::Доска& текущая,

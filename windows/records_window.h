@@ -47,6 +47,8 @@ class ОкноРекордов final : public QDialog {
 
     // The tab's title: the preset's name, or "9 × 9, 10 мин".
     static QString Название(const Рекорды::Доска& доска);
+    // "8 × 8, 10 мин", the mines counted in the player's language.
+    static QString НазваниеРазмера(int ширина, int высота, int мины);
 
     // Asks before a reset; a message box unless a test puts its own in.
     std::function<bool(const QString& вопрос)> подтвердить;

@@ -28,11 +28,11 @@ TEST(КоманднаяСтрока, ЧужоеСловоИлиОпцияОши�
         const char* вОшибке;
     };
     for (const auto& с : {
-             Случай{{"-seed", "5"}, "'-seed' (did you mean '--seed'?)"},
+             Случай{{"-seed", "5"}, "'-seed' (может быть, '--seed'?)"},
              Случай{{"-v"}, "'-v'"},
              Случай{{"extra"}, "'extra'"},
              Случай{{"--seed", "5", "extra"}, "'extra'"},
-             Случай{{"-platform"}, "'-platform' needs a value"},
+             Случай{{"-platform"}, "'-platform': нужно значение"},
              Случай{{"-stylish"}, "'-stylish'"},
          }) {
         const auto п = РазобратьКоманднуюСтроку(с.аргументы);
@@ -74,7 +74,7 @@ TEST(КоманднаяСтрока, ПараметрыQtСоЗнакомРав�
     }
     for (const char* пустое : {"-platform=", "--display=", "-style="}) {
         const auto п = РазобратьКоманднуюСтроку({пустое});
-        EXPECT_NE(п.ошибка.find("needs a value"), std::string::npos) << пустое << ": " << п.ошибка;
+        EXPECT_NE(п.ошибка.find("нужно значение"), std::string::npos) << пустое << ": " << п.ошибка;
         EXPECT_TRUE(п.прочие.empty()) << пустое;
     }
 }

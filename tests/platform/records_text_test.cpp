@@ -161,7 +161,7 @@ TEST(RecordsText, MoreThanTenWinsOfABoardKeepTheTenFastest) {
     EXPECT_EQ(р.таблица.Записи(Новичок).front().мс, 100);
     EXPECT_EQ(р.таблица.Записи(Новичок).back().мс, 1000);
     ASSERT_EQ(р.сообщения.size(), 1u);
-    EXPECT_NE(р.сообщения[0].find("2 рекордов"), std::string::npos) << р.сообщения[0];
+    EXPECT_NE(р.сообщения[0].find("2 рекорда сверх десяти лучших пропущены"), std::string::npos) << р.сообщения[0];
 }
 
 struct ПорченыйТекст {

@@ -68,7 +68,7 @@ expect_ini "$dir/game.ini" '1\r\n3\r\n16\r\n30\r\n99\r\n' || fail "the program's
 # Next start: the per-user file, the newer one, is read; nothing more is said about it.
 start_as_player
 [ "$(width)" -eq "$amateur_width" ] || fail "the per-user game.ini was not read ($(width) wide)"
-! grep -q "cannot be written" "$config/stderr.log" || fail "named again: $(cat "$config/stderr.log")"
+! grep -q "нельзя записать" "$config/stderr.log" || fail "named again: $(cat "$config/stderr.log")"
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q on the second start"
 

@@ -4,6 +4,9 @@
 # line, never with Qt's abort. Needs no X server.
 # Usage: start_errors_test.sh BUILD_DIR
 set -euo pipefail
+# The English texts are looked for here; the Russian ones in messages_language_test.sh.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=en_US.UTF-8
 build=$(cd "$1" && pwd)
 fail() { echo "FAIL: $*" >&2; exit 1; }
 dir=$(mktemp -d /tmp/mirvak-start.XXXXXX)

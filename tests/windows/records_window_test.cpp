@@ -61,8 +61,8 @@ TEST(ОкноРекордовТест, PresetsFirstThenOtherBoardsAndTheCurrentO
     QStringList вкладки;
     for (int i = 0; i < окно.Вкладки->count(); ++i)
         вкладки << окно.Вкладки->tabText(i);
-    EXPECT_EQ(вкладки, (QStringList{"Новичок", "Любитель", "Специалист", "5 × 5, 1 мин",
-                                    "9 × 20, 30 мин", "12 × 7, 3 мин"}));
+    EXPECT_EQ(вкладки, (QStringList{"Новичок", "Любитель", "Специалист", "5 × 5, 1 мина",
+                                    "9 × 20, 30 мин", "12 × 7, 3 мины"}));
     EXPECT_EQ(окно.Вкладки->currentIndex(), 5); // the current board, with no record yet
     EXPECT_EQ(окно.Список(5)->topLevelItem(0)->text(0), QStringLiteral("Побед пока нет"));
     EXPECT_FALSE(окно.СброситьButton->isEnabled());
@@ -336,8 +336,8 @@ TEST_F(ПослеПобеды, ARankingTimeAsksTheNameWritesAtOnceAndShowsTheRow
     РекордыЗапуска рекорды{книга, false, {}};
     Победить(рекорды, 4000);
     Победить(рекорды, 3000);
-    EXPECT_EQ(увидено, (QStringList{"имя tester", "таблица 12 × 7, 3 мин: 1 Зоя \"Z\", 1",
-                                    "имя Зоя \"Z\", 1", "таблица 12 × 7, 3 мин: 1 Зоя \"Z\", 1"}));
+    EXPECT_EQ(увидено, (QStringList{"имя tester", "таблица 12 × 7, 3 мины: 1 Зоя \"Z\", 1",
+                                    "имя Зоя \"Z\", 1", "таблица 12 × 7, 3 мины: 1 Зоя \"Z\", 1"}));
     // What a restart reads: both wins, the faster first, dated today.
     Рекорды::Книга снова(папка);
     const auto& записи = снова.Открыть().Записи(ДоскаИгры(игра));
