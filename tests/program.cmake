@@ -49,6 +49,13 @@ program_test(program_keyboard_under_xvfb keyboard_test.sh $<TARGET_FILE:mirvak_s
 # screen reader hears them, in both languages.
 program_test(program_hint_under_xvfb hint_test.sh $<TARGET_FILE:mirvak_seed_board>)
 program_test(program_keys_on_every_layout layouts_test.sh)
+# Statistics and board numbers: three games counted, a number copied and typed in after a
+# restart, a lost board played again.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Gui)
+add_executable(mirvak_clipboard ${CMAKE_CURRENT_SOURCE_DIR}/support/clipboard.cpp)
+target_link_libraries(mirvak_clipboard PRIVATE Qt6::Gui)
+program_test(program_statistics_under_xvfb statistics_test.sh $<TARGET_FILE:mirvak_seed_board>
+  $<TARGET_FILE:mirvak_clipboard>)
 program_test(program_messages_in_the_interfaces_language messages_language_test.sh)
 # A damaged options.ini: reported line by line, rewritten whole at the next change.
 program_test(program_options_file_under_xvfb options_test.sh)

@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# Statistics and board numbers in the real program under Xvfb, as a new player meets them:
+# three games on one board (a win, a loss, one left after its first press) give 3 played,
+# 1 won, 33 %, no streak; a board's number copied from Номер поля, typed in after a restart,
+# gives the same board, which the plan of that number wins; a lost board played again by F3 is
+# the same board again. Boards by number are practice: they change neither file.
+# Usage: statistics_test.sh BUILD_DIR SEED_BOARD_PROGRAM CLIPBOARD_PROGRAM
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "$1" && pwd)
+seed_board=$2
+clipboard=$3
+# Assistive technology reads the records window where its bus can run: the test then runs in a
+# D-Bus session of its own, with the accessibility bus in it.
+if [ -z "${MIRVAK_ATSPI:-}" ] && command -v dbus-run-session >/dev/null &&
+  [ -x /usr/libexec/at-spi-bus-launcher ] && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+  MIRVAK_ATSPI=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+. "$here/lib.sh"
+export SDL_AUDIODRIVER=dummy
+if [ -n "${MIRVAK_ATSPI:-}" ]; then
+  /usr/libexec/at-spi-bus-launcher --launch-immediately &
+  ATSPI_PID=$!
+  trap 'kill "$ATSPI_PID" 2>/dev/null || true' EXIT
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  accessible_text() { /usr/bin/python3 "$here/accessible_text.py" "$@"; }
+else
+  echo "no accessibility bus here: the statistics are read from statistics.ini only"
+fi
+export USER=tester
+
+wait_window() {
+  local w
+  w=$(find_window "^$1\$" 5) || return 1
+  xdotool windowfocus --sync "$w" 2>/dev/null || true
+  echo "$w"
+}
+no_window() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+closed() { poll 5 no_window "$1"; }
+focus_game() { xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true; }
+
+# start_board DIR W H [ARGS...]: the game on a W × H board; MENU_HEIGHT for click.
+start_board() {
+  local dir=$1 w=$2 h=$3 area_height
+  shift 3
+  start_game "$dir" "$@"
+  eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
+  read -r _ area_height < <(geometry area "$w" "$h")
+  MENU_HEIGHT=$(( HEIGHT - area_height ))
+}
+quit() {
+  focus_game
+  xdotool key ctrl+q
+  wait_exit 5 || fail "Ctrl+Q: $1"
+}
+# counts FILE: the counts of the 2 × 1 board, one line.
+counts() { sed -n '/^\[2 x 1, 1\]$/,/^\[/{/=/p}' "$1" | tr '\n' ' '; }
+
+# ---- Three games on a 2 × 1 board with one mine ---------------------------------------------
+# The safe first press keeps the first press of (1, 1) off the mine, which is then (2, 1).
+dir=$(make_program_dir "$build")
+printf '1\r\n4\r\n1\r\n2\r\n1\r\n' >"$dir/game.ini"
+printf 'safe_first_press = 1\n' >"$dir/options.ini"
+start_board "$dir" 2 1
+[ ! -e "$dir/statistics.ini" ] || fail "statistics.ini written before any game"
+
+# A win: (1, 1) opened, the mine flagged.
+click $(cell 1 1) 1
+click $(cell 2 1) 3
+wait_window 'Примите поздравления !!!' >/dev/null || fail "no victory window"
+# Counted before the victory window closes.
+[ "$(counts "$dir/statistics.ini")" = "сыграно = 1 выиграно = 1 серия = 1 лучшая серия = 1 $(grep '^время побед' "$dir/statistics.ini") " ] ||
+  fail "the win is not counted at once: $(cat "$dir/statistics.ini")"
+xdotool key Return
+wait_window 'Новый рекорд' >/dev/null || fail "no name window"
+xdotool key Escape
+wait_window 'Рекорды' >/dev/null || fail "no records window after the win"
+xdotool key Escape
+closed 'Рекорды' || fail "the records window stays"
+
+# A loss on the mine, then a game left after its first press.
+focus_game
+xdotool key F2
+click $(cell 1 1) 1
+click $(cell 2 1) 1
+poll 5 grep -q '^сыграно = 2$' "$dir/statistics.ini" || fail "the loss is not counted: $(cat "$dir/statistics.ini")"
+xdotool key F2
+click $(cell 1 1) 1
+xdotool key F2 # left unfinished: lost
+poll 5 grep -q '^сыграно = 3$' "$dir/statistics.ini" ||
+  fail "the game left is not counted: $(cat "$dir/statistics.ini")"
+want="сыграно = 3 выиграно = 1 серия = 0 лучшая серия = 1 $(grep '^время побед' "$dir/statistics.ini") "
+[ "$(counts "$dir/statistics.ini")" = "$want" ] || fail "counts: $(counts "$dir/statistics.ini")"
+
+# The window shows them, on the board's tab, under its table (read by assistive technology when
+# the bus is there, else the file stands for it).
+focus_game
+menu alt+Cyrillic_i Cyrillic_er || fail "Игра → Рекорды… did not open"
+table=$(wait_window 'Рекорды') || fail "no records window from the menu"
+if [ -n "${MIRVAK_ATSPI:-}" ]; then
+  shown=$(accessible_text "$GAME_PID" 'Статистика') || fail "no statistics in the window"
+  echo "the window reads: $shown"
+  case $shown in *"Сыграно: 3, выиграно: 1 (33 %)"*"Побед подряд: 0"*) ;;
+    *) fail "the window shows: $shown" ;; esac
+fi
+xdotool key Escape
+closed 'Рекорды' || fail "the records window stays"
+quit "after three games"
+# A game never pressed (the last F2's) counts nowhere.
+[ "$(counts "$dir/statistics.ini")" = "$want" ] || fail "the end changed the counts"
+
+# ---- A board's number, copied and typed in after a restart -----------------------------------
+rm -f "$dir/options.ini" "$dir/records.ini"
+printf '1\r\n1\r\n8\r\n8\r\n10\r\n' >"$dir/game.ini"
+start_board "$dir" 8 8
+menu alt+Cyrillic_i Cyrillic_en || fail "Игра → Номер поля… did not open"
+wait_window 'Номер поля' >/dev/null || fail "no Номер поля window"
+xdotool key ctrl+c
+number=$("$clipboard")
+[[ $number =~ ^[0-9]+$ ]] || fail "the number copied is '$number'"
+xdotool key Escape
+closed 'Номер поля' || fail "Escape left Номер поля open"
+quit "after copying the number"
+saved=$(cat "$dir/statistics.ini")
+
+mapfile -t lines < <("$seed_board" "$number" 8 8 10)
+board=("${lines[@]:0:8}")
+plan=("${lines[@]:8}")
+# win_by_plan: every mine flagged, then each cell of the plan opened; the victory window.
+win_by_plan() {
+  local x y row
+  for ((y = 1; y <= 8; y++)); do
+    row=${board[$((y - 1))]}
+    for ((x = 1; x <= 8; x++)); do
+      [ "${row:$((x - 1)):1}" = x ] && click $(cell "$x" "$y") 3
+    done
+  done
+  for step in "${plan[@]}"; do
+    click $(cell $step) 1
+  done
+  wait_window 'Примите поздравления !!!' >/dev/null || fail "the plan of $number did not win ($1)"
+  xdotool key Return
+  closed 'Примите поздравления !!!' || fail "the victory window stays ($1)"
+  # Practice: no record is written, so no name is asked.
+  [ ! -e "$dir/records.ini" ] || fail "a practice win was recorded ($1): $(cat "$dir/records.ini")"
+  poll 5 popup_closed || fail "a window after the practice win ($1)"
+}
+
+start_board "$dir" 8 8
+menu alt+Cyrillic_i Cyrillic_en || fail "Игра → Номер поля… did not open after the restart"
+wait_window 'Номер поля' >/dev/null || fail "no Номер поля window after the restart"
+xdotool key Tab
+xdotool type --delay 20 "$number"
+xdotool key Return
+closed 'Номер поля' || fail "the number typed left the window open"
+focus_game
+win_by_plan "the number typed in"
+
+# ---- A lost board played again ---------------------------------------------------------------
+focus_game
+xdotool key F3
+mine=$(for ((y = 1; y <= 8; y++)); do row=${board[$((y - 1))]}; i=${row%%x*}; [ ${#i} -lt 8 ] && { echo "$(( ${#i} + 1 )) $y"; break; }; done)
+click $(cell $mine) 1 # lost
+focus_game
+xdotool key F3
+win_by_plan "the lost board played again"
+quit "after the boards by number"
+[ ! -e "$dir/records.ini" ] || fail "a practice win was recorded: $(cat "$dir/records.ini")"
+[ "$(cat "$dir/statistics.ini")" = "$saved" ] || fail "practice games were counted"
+echo "statistics and board numbers: ok"
