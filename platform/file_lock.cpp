@@ -92,6 +92,8 @@ std::optional<Ошибка> ПереписатьПодЗамком(
     const fs::path& папка, const fs::path& имя, std::size_t предел,
     const std::function<std::optional<std::string>(const Прочитанное&)>& слить,
     const std::function<void(const std::string&)>& сообщить) {
+    // No folder (an installed copy without HOME): never a lock or a file in the working folder.
+    if (папка.empty()) return ЗаписатьАтомарно(папка, имя, {});
     const Замок замок(папка / имя);
     if (!замок.Взят() && замок.ЕстьФайлЗамка() && сообщить)
         сообщить(Сообщение{"Файлы",

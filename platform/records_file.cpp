@@ -38,7 +38,10 @@ fs::path Книга::Путь() const {
 Таблица& Книга::Перечитать() {
     // A file that could not be moved aside is not read again: it would only say so again.
     if (таблица_ && !можноПисать_) return *таблица_;
-    const Файлы::Прочитанное прочитанное = Файлы::ПрочитатьНачало(Путь(), НаибольшийРазмер);
+    // No folder to keep them in: nothing to read, and never the working folder's file.
+    const Файлы::Прочитанное прочитанное =
+        папка_.empty() ? Файлы::Прочитанное{{}, ENOENT}
+                       : Файлы::ПрочитатьНачало(Путь(), НаибольшийРазмер);
     Таблица таблица = Принять(прочитанное.байты, прочитанное.код, true);
     if (таблица_)
         *таблица_ = std::move(таблица); // in place: an open window holds it

@@ -247,6 +247,18 @@ TEST_F(УстановленнаяКопия, WithoutAUserFolderItWritesNowhereNo
     const auto ошибка = ФайлНастроек::Записать(места.запись, {});
     ASSERT_TRUE(ошибка);
     EXPECT_FALSE(fs::exists("game.ini"));
+    // Nor the records, nor their lock.
+    Положить("records.ini", "[8 x 8, 10]\n100 2026-12-01 чужой\n");
+    const fs::path было = fs::current_path();
+    fs::current_path(папка);
+    Рекорды::Книга книга(места.запись);
+    книга.сообщить = [](const std::string&) {};
+    EXPECT_TRUE(книга.Открыть().Доски().empty()) << "the working folder's records.ini was read";
+    EXPECT_FALSE(Рекорды::ДобавитьПобеду(книга, Новичок, 50, Сегодня, "").has_value() &&
+                 !книга.ОшибкаЗаписи());
+    fs::current_path(было);
+    EXPECT_FALSE(fs::exists(папка / ".records.ini.lock"));
+    EXPECT_EQ(Байты("records.ini"), "[8 x 8, 10]\n100 2026-12-01 чужой\n");
     EXPECT_EQ(ФайлНастроек::ПапкаЧтения(места, "options.ini"), программа);
 }
 
