@@ -3,14 +3,29 @@
 
 namespace Графический {
 
+Края КраяПоля(const Игра& игра) {
+    const int s = игра.РазмерКлетки, W = игра.Ширина, H = игра.Высота;
+    return {static_cast<float>(s), static_cast<float>(В16(s + Геометрия::Полоса)),
+            static_cast<float>(В16(static_cast<long long>(W + 1) * s)),
+            static_cast<float>(В16(static_cast<long long>(H + 1) * s + Геометрия::Полоса))};
+}
+
+void НарисоватьРамку(Игра& игра) {
+    auto& окно = игра.Окно();
+    const auto [L, T, R, B] = КраяПоля(игра);
+    // Grey outlines that fade from the board into the window.
+    for (int k = 10; k <= 50; ++k) {
+        const int g = 100 + 12 * k;
+        const auto d = static_cast<float>(k);
+        окно.Линия(L - d, T - d, R + d, B + d, RGB(g, g, g), Вид::Рамка);
+    }
+}
+
 void НарисоватьПоле(Игра& игра) {
     auto& окно = игра.Окно();
     if (окно.оформление == Оформление::Современное) return Современный::НарисоватьПоле(игра);
     const int s = игра.РазмерКлетки, W = игра.Ширина, H = игра.Высота;
-    const auto L = static_cast<float>(s);
-    const auto T = static_cast<float>(В16(s + Геометрия::Полоса));
-    const auto R = static_cast<float>(В16(static_cast<long long>(W + 1) * s));
-    const auto B = static_cast<float>(В16(static_cast<long long>(H + 1) * s + Геометрия::Полоса));
+    const auto [L, T, R, B] = КраяПоля(игра);
 
     окно.Линия(L, T, R, B, ТёмноСиний, Вид::Заливка);
     for (int i = 1; i <= W; ++i) {
@@ -31,11 +46,7 @@ void НарисоватьПоле(Игра& игра) {
             else if (Клетки::ПодВопросом(игра, x, y))
                 НарисоватьКлетку(игра, x, y, ТёмноСиний);
         }
-    for (int k = 10; k <= 50; ++k) {
-        const int g = 100 + 12 * k;
-        const auto d = static_cast<float>(k);
-        окно.Линия(L - d, T - d, R + d, B + d, RGB(g, g, g), Вид::Рамка);
-    }
+    НарисоватьРамку(игра);
 }
 
 } // namespace Графический

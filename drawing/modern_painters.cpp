@@ -115,10 +115,7 @@ void НарисоватьОткрытую(Игра& игра, int x, int y, std:
 void НарисоватьПоле(Игра& игра) {
     auto& окно = игра.Окно();
     const int s = игра.РазмерКлетки, W = игра.Ширина, H = игра.Высота;
-    const auto L = static_cast<float>(s);
-    const auto T = static_cast<float>(В16(s + Геометрия::Полоса));
-    const auto R = static_cast<float>(В16(static_cast<long long>(W + 1) * s));
-    const auto B = static_cast<float>(В16(static_cast<long long>(H + 1) * s + Геометрия::Полоса));
+    const auto [L, T, R, B] = КраяПоля(игра);
 
     // The margins between the cells in the background colour, then the grid lines down their
     // middles; the cells cover the rest. A background under the whole board gave the same
@@ -144,11 +141,7 @@ void НарисоватьПоле(Игра& игра) {
         for (int y = 1; y <= H; ++y)
             Клетка(игра, x, y);
     // The classic frame: it already fades from the board into the window.
-    for (int k = 10; k <= 50; ++k) {
-        const int g = 100 + 12 * k;
-        const auto d = static_cast<float>(k);
-        окно.Линия(L - d, T - d, R + d, B + d, RGB(g, g, g), Вид::Рамка);
-    }
+    НарисоватьРамку(игра);
 }
 
 } // namespace Графический::Современный

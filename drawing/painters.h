@@ -18,6 +18,15 @@ void НарисоватьЧисло(Игра& игра, std::int16_t число)
 
 void НарисоватьПоле(Игра& игра);
 
+// The board's edges in twips, left, top, right and bottom: the grid runs from one to the other.
+struct Края {
+    float L, T, R, B;
+};
+Края КраяПоля(const Игра& игра);
+
+// The frame around the board, the same in both looks.
+void НарисоватьРамку(Игра& игра);
+
 // The cell (x, y) that ОткрытьКлетку has just opened, with its mine count число.
 void НарисоватьОткрытую(Игра& игра, int x, int y, std::int16_t число);
 

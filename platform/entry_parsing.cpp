@@ -1,23 +1,12 @@
 #include "platform/entry_parsing.h"
 
+#include "platform/lines.h"
 #include "platform/texts.h"
 
 namespace Главный {
 
 namespace {
 constexpr int НаибольшееЧисло = 32767;
-
-bool Пробел(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view БезПробелов(std::string_view текст) {
-    while (!текст.empty() && Пробел(текст.front()))
-        текст.remove_prefix(1);
-    while (!текст.empty() && Пробел(текст.back()))
-        текст.remove_suffix(1);
-    return текст;
-}
 } // namespace
 
 std::string_view ИмяПоля(ПолеВвода поле) {

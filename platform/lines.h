@@ -5,6 +5,20 @@
 #include <string>
 #include <string_view>
 
+// A blank within a line of the game's text files and entries: a space or a tab.
+constexpr bool Пробел(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// текст without the blanks at either end.
+constexpr std::string_view БезПробелов(std::string_view текст) {
+    while (!текст.empty() && Пробел(текст.front()))
+        текст.remove_prefix(1);
+    while (!текст.empty() && Пробел(текст.back()))
+        текст.remove_suffix(1);
+    return текст;
+}
+
 class Строки {
   public:
     explicit Строки(std::string_view текст) : текст_(текст) {}

@@ -8,44 +8,6 @@ namespace fs = std::filesystem;
 namespace ФайлПараметров {
 namespace {
 
-bool Пробел(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view БезПробелов(std::string_view т) {
-    while (!т.empty() && Пробел(т.front()))
-        т.remove_prefix(1);
-    while (!т.empty() && Пробел(т.back()))
-        т.remove_suffix(1);
-    return т;
-}
-
-// A line as the player wrote it, control bytes escaped and cut short at a character's edge, so
-// a damaged or binary file still gives a short, readable message.
-std::string Цитата(std::string_view текст) {
-    constexpr std::size_t Предел = 40;
-    static constexpr char Цифры[] = "0123456789abcdef";
-    std::size_t длина = текст.size();
-    if (длина > Предел) {
-        длина = Предел;
-        while (длина > 0 && (static_cast<unsigned char>(текст[длина]) & 0xC0) == 0x80)
-            --длина;
-    }
-    std::string итог = "«";
-    for (std::size_t i = 0; i < длина; ++i) {
-        const auto c = static_cast<unsigned char>(текст[i]);
-        if (c < 0x20 || c == 0x7f) {
-            итог += "\\x";
-            итог += Цифры[c >> 4];
-            итог += Цифры[c & 15];
-        } else {
-            итог += static_cast<char>(c);
-        }
-    }
-    if (длина < текст.size()) итог += "…";
-    return итог + "»";
-}
-
 fs::path Имя() {
     return fs::path(std::u8string(u8"options.ini"));
 }

@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/levels.h"
 #include "platform/lines.h"
+#include "platform/utf8.h"
 #include "platform/plural.h"
 
 #include <algorithm>
@@ -12,108 +13,10 @@
 namespace Рекорды {
 namespace {
 
-// ---- UTF-8 ---------------------------------------------------------------------------------
-
-constexpr char32_t Замена = 0xFFFD;
-
-// Decodes one code point at текст[i], moving i past it; a malformed sequence (overlong, a
-// surrogate, beyond U+10FFFF, cut short) gives nothing and moves i by one byte.
-std::optional<char32_t> Следующий(std::string_view текст, std::size_t& i) {
-    const auto c0 = static_cast<unsigned char>(текст[i]);
-    if (c0 < 0x80) {
-        ++i;
-        return c0;
-    }
-    int длина = 0;
-    char32_t код = 0;
-    if ((c0 & 0xE0) == 0xC0) {
-        длина = 2;
-        код = c0 & 0x1F;
-    } else if ((c0 & 0xF0) == 0xE0) {
-        длина = 3;
-        код = c0 & 0x0F;
-    } else if ((c0 & 0xF8) == 0xF0) {
-        длина = 4;
-        код = c0 & 0x07;
-    } else {
-        ++i;
-        return std::nullopt;
-    }
-    if (i + длина > текст.size()) {
-        ++i;
-        return std::nullopt;
-    }
-    for (int k = 1; k < длина; ++k) {
-        const auto c = static_cast<unsigned char>(текст[i + k]);
-        if ((c & 0xC0) != 0x80) {
-            ++i;
-            return std::nullopt;
-        }
-        код = (код << 6) | (c & 0x3F);
-    }
-    constexpr char32_t Наименьший[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (код < Наименьший[длина] || код > 0x10FFFF || (код >= 0xD800 && код <= 0xDFFF)) {
-        ++i;
-        return std::nullopt;
-    }
-    i += длина;
-    return код;
-}
-
-void Добавить(std::string& куда, char32_t код) {
-    if (код < 0x80) {
-        куда += static_cast<char>(код);
-    } else if (код < 0x800) {
-        куда += static_cast<char>(0xC0 | (код >> 6));
-        куда += static_cast<char>(0x80 | (код & 0x3F));
-    } else if (код < 0x10000) {
-        куда += static_cast<char>(0xE0 | (код >> 12));
-        куда += static_cast<char>(0x80 | ((код >> 6) & 0x3F));
-        куда += static_cast<char>(0x80 | (код & 0x3F));
-    } else {
-        куда += static_cast<char>(0xF0 | (код >> 18));
-        куда += static_cast<char>(0x80 | ((код >> 12) & 0x3F));
-        куда += static_cast<char>(0x80 | ((код >> 6) & 0x3F));
-        куда += static_cast<char>(0x80 | (код & 0x3F));
-    }
-}
-
 bool ВерныйUtf8(std::string_view текст) {
     for (std::size_t i = 0; i < текст.size();)
         if (!Следующий(текст, i)) return false;
     return true;
-}
-
-bool Управляющий(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
-}
-
-bool Пробел(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view Обрезать(std::string_view s) {
-    while (!s.empty() && Пробел(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && Пробел(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-// A line shown in a message: at most 40 characters, so a long line gives a short message.
-std::string Цитата(std::string_view строка) {
-    std::string итог = "«";
-    std::size_t знаков = 0;
-    for (std::size_t i = 0; i < строка.size();) {
-        if (знаков == 40) {
-            итог += "…";
-            break;
-        }
-        const char32_t c = Следующий(строка, i).value_or(Замена);
-        Добавить(итог, Управляющий(c) ? U' ' : c);
-        ++знаков;
-    }
-    return итог + "»";
 }
 
 // ---- Numbers -------------------------------------------------------------------------------
@@ -160,13 +63,13 @@ std::string ТекстДатыФайла(const Дата& д) {
 // "[8 x 8, 10]": width, height, mines; "×" or "X" may stand for the "x".
 std::optional<Доска> РазобратьЗаголовок(std::string_view s) {
     if (s.size() < 2 || s.front() != '[' || s.back() != ']') return std::nullopt;
-    s = Обрезать(s.substr(1, s.size() - 2));
+    s = БезПробелов(s.substr(1, s.size() - 2));
     auto число = [&](std::string_view& из) -> std::optional<int> {
         std::size_t n = 0;
         while (n < из.size() && из[n] >= '0' && из[n] <= '9')
             ++n;
         const auto v = Число<int>(из.substr(0, n), 5);
-        из = Обрезать(из.substr(n));
+        из = БезПробелов(из.substr(n));
         return v;
     };
     const auto ширина = число(s);
@@ -176,10 +79,10 @@ std::optional<Доска> РазобратьЗаголовок(std::string_view 
         s.remove_prefix(1);
     else
         return std::nullopt;
-    s = Обрезать(s);
+    s = БезПробелов(s);
     const auto высота = число(s);
     if (!s.starts_with(",")) return std::nullopt;
-    s = Обрезать(s.substr(1));
+    s = БезПробелов(s.substr(1));
     const auto мины = число(s);
     if (!ширина || !высота || !мины || !s.empty()) return std::nullopt;
     return Доска{*ширина, *высота, *мины};
@@ -191,7 +94,7 @@ std::optional<Запись> РазобратьЗапись(std::string_view s) {
     if (конецВремени == std::string_view::npos) return std::nullopt;
     const auto мс = Число<std::int64_t>(s.substr(0, конецВремени), 12);
     if (!мс || *мс > НаибольшееВремя) return std::nullopt;
-    s = Обрезать(s.substr(конецВремени));
+    s = БезПробелов(s.substr(конецВремени));
     const std::size_t конецДаты = std::min(s.find_first_of(" \t"), s.size());
     const auto дата = РазобратьДату(s.substr(0, конецДаты));
     if (!дата) return std::nullopt;
@@ -217,14 +120,6 @@ std::optional<Доска> ЗаголовокИзСтроки(std::string_view с
 std::string СтрокаЗаголовка(const Доска& д) {
     return "[" + std::to_string(д.ширина) + " x " + std::to_string(д.высота) + ", " +
            std::to_string(д.мины) + "]";
-}
-
-std::string ЦитатаСтроки(std::string_view строка) {
-    return Цитата(строка);
-}
-
-std::string_view БезПробеловПоКраям(std::string_view строка) {
-    return Обрезать(строка);
 }
 
 bool Годится(const Доска& д) {
@@ -332,7 +227,7 @@ std::vector<Доска> Таблица::Доски() const {
     Строки строки(текст);
     std::string_view строка;
     for (int номер = 1; строки.Следующая(строка); ++номер) {
-        const std::string_view суть = Обрезать(строка);
+        const std::string_view суть = БезПробелов(строка);
         if (суть.empty() || суть.front() == '#' || суть.front() == ';') continue;
         const std::string где = ТекстИгрока("Файлы", MIRVAK_TR_NOOP("Файлы", "строка %1 %2"),
                                       {std::to_string(номер), Цитата(суть)});
@@ -361,7 +256,7 @@ std::vector<Доска> Таблица::Доски() const {
         }
         if (!вСекции) {
             const std::size_t равно = суть.find('=');
-            if (равно != std::string_view::npos && Обрезать(суть.substr(0, равно)) == "имя") {
+            if (равно != std::string_view::npos && БезПробелов(суть.substr(0, равно)) == "имя") {
                 итог.таблица.последнееИмя = ОчиститьИмя(суть.substr(равно + 1));
                 ++хороших;
             } else {

@@ -124,10 +124,6 @@ std::optional<std::string> НенадёжныйТекст(std::string_view& те
 // "[8 x 8, 10]" ("×" or "X" for the "x" too), and back.
 std::optional<Доска> ЗаголовокИзСтроки(std::string_view строка);
 std::string СтрокаЗаголовка(const Доска& доска);
-// A line quoted in a message: «…», cut to 40 characters.
-std::string ЦитатаСтроки(std::string_view строка);
-// Blanks and tabs off both ends.
-std::string_view БезПробеловПоКраям(std::string_view строка);
 
 // The text written: a comment line, the last name, then one section per board with a record.
 std::string Текст(const Таблица& таблица);

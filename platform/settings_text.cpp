@@ -3,6 +3,7 @@
 
 #include "core/game_state.h"
 #include "platform/lines.h"
+#include "platform/texts.h"
 
 namespace fs = std::filesystem;
 
@@ -21,10 +22,6 @@ struct ЧислоСтроки {
     int число = 0;
     std::string_view текст;
 };
-
-bool Пробел(char c) {
-    return c == ' ' || c == '\t';
-}
 
 ЧислоСтроки РазобратьСтроку(std::string_view строка) {
     ЧислоСтроки поле{Вид::НеЧисло, 0, строка};
@@ -51,25 +48,6 @@ bool Пробел(char c) {
     if (минус) значение = -значение;
     if (значение < -32768 || значение > 32767) return {Вид::Вне16, 0, строка};
     return {Вид::Число, static_cast<int>(значение), строка};
-}
-
-// Bad bytes are shown escaped and cut short, so a binary file gives a readable, short message.
-std::string Цитата(std::string_view текст) {
-    constexpr std::size_t Предел = 16;
-    static constexpr char Цифры[] = "0123456789abcdef";
-    std::string итог = "«";
-    for (std::size_t i = 0; i < текст.size() && i < Предел; ++i) {
-        const auto c = static_cast<unsigned char>(текст[i]);
-        if (c >= 0x20 && c < 0x7f) {
-            итог += static_cast<char>(c);
-        } else {
-            итог += "\\x";
-            итог += Цифры[c >> 4];
-            итог += Цифры[c & 15];
-        }
-    }
-    if (текст.size() > Предел) итог += "…";
-    return итог + "»";
 }
 
 constexpr const char* Названия[5] = {

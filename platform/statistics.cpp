@@ -3,6 +3,7 @@
 #include "platform/atomic_file.h"
 #include "platform/file_lock.h"
 #include "platform/lines.h"
+#include "platform/texts.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -121,10 +122,10 @@ void Таблица::Задать(const Доска& доска, const Стати
     Строки строки(текст);
     std::string_view строка;
     for (int номер = 1; строки.Следующая(строка); ++номер) {
-        const std::string_view суть = Рекорды::БезПробеловПоКраям(строка);
+        const std::string_view суть = БезПробелов(строка);
         if (суть.empty() || суть.front() == '#' || суть.front() == ';') continue;
         const std::string где = ТекстИгрока("Файлы", MIRVAK_TR_NOOP("Файлы", "строка %1 %2"),
-                                        {std::to_string(номер), Рекорды::ЦитатаСтроки(суть)});
+                                        {std::to_string(номер), Цитата(суть)});
         if (суть.front() == '[') {
             const auto заголовок = Рекорды::ЗаголовокИзСтроки(суть);
             if (!заголовок) {
@@ -153,10 +154,10 @@ void Таблица::Задать(const Доска& доска, const Стати
         const Ключ* ключ = nullptr;
         std::optional<std::int64_t> значение;
         if (равно != std::string_view::npos && доска) {
-            const auto название = Рекорды::БезПробеловПоКраям(суть.substr(0, равно));
+            const auto название = БезПробелов(суть.substr(0, равно));
             for (const auto& к : Ключи)
                 if (к.имя == название) ключ = &к;
-            значение = Число(Рекорды::БезПробеловПоКраям(суть.substr(равно + 1)));
+            значение = Число(БезПробелов(суть.substr(равно + 1)));
         }
         if (!ключ || !значение) {
             ++плохих;

@@ -1,5 +1,7 @@
 #include "platform/texts.h"
 
+#include "platform/utf8.h"
+
 std::string Подставить(std::string_view шаблон, const std::vector<std::string>& части) {
     std::string итог;
     итог.reserve(шаблон.size());
@@ -16,6 +18,34 @@ std::string Подставить(std::string_view шаблон, const std::vecto
         итог += c;
     }
     return итог;
+}
+
+std::string Цитата(std::string_view текст) {
+    constexpr std::size_t Предел = 40;
+    static constexpr char Цифры[] = "0123456789abcdef";
+    auto байты = [&](std::string& куда, std::size_t от, std::size_t до) {
+        for (std::size_t k = от; k < до; ++k) {
+            const auto c = static_cast<unsigned char>(текст[k]);
+            куда += "\\x";
+            куда += Цифры[c >> 4];
+            куда += Цифры[c & 15];
+        }
+    };
+    std::string итог = "«";
+    std::size_t знаков = 0;
+    for (std::size_t i = 0; i < текст.size(); ++знаков) {
+        if (знаков == Предел) {
+            итог += "…";
+            break;
+        }
+        const std::size_t начало = i;
+        const auto код = Следующий(текст, i);
+        if (код && !Управляющий(*код))
+            итог.append(текст.substr(начало, i - начало));
+        else
+            байты(итог, начало, i);
+    }
+    return итог + "»";
 }
 
 namespace {

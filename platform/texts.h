@@ -19,6 +19,11 @@ struct Сообщение {
     std::string Текст() const;
 };
 
+// A line of a file as a message shows it: in «», at most 40 characters, then "…"; a control
+// character and each byte that is not UTF-8 written as \xNN, so a damaged or binary file still
+// gives a short, readable line. The one rule of every file's messages.
+std::string Цитата(std::string_view текст);
+
 // Gives шаблон (a MIRVAK_TR_NOOP literal) of контекст in the player's language, or nullptr to
 // keep it as it is.
 using Переводчик = std::string (*)(const char* контекст, const char* шаблон);

@@ -48,29 +48,12 @@ void ПроверитьРазмер(const Игра& игра) {
 
 namespace {
 
-// Rejection sampling as the game always laid mines; the fallback only guards against a
-// generator that keeps returning the same taken cells.
+// Rejection sampling as the game always laid mines.
 void ЗаложитьМины(Игра& игра) {
-    auto& случайные = *игра.случайные;
-    const int W = игра.Ширина, H = игра.Высота;
-    const long long попыток = 64LL * W * H + 64;
     for (int n = 0; n < игра.ЧислоМин; ++n) {
-        bool заложена = false;
-        for (long long попытка = 0; попытка < попыток && !заложена; ++попытка) {
-            const float r1 = случайные.Следующее();
-            const int x = std::min(W, static_cast<int>(static_cast<float>(W) * r1) + 1);
-            const float r2 = случайные.Следующее();
-            const int y = std::min(H, static_cast<int>(static_cast<float>(H) * r2) + 1);
-            if (x < 1 || y < 1 || игра.Поле(x, y) != Код::Закрыта) continue;
-            игра.Поле(x, y) = Код::Мина;
-            заложена = true;
-        }
-        for (int x = 1; x <= W && !заложена; ++x)
-            for (int y = 1; y <= H && !заложена; ++y)
-                if (игра.Поле(x, y) == Код::Закрыта) {
-                    игра.Поле(x, y) = Код::Мина;
-                    заложена = true;
-                }
+        const auto [x, y] =
+            СлучайнаяКлетка(игра, [&](int i, int j) { return игра.Поле(i, j) == Код::Закрыта; });
+        if (x != 0) игра.Поле(x, y) = Код::Мина;
     }
 }
 

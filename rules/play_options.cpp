@@ -25,24 +25,10 @@ bool ВБлоке(int x, int y, int cx, int cy) {
     return std::abs(x - cx) <= 1 && std::abs(y - cy) <= 1;
 }
 
-// Draws a free cell outside the excluded cells as a new game draws a mine's cell: the column,
-// then the row, again until one fits. The fallback only guards against a generator that keeps
-// returning taken cells. The caller has made sure such a cell exists.
+// A free cell outside the excluded ones, drawn as a new game draws a mine's cell.
 template <class Исключена> std::pair<int, int> СвободнаяКлетка(Игра& игра, Исключена&& исключена) {
-    auto& случайные = *игра.случайные;
-    const int W = игра.Ширина, H = игра.Высота;
-    const long long попыток = 64LL * W * H + 64;
-    for (long long попытка = 0; попытка < попыток; ++попытка) {
-        const int x =
-            std::min(W, static_cast<int>(static_cast<float>(W) * случайные.Следующее()) + 1);
-        const int y =
-            std::min(H, static_cast<int>(static_cast<float>(H) * случайные.Следующее()) + 1);
-        if (x >= 1 && y >= 1 && !исключена(x, y) && Свободна(игра.Поле(x, y))) return {x, y};
-    }
-    for (int x = 1; x <= W; ++x)
-        for (int y = 1; y <= H; ++y)
-            if (!исключена(x, y) && Свободна(игра.Поле(x, y))) return {x, y};
-    return {0, 0};
+    return СлучайнаяКлетка(
+        игра, [&](int x, int y) { return !исключена(x, y) && Свободна(игра.Поле(x, y)); });
 }
 
 void Перенести(Игра& игра, int откуда_x, int откуда_y, std::pair<int, int> куда) {

@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/geometry.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -42,6 +43,27 @@ void ОбновитьСчётчикМин(Игра& игра);
 // The cell a press at (X, Y) hits, in the handler's order and with its inclusive borders;
 // {0, 0} when none. X and Y as the handler receives them.
 std::pair<int, int> КлеткаПодТочкой(const Игра& игра, float X, float Y);
+
+// A cell of the board for which подходит(x, y) holds, drawn as the game always laid its mines:
+// the column, then the row, from the game's random source, again until one fits. After
+// 64·W·H + 64 draws (a generator that keeps returning taken cells) the first such cell in board
+// order; {0, 0} when there is none. The game's random source must be set.
+template <class Подходит> std::pair<int, int> СлучайнаяКлетка(Игра& игра, Подходит&& подходит) {
+    auto& случайные = *игра.случайные;
+    const int W = игра.Ширина, H = игра.Высота;
+    const long long попыток = 64LL * W * H + 64;
+    for (long long попытка = 0; попытка < попыток; ++попытка) {
+        const float r1 = случайные.Следующее();
+        const int x = std::min(W, static_cast<int>(static_cast<float>(W) * r1) + 1);
+        const float r2 = случайные.Следующее();
+        const int y = std::min(H, static_cast<int>(static_cast<float>(H) * r2) + 1);
+        if (x >= 1 && y >= 1 && подходит(x, y)) return {x, y};
+    }
+    for (int x = 1; x <= W; ++x)
+        for (int y = 1; y <= H; ++y)
+            if (подходит(x, y)) return {x, y};
+    return {0, 0};
+}
 
 // The handlers of the main window's board events.
 void НоваяИгра(Игра& игра);

@@ -69,4 +69,27 @@ TEST(ШаблонСообщения, ЧастиПодставляютсяОди�
     EXPECT_EQ(с.Текст(), "не удалось закрыть f: EIO");
 }
 
+// The one rule every file's messages quote a line by.
+TEST(ЦитатаСтроки, КороткаИЧитаемаДляЛюбыхБайтов) {
+    struct Случай {
+        const char* что;
+        std::string строка, цитата;
+    };
+    std::string сорок;
+    for (int i = 0; i < 40; ++i)
+        сорок += "ж";
+    const Случай случаи[] = {
+        {"plain", "sound = 1", "«sound = 1»"},
+        {"utf8_kept_whole", "параметр = 1", "«параметр = 1»"},
+        {"control_bytes", std::string("a\x01\tb\x7f", 5), "«a\\x01\\x09b\\x7f»"},
+        {"c1_and_line_separator", "a\xc2\x85\xe2\x80\xa8", "«a\\xc2\\x85\\xe2\\x80\\xa8»"},
+        {"not_utf8", "\xd0\xff\xc0\xaf", "«\\xd0\\xff\\xc0\\xaf»"},
+        {"forty_characters_not_cut", сорок, "«" + сорок + "»"},
+        {"cut_after_forty_characters", сорок + "ёё", "«" + сорок + "…»"},
+        {"nul_bytes", std::string(3, '\0'), "«\\x00\\x00\\x00»"},
+    };
+    for (const auto& с : случаи)
+        EXPECT_EQ(Цитата(с.строка), с.цитата) << с.что;
+}
+
 } // namespace
