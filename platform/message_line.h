@@ -20,7 +20,7 @@ class СтрокаСообщений {
         Догадка,    // the board cannot go on without a guess
         Подсказка,  // the hint asked for
         БезДогадок, // a board without guessing could not be laid; this one may need one
-        Практика,   // a --seed run: its wins are not recorded
+        Практика,   // a --seed run, or a board played again or by number: nothing recorded
     };
     static constexpr std::size_t ЧислоСлотов = 5;
 

@@ -45,6 +45,9 @@ program_test(program_records_under_xvfb records_test.sh)
 add_executable(mirvak_seed_board ${CMAKE_CURRENT_SOURCE_DIR}/program/seed_board.cpp)
 target_link_libraries(mirvak_seed_board PRIVATE mirvak_rules)
 program_test(program_keyboard_under_xvfb keyboard_test.sh $<TARGET_FILE:mirvak_seed_board>)
+# Boards without guessing played by the hint alone, and the hint's and the loss's line as a
+# screen reader hears them, in both languages.
+program_test(program_hint_under_xvfb hint_test.sh $<TARGET_FILE:mirvak_seed_board>)
 program_test(program_keys_on_every_layout layouts_test.sh)
 # Statistics and board numbers: three games counted, a number copied and typed in after a
 # restart, a lost board played again.

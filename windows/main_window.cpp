@@ -178,9 +178,9 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
     };
     // The board takes the keyboard, so a screen reader follows it; the keys still reach Form1.
     область_->setFocusPolicy(Qt::StrongFocus);
-    доступность_ = std::make_unique<ДоступностьИгры>(
-        игра_, область_, счётчикМин_, секунды_, static_cast<КнопкаКартинка*>(картинка_),
-        [this] { return курсор_; });
+    доступность_ = std::make_unique<ДоступностьИгры>(игра_, область_, счётчикМин_, секунды_,
+                                                     static_cast<КнопкаКартинка*>(картинка_),
+                                                     [this] { return курсор_; });
 
     таймер_.setInterval(1000);
     // Precise: a coarse timer may shift each second by 5 %, and the phase kept over a pause
@@ -485,6 +485,13 @@ void Form1::НоваяИграИлиОбычная() {
     }
     if (игра_.случайные) номерПоля_ = игра_.случайные->Номер();
     практика_ = std::exchange(поНомеру_, false);
+    // The line below the board says so; a --seed run's own word there stays for the whole run.
+    if (практика_ && !сообщения_.В(СтрокаСообщений::Слот::Практика)) {
+        сообщения_.Задать(СтрокаСообщений::Слот::Практика, СтрокаСообщений::Практика());
+        свояПрактика_ = true;
+    } else if (!практика_ && std::exchange(свояПрактика_, false)) {
+        сообщения_.Убрать(СтрокаСообщений::Слот::Практика);
+    }
     учёт_.Начать({игра_.Ширина, игра_.Высота, игра_.ЧислоМин}, практика_);
     курсор_ = Логический::НаДоске(игра_, курсор_);
     ПоказатьКурсор();

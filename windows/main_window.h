@@ -219,7 +219,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     bool следимЗаЭкраном_ = false;
     std::uint64_t номерПоля_ = 0;
     bool практика_ = false;
-    bool поНомеру_ = false; // the next new game is one of ИгратьНомер
+    bool поНомеру_ = false;     // the next new game is one of ИгратьНомер
+    bool свояПрактика_ = false; // the line's practice word was put there for a board by number
     std::unique_ptr<ДоступностьИгры> доступность_;
     Статистика::Учёт учёт_;
     // After anything that may have opened a cell or lost the game: the statistics follow.

@@ -87,12 +87,22 @@ TEST(Form1НомерПоля, F3PlaysTheSameMinesAgainAsPracticeAndF2DrawsANewBo
             ASSERT_FALSE(Клетки::Открыта(о.игра.Поле(x, y))) << x << "," << y;
     EXPECT_EQ(о.форма->НомерПоля(), номер);
     EXPECT_TRUE(о.форма->Практика());
+    EXPECT_TRUE(о.форма->Сообщения().В(СтрокаСообщений::Слот::Практика)); // said below the board
     о.форма->Пункт("СыгратьСнова")->trigger(); // the menu item does the same, again
     EXPECT_EQ(Мины(о.игра), доска);
 
     QTest::keyClick(о.форма.get(), Qt::Key_F2);
     EXPECT_FALSE(о.форма->Практика());
+    EXPECT_FALSE(о.форма->Сообщения().В(СтрокаСообщений::Слот::Практика));
     EXPECT_EQ(Мины(о.игра), ДоскаНомера(о.форма->НомерПоля()));
+}
+
+TEST(Form1НомерПоля, ASeedRunsPracticeWordStaysAfterABoardByNumber) {
+    ОкноСНомером о;
+    о.форма->Сообщения().Задать(СтрокаСообщений::Слот::Практика, СтрокаСообщений::Практика());
+    QTest::keyClick(о.форма.get(), Qt::Key_F3);
+    QTest::keyClick(о.форма.get(), Qt::Key_F2);
+    EXPECT_TRUE(о.форма->Сообщения().В(СтрокаСообщений::Слот::Практика));
 }
 
 TEST(Form1НомерПоля, ANumberTypedPlaysItsBoardAtTheCurrentSize) {
