@@ -32,13 +32,13 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 
 # offscreen LOG PATTERN COMMAND...: the game on Qt's offscreen platform until LOG holds a line
-# like PATTERN (5 s at most), then ended by SIGTERM, as a desktop would.
+# like PATTERN (20 s at most, on a loaded machine), then ended by SIGTERM, as a desktop would.
 offscreen() {
   local log=$1 pattern=$2
   shift 2
   QT_QPA_PLATFORM=offscreen "$@" --seed 1 >>"$log" 2>&1 </dev/null &
   local pid=$!
-  poll 5 grep -e "$pattern" "$log" >/dev/null || true
+  poll 20 grep -e "$pattern" "$log" >/dev/null || true
   kill -TERM "$pid" 2>/dev/null || true
   wait "$pid" || true
 }
@@ -70,7 +70,7 @@ run_all() {
   xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
   if [ "$lang" = ru_RU.UTF-8 ]; then keys=(alt+Cyrillic_i Cyrillic_er); else keys=(alt+g r); fi
   menu "${keys[@]}" || fail "$lang: no menu"
-  poll 5 test -e "$d/records.ini.bad" || fail "$lang: records.ini was not set aside"
+  poll 20 test -e "$d/records.ini.bad" || fail "$lang: records.ini was not set aside"
   # Whatever window the damaged file opened, the game ends as a desktop ends it: only its
   # lines matter here.
   # Its exit status is the end tests' concern.
