@@ -145,36 +145,20 @@ bool ВБлоке(int x, int y, int cx, int cy) {
 // Lays the mines again as a new game does, column then row drawn until a cell fits, skipping
 // the block of (cx, cy); flags stay where they are.
 void Переложить(Игра& игра, int cx, int cy) {
-    auto& случайные = *игра.случайные;
     const int W = игра.Ширина, H = игра.Высота;
     for (int x = 1; x <= W; ++x)
         for (int y = 1; y <= H; ++y) {
             auto& код = игра.Поле(x, y);
-            if (код == Код::Мина) код = Код::Закрыта;
-            if (код == Код::ФлагНаМине) код = Код::Флаг;
+            if (Клетки::ЕстьМина(код)) код = Клетки::ПодФлагом(код) ? Код::Флаг : Код::Закрыта;
         }
-    const long long попыток = 64LL * W * H + 64;
+    // The caller made sure enough cells exist.
     for (int n = 0; n < игра.ЧислоМин; ++n) {
-        bool заложена = false;
-        for (long long попытка = 0; попытка < попыток && !заложена; ++попытка) {
-            const int x =
-                std::min(W, static_cast<int>(static_cast<float>(W) * случайные.Следующее()) + 1);
-            const int y =
-                std::min(H, static_cast<int>(static_cast<float>(H) * случайные.Следующее()) + 1);
-            auto& код = игра.Поле(x, y);
-            if (ВБлоке(x, y, cx, cy) || Клетки::ЕстьМина(код)) continue;
-            код = код == Код::Флаг ? Код::ФлагНаМине : Код::Мина;
-            заложена = true;
-        }
-        // Only against a generator that keeps returning taken cells; the caller made sure
-        // enough cells exist.
-        for (int x = 1; x <= W && !заложена; ++x)
-            for (int y = 1; y <= H && !заложена; ++y) {
-                auto& код = игра.Поле(x, y);
-                if (ВБлоке(x, y, cx, cy) || Клетки::ЕстьМина(код)) continue;
-                код = код == Код::Флаг ? Код::ФлагНаМине : Код::Мина;
-                заложена = true;
-            }
+        const auto [x, y] = СлучайнаяКлетка(игра, [&](int i, int j) {
+            return !ВБлоке(i, j, cx, cy) && !Клетки::ЕстьМина(игра.Поле(i, j));
+        });
+        if (x == 0) continue;
+        auto& код = игра.Поле(x, y);
+        код = Клетки::ПодФлагом(код) ? Код::ФлагНаМине : Код::Мина;
     }
 }
 
@@ -228,7 +212,8 @@ bool СыгратьБезУгадывания(Игра& игра, int x, int y) 
     }
     for (int i = 1; i <= игра.Ширина && игра.ИдётИгра == -1; ++i)
         for (int j = 1; j <= игра.Высота && игра.ИдётИгра == -1; ++j)
-            if (игра.Поле(i, j) == Код::Мина) нажать(2, i, j);
+            if (Клетки::Закрыта(игра.Поле(i, j)) && Клетки::ЕстьМина(игра.Поле(i, j)))
+                нажать(2, i, j);
     return игра.ИдётИгра == 0 && игра.ПодорванаX == 0;
 }
 
