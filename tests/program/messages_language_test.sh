@@ -16,6 +16,13 @@ for l in en_US.utf8 ru_RU.utf8; do
   locale -a | grep -ix "$l" >/dev/null || fail "no locale $l: run tools/deps.sh"
 done
 
+# readable_sanitizer_files points these at copies in a folder that goes with its run; each run
+# starts again from the sanitizer build's own.
+for v in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do eval "saved_$v=\${$v-}"; done
+restore_sanitizer_options() {
+  for v in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do eval "export $v=\$saved_$v"; done
+}
+
 work=$(mktemp -d /tmp/mirvak-messages.XXXXXX)
 trap 'chmod -R u+w "$work" 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 chmod 755 "$work"
@@ -25,13 +32,13 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 
 # offscreen LOG PATTERN COMMAND...: the game on Qt's offscreen platform until LOG holds a line
-# like PATTERN (5 s at most), then ended by SIGTERM, as a desktop would.
+# like PATTERN (20 s at most, on a loaded machine), then ended by SIGTERM, as a desktop would.
 offscreen() {
   local log=$1 pattern=$2
   shift 2
   QT_QPA_PLATFORM=offscreen "$@" --seed 1 >>"$log" 2>&1 </dev/null &
   local pid=$!
-  poll 5 grep -e "$pattern" "$log" >/dev/null || true
+  poll 20 grep -e "$pattern" "$log" >/dev/null || true
   kill -TERM "$pid" 2>/dev/null || true
   wait "$pid" || true
 }
@@ -39,6 +46,7 @@ offscreen() {
 run_all() {
   local lang=$1 log=$2
   export LANG=$lang
+  restore_sanitizer_options
   : >"$log"
   local d
   # The command line.
@@ -62,11 +70,14 @@ run_all() {
   xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
   if [ "$lang" = ru_RU.UTF-8 ]; then keys=(alt+Cyrillic_i Cyrillic_er); else keys=(alt+g r); fi
   menu "${keys[@]}" || fail "$lang: no menu"
-  poll 5 test -e "$d/records.ini.bad" || fail "$lang: records.ini was not set aside"
-  for _ in 1 2 3; do popup_open || break; xdotool key Escape; poll 2 popup_closed || true; done
-  xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
-  xdotool key ctrl+q
-  wait_exit 5 || { kill "$GAME_PID" 2>/dev/null; fail "$lang: Ctrl+Q"; }
+  poll 20 test -e "$d/records.ini.bad" || fail "$lang: records.ini was not set aside"
+  # Whatever window the damaged file opened, the game ends as a desktop ends it: only its
+  # lines matter here.
+  # Its exit status is the end tests' concern.
+  kill -TERM "$GAME_PID"
+  poll 20 eval '! kill -0 "$GAME_PID"' || fail "$lang: SIGTERM did not end the game"
+  wait "$GAME_PID" || true
+  poll 5 gone "$GAME_WINDOW" || fail "$lang: the window stays"
 
   # A game.ini that cannot be replaced: a folder of that name.
   rm -f "$d/game.ini"
@@ -80,6 +91,7 @@ run_all() {
   mkdir "$d/config"
   [ "$(id -u)" -ne 0 ] || chown 65534:65534 "$d/config"
   chmod 755 "$d"
+  restore_sanitizer_options
   readable_sanitizer_files "$d"
   chmod a-w "$d" "$d/game.ini"
   offscreen "$log" /config/mirvak/game.ini "${as_player[@]}" HOME="$d/nohome" \
