@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -58,27 +59,14 @@ TEST(ОкноСправкиТест, F1ИПунктМенюСправкаОтк�
     пункт->trigger();
     EXPECT_EQ(о.открыто, 2);
     // The keys of the menus, read from the window itself; the options; the files.
-    for (const char* нужно : {"F2",
-                              "Новая игра",
-                              "P",
-                              "Пауза",
-                              "M",
-                              "Без звука",
-                              "Ctrl+Q",
-                              "Выход",
-                              "F1",
-                              "Как играть",
-                              "Пробел",
-                              "Enter",
-                              "Home / End",
-                              "Page Up / Page Down",
-                              "Левая кнопка",
-                              "Правая кнопка",
-                              "game.ini",
-                              "options.ini",
-                              "records.ini",
-                              "/home/игрок/.config/mirvak"})
+    for (const char* нужно :
+         {"F2", "Новая игра", "P", "Пауза", "M", "Без звука", "Ctrl+Q", "Выход", "F1", "Как играть",
+          "Пробел", "Enter", "Home / End", "Page Up / Page Down", "Левая кнопка", "Правая кнопка",
+          "game.ini", "options.ini", "records.ini"})
         EXPECT_TRUE(о.текст.contains(QString::fromUtf8(нужно))) << нужно;
+    // The folder as the player's system writes it (back slashes on Windows).
+    EXPECT_TRUE(
+        о.текст.contains(QDir::toNativeSeparators(QStringLiteral("/home/игрок/.config/mirvak"))));
     for (const auto& п : ТаблицаПараметров) {
         QString имя = QString::fromUtf8(п.подпись);
         имя.remove('&');
