@@ -55,9 +55,11 @@ done
 # Qt reads "-platform NAME" only as two arguments; the game hands "-platform=NAME" on that way,
 # so with no display at all the offscreen platform starts and writes game.ini.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM SDL_AUDIODRIVER=dummy \
-  "$dir/mirvak" -platform=offscreen >"$dir/out" 2>"$dir/err" </dev/null &
+  MIRVAK_REPORT_FIRST_FRAME=1 "$dir/mirvak" -platform=offscreen >"$dir/out" 2>"$dir/err" </dev/null &
 pid=$!
-for _ in $(seq 100); do [ -s "$dir/game.ini" ] && break; sleep 0.1; done
+# The first frame, not game.ini: the file is written at the first start a moment before the
+# game takes SIGTERM as its own, and a signal in between ends it as the system's default would.
+for _ in $(seq 300); do grep '^first-frame ' "$dir/err" >/dev/null && break; sleep 0.1; done
 kill -TERM "$pid" 2>/dev/null || true
 status=0
 wait "$pid" || status=$?
