@@ -5,6 +5,7 @@
 #include "core/geometry.h"
 #include "drawing/null_surface.h"
 #include "rules/rules.h"
+#include "tests/support/environment.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,6 @@ namespace {
 
 constexpr int Шардов = 8;
 constexpr int s = 300;
-
-long long ИзОкружения(const char* имя, long long умолчание) {
-    const char* v = std::getenv(имя);
-    if (!v || !*v) return умолчание;
-    char* конец = nullptr;
-    const long long n = std::strtoll(v, &конец, 10);
-    return (конец && *конец == '\0') ? n : умолчание;
-}
 
 // Counts the victories and keeps what the window would show.
 class ОкноСчёта final : public ОкноИгры {
@@ -586,8 +579,9 @@ class Партия {
 class СлучайнаяИгра : public testing::TestWithParam<int> {};
 
 TEST_P(СлучайнаяИгра, ИнвариантыДержатсяПослеКаждогоСобытия) {
-    const auto база = static_cast<std::uint64_t>(ИзОкружения("MIRVAK_RANDOM_PLAY_SEED", 20261222));
-    const long long всего = ИзОкружения("MIRVAK_RANDOM_PLAY_EVENTS", 1'000'000);
+    const auto база =
+        static_cast<std::uint64_t>(Тест::ЧислоИзОкружения("MIRVAK_RANDOM_PLAY_SEED", 20261222));
+    const long long всего = Тест::ЧислоИзОкружения("MIRVAK_RANDOM_PLAY_EVENTS", 1'000'000);
     const int шард = GetParam();
     const std::uint64_t семя = база + static_cast<std::uint64_t>(шард);
     const long long событий = (всего + Шардов - 1) / Шардов;

@@ -1,9 +1,11 @@
 // Boards laid without guessing, a thousand of each level, each played through the board's mouse
-// handler by a player who presses only the cells the solver proves safe: all won.
+// handler by a player who presses only the cells the solver proves safe: all won. The sanitizer
+// build plays a share of them (MIRVAK_NO_GUESS_BOARDS), as it does of the random play.
 #include "core/random.h"
 #include "drawing/null_surface.h"
 #include "rules/no_guess.h"
 #include "rules/rules.h"
+#include "tests/support/environment.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +20,9 @@ class ИграБезУгадывания : public testing::TestWithParam<Уро�
 
 TEST_P(ИграБезУгадывания, ТысячаДосокВыигрываетсяБезДогадок) {
     const auto у = GetParam();
-    for (std::uint64_t семя = 1; семя <= 1000; ++семя) {
+    const auto досок =
+        static_cast<std::uint64_t>(Тест::ЧислоИзОкружения("MIRVAK_NO_GUESS_BOARDS", 1000));
+    for (std::uint64_t семя = 1; семя <= досок; ++семя) {
         НулеваяПоверхность поверхность;
         ГенераторСлучайных случайные(семя);
         Игра игра;

@@ -71,6 +71,16 @@ class Окружение {
     std::optional<std::filesystem::path::string_type> было_;
 };
 
+// A whole number from the environment, or the default when it is unset or not a number: the
+// slower builds run a share of the long seeded runs.
+inline long long ЧислоИзОкружения(const char* имя, long long умолчание) {
+    const char* v = std::getenv(имя);
+    if (!v || !*v) return умолчание;
+    char* конец = nullptr;
+    const long long n = std::strtoll(v, &конец, 10);
+    return (конец && *конец == '\0') ? n : умолчание;
+}
+
 inline unsigned long НомерПроцесса() {
 #ifdef _WIN32
     return static_cast<unsigned long>(_getpid());
