@@ -46,8 +46,9 @@ ln -s options.ini "$dir/options.ini"
 start_game "$dir" --seed 5
 grep -q "options.ini: не удалось прочитать" "$dir/stderr.log" ||
   fail "nothing said of the options.ini that cannot be read: $(cat "$dir/stderr.log")"
-menu alt+Cyrillic_i Cyrillic_em Cyrillic_be || fail "no Параметры menu"
-poll 5 box_open || fail "a failed write of options.ini was not told in the game"
+# Through choose: on a loaded machine the item's key can reach the menu before its submenu opens.
+choose box_open alt+Cyrillic_i Cyrillic_em Cyrillic_be ||
+  fail "a failed write of options.ini was not told in the game"
 box=$(box_window)
 xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key Return
