@@ -24,8 +24,8 @@ QColor ВQColor(Графический::Цвет цвет) {
     return Графический::RGB(цвет.red(), цвет.green(), цвет.blue());
 }
 
-ПоверхностьQt::ПоверхностьQt(std::function<QColor()> фон, QFont шрифт)
-    : фон_(std::move(фон)), шрифт_(std::move(шрифт)) {}
+ПоверхностьQt::ПоверхностьQt(std::function<QColor()> фон, QFont шрифт, int сторонаПлитки)
+    : фон_(std::move(фон)), шрифт_(std::move(шрифт)), сторона_(std::max(1, сторонаПлитки)) {}
 
 bool ПоверхностьQt::Размер(QSize логический, qreal dpr) {
     if (логический == логический_ && dpr == dpr_ && !картинка_.isNull()) return false;
@@ -59,15 +59,15 @@ bool ПоверхностьQt::Размер(QSize логический, qreal dp
 }
 
 void ПоверхностьQt::Разбить() {
-    плитокВРяду_ = (картинка_.width() + СторонаПлитки - 1) / СторонаПлитки;
-    const int рядов = (картинка_.height() + СторонаПлитки - 1) / СторонаПлитки;
+    плитокВРяду_ = (картинка_.width() + сторона_ - 1) / сторона_;
+    const int рядов = (картинка_.height() + сторона_ - 1) / сторона_;
     плитки_.assign(static_cast<std::size_t>(плитокВРяду_) * static_cast<std::size_t>(рядов),
                    Плитка{});
 }
 
 QRect ПоверхностьQt::МестоПлитки(int номер) const {
-    return QRect((номер % плитокВРяду_) * СторонаПлитки, (номер / плитокВРяду_) * СторонаПлитки,
-                 СторонаПлитки, СторонаПлитки)
+    return QRect((номер % плитокВРяду_) * сторона_, (номер / плитокВРяду_) * сторона_,
+                 сторона_, сторона_)
         .intersected(картинка_.rect());
 }
 
@@ -102,8 +102,8 @@ const QImage& ПоверхностьQt::Часть(const QRect& нужно) cons
     Подготовить();
     const QRect r = нужно.intersected(картинка_.rect());
     if (r.isEmpty()) return картинка_;
-    const int x0 = r.left() / СторонаПлитки, x1 = r.right() / СторонаПлитки;
-    const int y0 = r.top() / СторонаПлитки, y1 = r.bottom() / СторонаПлитки;
+    const int x0 = r.left() / сторона_, x1 = r.right() / сторона_;
+    const int y0 = r.top() / сторона_, y1 = r.bottom() / сторона_;
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
             Растрировать(y * плитокВРяду_ + x);
@@ -111,16 +111,16 @@ const QImage& ПоверхностьQt::Часть(const QRect& нужно) cons
 }
 
 void ПоверхностьQt::Записать(const Операция& оп, const QRect& r) {
-    const int x0 = r.left() / СторонаПлитки, x1 = r.right() / СторонаПлитки;
-    const int y0 = r.top() / СторонаПлитки, y1 = r.bottom() / СторонаПлитки;
+    const int x0 = r.left() / сторона_, x1 = r.right() / сторона_;
+    const int y0 = r.top() / сторона_, y1 = r.bottom() / сторона_;
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             const int номер = y * плитокВРяду_ + x;
             Плитка& плитка = плитки_[static_cast<std::size_t>(номер)];
             // An opaque fill over the whole tile makes whatever waited there moot.
-            if (!оп.штамп && r.left() <= x * СторонаПлитки && r.top() <= y * СторонаПлитки &&
-                r.right() >= std::min((x + 1) * СторонаПлитки, картинка_.width()) - 1 &&
-                r.bottom() >= std::min((y + 1) * СторонаПлитки, картинка_.height()) - 1) {
+            if (!оп.штамп && r.left() <= x * сторона_ && r.top() <= y * сторона_ &&
+                r.right() >= std::min((x + 1) * сторона_, картинка_.width()) - 1 &&
+                r.bottom() >= std::min((y + 1) * сторона_, картинка_.height()) - 1) {
                 плитка.ждут.clear();
                 плитка.залить = true;
                 плитка.заливка = оп.цвет;

@@ -20,8 +20,15 @@ QColor ВQColor(Графический::Цвет цвет);
 
 class ПоверхностьQt final : public Графический::Поверхность {
   public:
-    // фон is read anew at each use, as the window's face colour can change under us.
-    ПоверхностьQt(std::function<QColor()> фон, QFont шрифт);
+    // A side of a tile, in device pixels: a tile of the image fits in a core's own cache.
+    static constexpr int СторонаПлитки = 256;
+    // More operations than this waiting on one tile raster it at once, so that a part of the
+    // board that is never read cannot grow its list without end.
+    static constexpr std::size_t ПределОжидания = 4096;
+
+    // фон is read anew at each use, as the window's face colour can change under us. A tile
+    // as large as the image rasters it whole, as a reference for tests.
+    ПоверхностьQt(std::function<QColor()> фон, QFont шрифт, int сторонаПлитки = СторонаПлитки);
 
     // Resizes the image to a logical size at a device pixel ratio, keeping what was drawn;
     // false when both were already so. A new image is filled with the background only as it is
@@ -49,12 +56,6 @@ class ПоверхностьQt final : public Графический::Повер
 
     // The device pixel a twip coordinate lands on.
     int Пиксель(float твипы) const;
-
-    // A side of a tile, in device pixels: a tile of the image fits in a core's own cache.
-    static constexpr int СторонаПлитки = 256;
-    // More operations than this waiting on one tile raster it at once, so that a part of the
-    // board that is never read cannot grow its list without end.
-    static constexpr std::size_t ПределОжидания = 4096;
 
   private:
     // A fill of где (already within the image) with цвет, or with штамп non-null, the stamp
@@ -90,6 +91,7 @@ class ПоверхностьQt final : public Графический::Повер
     mutable bool незаполнена_ = false;
     mutable std::vector<Плитка> плитки_;
     int плитокВРяду_ = 0;
+    int сторона_;
     bool нарисовано_ = false; // something beyond the background since the last fill
     QSize логический_;
     qreal dpr_ = 1.0;
