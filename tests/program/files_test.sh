@@ -101,6 +101,6 @@ xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q after the emoji name"
 want=$(printf '😀%.0s' $(seq 32))
-grep -qx "[0-9]* [0-9-]* $want" "$dir/records.ini" ||
+grep -qx "[0-9]* [0-9-]* $want"$'\t'"номер [0-9]*" "$dir/records.ini" ||
   fail "the emoji name is not its first 32 characters: $(grep '^[0-9]' "$dir/records.ini")"
 echo "files tests passed"
