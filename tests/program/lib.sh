@@ -77,12 +77,12 @@ cell() { geometry centre "$1" "$2"; }
 
 # measure_menu W H: sets MENU_HEIGHT, which click and pixel add, from the game window on a
 # W × H board: the window is the drawing area plus the menu bar. Leaves the window's WIDTH and
-# HEIGHT set too.
+# HEIGHT set too. DPR (default 1) scales the area for a window started with QT_SCALE_FACTOR.
 measure_menu() {
   local area_height
   eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
   read -r _ area_height < <(geometry area "$1" "$2")
-  MENU_HEIGHT=$(( HEIGHT - area_height ))
+  MENU_HEIGHT=$(( HEIGHT - area_height * ${DPR:-1} ))
 }
 
 # pixel X Y: the colour of pixel (X, Y) of the drawing area, as "r,g,b" (a screenshot of the
