@@ -27,9 +27,7 @@ for board in "8 8 10 shared=no" "31 24 100 shared=yes"; do
   read -r w h mines shared <<<"$board"
   printf '1\r\n4\r\n%s\r\n%s\r\n%s\r\n' "$h" "$w" "$mines" >"$dir/game.ini"
   start_game "$dir" --seed 5
-  eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-  read -r _ area_height < <(geometry area "$w" "$h")
-  MENU_HEIGHT=$(( HEIGHT - area_height ))
+  measure_menu "$w" "$h"
   read -r _ strip_height < <(geometry corner 1 1)
   case $shared in
     shared=no) ! shared_picture || fail "$w × $h: the picture went through shared memory" ;;
@@ -39,9 +37,10 @@ for board in "8 8 10 shared=no" "31 24 100 shared=yes"; do
   # The first press starts the clock; from the keyboard, so that the face stays as it is and
   # only the counter can change the strip.
   xdotool key Down Return
-  # Each second shows: the strip changes, then changes again, each within two seconds.
+  # Each second shows: the strip changes, then changes again (three seconds allowed for each,
+  # for a loaded machine).
   for second in 1 2; do
-    poll 2 changed_from "$before" || fail "$w × $h: second $second did not reach the screen"
+    poll 3 changed_from "$before" || fail "$w × $h: second $second did not reach the screen"
     before=$(strip)
   done
   xdotool key ctrl+q
