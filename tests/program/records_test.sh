@@ -11,25 +11,12 @@ shots=${2:-}
 export SDL_AUDIODRIVER=dummy
 export USER=tester
 
-# wait_window TITLE: prints the id of the visible window whose name is exactly TITLE, once it
-# has the keyboard (5 s at most).
-wait_window() {
-  local w
-  w=$(find_window "^$1\$" 5) || return 1
-  xdotool windowfocus --sync "$w" 2>/dev/null || true
-  echo "$w"
-}
-# no_window TITLE: no visible window has that name (any more).
-no_window() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-# closed TITLE: waits for the window of that name to go (5 s at most).
-closed() { poll 5 no_window "$1"; }
-
 # open_records: Игра, Рекорды… by the keyboard; prints the window's id. A second try when the
 # first key of a remapped Cyrillic pair is lost under load.
 open_records() {
   local w
   for _ in 1 2 3; do
-    xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+    focus_game
     menu alt+Cyrillic_i Cyrillic_er >&2 || continue
     if w=$(wait_window 'Рекорды'); then echo "$w"; return 0; fi
     echo "Рекорды… did not open; trying again" >&2
@@ -39,13 +26,9 @@ open_records() {
   return 1
 }
 
-# The window's height less the drawing area's is the menu bar.
 start_1x1() {
   start_game "$@"
-  eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-  local area_height
-  read -r _ area_height < <(geometry area 1 1)
-  MENU_HEIGHT=$(( HEIGHT - area_height ))
+  measure_menu 1 1
 }
 
 # win_to_name WHEN: the 1 × 1 board won by its one press, the victory window closed by Enter,
@@ -60,7 +43,7 @@ win_to_name() {
 quit_from_records() {
   xdotool key "$1"
   closed 'Рекорды' || fail "$1 left the records window open ($2)"
-  xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+  focus_game
   xdotool key ctrl+q
   wait_exit 5 || fail "Ctrl+Q after the records window ($2)"
 }
@@ -86,7 +69,7 @@ grep -q '^имя = Zoe "Z", 1$' "$dir/records.ini" || fail "the name is not reme
 xdotool key Escape
 closed 'Рекорды' || fail "Escape left the records window open"
 expect_ini "$dir/game.ini" '1\r\n4\r\n1\r\n1\r\n0\r\n' || fail "game.ini changed by the records"
-xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+focus_game
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q after the records window"
 saved=$(cat "$dir/records.ini")
@@ -189,7 +172,7 @@ win_as() {
   GAME_WINDOW=$(eval echo "\$window_$1")
   # Without a window manager both lie at the same place: the one clicked comes on top.
   xdotool windowraise "$GAME_WINDOW"
-  xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+  focus_game
   xdotool key F2
   click $(cell 1 1) 1
   wait_window 'Примите поздравления !!!' >/dev/null || fail "no victory window for game $1"
@@ -213,7 +196,7 @@ for g in a b; do
   GAME_PID=$(eval echo "\$pid_$g")
   GAME_WINDOW=$(eval echo "\$window_$g")
   xdotool windowraise "$GAME_WINDOW"
-  xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+  focus_game
   kill -TERM "$GAME_PID"
   wait_exit 5 || fail "SIGTERM to game $g"
 done

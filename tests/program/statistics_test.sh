@@ -10,43 +10,24 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 seed_board=$2
 clipboard=$3
-# Assistive technology reads the records window where its bus can run: the test then runs in a
-# D-Bus session of its own, with the accessibility bus in it.
-if [ -z "${MIRVAK_ATSPI:-}" ] && command -v dbus-run-session >/dev/null &&
-  [ -x /usr/libexec/at-spi-bus-launcher ] && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-  MIRVAK_ATSPI=1 exec dbus-run-session -- bash "$0" "$@"
-fi
 . "$here/lib.sh"
 export SDL_AUDIODRIVER=dummy
-if [ -n "${MIRVAK_ATSPI:-}" ]; then
-  /usr/libexec/at-spi-bus-launcher --launch-immediately &
-  ATSPI_PID=$!
-  trap 'kill "$ATSPI_PID" 2>/dev/null || true' EXIT
-  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-  accessible_text() { /usr/bin/python3 "$here/accessible_text.py" "$@"; }
+# Assistive technology reads the records window where its bus can run.
+if accessibility_bus "$@"; then
+  MIRVAK_ATSPI=1
+  accessible_text() { "$ATSPI_PYTHON" "$here/accessible_text.py" "$@"; }
 else
+  MIRVAK_ATSPI=
   echo "no accessibility bus here: the statistics are read from statistics.ini only"
 fi
 export USER=tester
 
-wait_window() {
-  local w
-  w=$(find_window "^$1\$" 5) || return 1
-  xdotool windowfocus --sync "$w" 2>/dev/null || true
-  echo "$w"
-}
-no_window() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-closed() { poll 5 no_window "$1"; }
-focus_game() { xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true; }
-
 # start_board DIR W H [ARGS...]: the game on a W × H board; MENU_HEIGHT for click.
 start_board() {
-  local dir=$1 w=$2 h=$3 area_height
+  local dir=$1 w=$2 h=$3
   shift 3
   start_game "$dir" "$@"
-  eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-  read -r _ area_height < <(geometry area "$w" "$h")
-  MENU_HEIGHT=$(( HEIGHT - area_height ))
+  measure_menu "$w" "$h"
 }
 quit() {
   focus_game
