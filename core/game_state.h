@@ -36,9 +36,11 @@ constexpr bool Разрешена(std::int16_t код) { return Открыта(�
 } // namespace Клетки
 
 // Boards the rules can lay out: the window arithmetic of a new game stays within 16 bits. The
-// field size dialog keeps its own, smaller cap of 30 × 24 on purpose.
+// field size dialog keeps its own, smaller cap of 30 × 24 on purpose: only game.ini goes beyond.
 constexpr int НаибольшаяШирина = 106;
 constexpr int НаибольшаяВысота = 103;
+constexpr int НаибольшаяШиринаДиалога = 30;
+constexpr int НаибольшаяВысотаДиалога = 24;
 
 // A 241 × 241 grid indexed (column, row); an index outside 0..240 is a bug and throws. Far
 // larger than any board, as the game always declared it; kept so its bounds never move.
