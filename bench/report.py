@@ -7,11 +7,18 @@ import platform
 import sys
 
 
+def load(path):
+    """A results file; one a run did not write reads as empty, so its rows show as not measured."""
+    if not os.path.exists(path):
+        return {"benchmarks": []}
+    with open(path) as f:
+        return json.load(f)
+
+
 def medians(path):
     """Google Benchmark JSON: the median of the repetitions (or the one run), in microseconds."""
     scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
-    with open(path) as f:
-        data = json.load(f)
+    data = load(path)
     found = {}
     for b in data["benchmarks"]:
         if b.get("error_occurred"):
@@ -23,11 +30,24 @@ def medians(path):
     return found
 
 
+class Counters(dict):
+    """One benchmark's counters; a counter it did not report names the benchmark as well."""
+
+    def __init__(self, name, values):
+        super().__init__(values)
+        self.name = name
+
+    def __missing__(self, key):
+        raise KeyError(f"{self.name} {key}")
+
+
 def counters(path):
     """The counters of the benchmarks that run once over many boards, by their name."""
-    with open(path) as f:
-        data = json.load(f)
-    return {b["name"].removesuffix("/iterations:1"): b for b in data["benchmarks"]}
+    found = {}
+    for b in load(path)["benchmarks"]:
+        name = b["name"].removesuffix("/iterations:1")
+        found[name] = Counters(name, b)
+    return found
 
 
 def us(v):
@@ -49,100 +69,137 @@ def main():
             s = json.load(f)
 
     rows = []
+    missing = []
 
     def row(what, figure, target="", verdict=""):
         rows.append((what, figure, target, verdict))
 
+    def measured(what, fill):
+        """The rows fill() adds; when a measure they need is absent (a benchmark filtered out,
+        a results file a run did not write), one row under WHAT says so instead."""
+        start = len(rows)
+        try:
+            fill()
+        except KeyError as e:
+            del rows[start:]
+            row(what, "not measured")
+            missing.append(str(e.args[0]))
+
     def ok(good):
         return "met" if good else "**missed**"
 
-    row("New game, 30 × 24, 360 mines", us(b["NewGame/30x24/360"]))
+    measured("New game, 30 × 24, 360 mines",
+             lambda: row("New game, 30 × 24, 360 mines", us(b["NewGame/30x24/360"])))
     for w, h in ((30, 24), (106, 103)):
-        press = b[f"Press/largest-region/{w}/{h}"]
-        ref = b[f"ReferenceSweep/largest-region/{w}/{h}"]
-        row(f"Left press opening the largest region, {w} × {h} (rules only)", us(press))
-        row(f"  the same board by the bounded two-pass sweeps (reference)", us(ref))
-        ratio = ref / press
-        if (w, h) == (30, 24):
-            row("  cascade speed-up over the reference", f"{ratio:.1f} ×", "≥ 10 ×", ok(ratio >= 10))
-        else:
-            row("  cascade speed-up over the reference", f"{ratio:.1f} ×")
-    row("Space key, 30 × 24, fresh game", us(b["Space/30x24/360/all-open:0"]))
-    row("Space key, 30 × 24, every safe cell open (flags all it can)",
-        us(b["Space/30x24/360/all-open:1"]))
-    row("Clock tick, 30 × 24", us(b["ClockTick/30x24/360"]))
+        def cascade():
+            press = b[f"Press/largest-region/{w}/{h}"]
+            ref = b[f"ReferenceSweep/largest-region/{w}/{h}"]
+            row(f"Left press opening the largest region, {w} × {h} (rules only)", us(press))
+            row(f"  the same board by the bounded two-pass sweeps (reference)", us(ref))
+            ratio = ref / press
+            if (w, h) == (30, 24):
+                row("  cascade speed-up over the reference", f"{ratio:.1f} ×", "≥ 10 ×",
+                    ok(ratio >= 10))
+            else:
+                row("  cascade speed-up over the reference", f"{ratio:.1f} ×")
+        measured(f"Left press opening the largest region, {w} × {h} (rules only)", cascade)
+    for arg, what in ((0, "fresh game"), (1, "every safe cell open (flags all it can)")):
+        measured(f"Space key, 30 × 24, {what}", lambda: row(
+            f"Space key, 30 × 24, {what}", us(b[f"Space/30x24/360/all-open:{arg}"])))
+    measured("Clock tick, 30 × 24",
+             lambda: row("Clock tick, 30 × 24", us(b["ClockTick/30x24/360"])))
     c = counters(os.path.join(folder, "rules.json"))
     for key, what, median_target, p99_target in (
             ("NoGuess/generate/30/16/99", "30 × 16, 99 mines", 20, 200),
             ("NoGuess/generate/16/16/40", "16 × 16, 40 mines", 5, None),
             ("NoGuess/generate/8/8/10", "8 × 8, 10 mines", None, None)):
-        g = c[key]
-        if g.get("error_occurred"):
-            row(f"Board without guessing after the first press, {what}", "error")
-            continue
-        m, p = g["median_ms"], g["p99_ms"]
-        row(f"Board without guessing after the first press, {what}: median",
-            us(m * 1000), f"≤ {median_target} ms" if median_target else "",
-            ok(m <= median_target) if median_target else "")
-        row(f"  99th percentile / worst", f"{us(p * 1000)} / {us(g['worst_ms'] * 1000)}",
-            f"≤ {p99_target} ms" if p99_target else "", ok(p <= p99_target) if p99_target else "")
-        row(f"  boards qualified / won by a player who only presses proven safe cells",
-            f"{g['qualified']:.0f} / {g['won']:.0f} of {g['boards']:.0f}", "all won",
-            ok(g["won"] == g["boards"]))
-    d = c["NoGuess/dialog-share"]
-    detail = ", ".join(f"{p} % {d[f'share_{p}pct'] * 100:.0f} %" for p in (10, 15, 20, 25, 30, 40, 50))
-    row("Field size dialog: sizes × densities that qualify within the bound",
-        f"{d['share'] * 100:.0f} % of {d['sizes']:.0f} (by density: {detail})")
-    row("  time to lay one of them, median / 99th percentile / worst (fallbacks included)",
-        f"{us(d['median_ms'] * 1000)} / {us(d['p99_ms'] * 1000)} / {us(d['worst_ms'] * 1000)}")
-    v = c["Solver/30x16/99/random-play"]
-    row(f"Solver, 30 × 16, 99 mines, {v['positions']:.0f} positions of random play: median",
-        us(v["median_ms"] * 1000), "≤ 5 ms", ok(v["median_ms"] <= 5))
-    row("  worst (positions it could not finish within its bound)",
-        f"{us(v['worst_ms'] * 1000)} ({v['incomplete']:.0f})", "≤ 50 ms",
-        ok(v["worst_ms"] <= 50 and v["incomplete"] == 0))
-    for dpr in (1, 2):
-        row(f"Full repaint on the Qt surface, 30 × 24, fresh game, DPR {dpr}",
-            us(b[f"Repaint/30x24/360/dpr:{dpr}/all-open:0"]))
-        row(f"Full repaint on the Qt surface, 30 × 24, every safe cell open, DPR {dpr}",
-            us(b[f"Repaint/30x24/360/dpr:{dpr}/all-open:1"]))
+        def no_guess():
+            g = c[key]
+            if g.get("error_occurred"):
+                row(f"Board without guessing after the first press, {what}", "error")
+                return
+            m, p = g["median_ms"], g["p99_ms"]
+            row(f"Board without guessing after the first press, {what}: median",
+                us(m * 1000), f"≤ {median_target} ms" if median_target else "",
+                ok(m <= median_target) if median_target else "")
+            row(f"  99th percentile / worst", f"{us(p * 1000)} / {us(g['worst_ms'] * 1000)}",
+                f"≤ {p99_target} ms" if p99_target else "",
+                ok(p <= p99_target) if p99_target else "")
+            row(f"  boards qualified / won by a player who only presses proven safe cells",
+                f"{g['qualified']:.0f} / {g['won']:.0f} of {g['boards']:.0f}", "all won",
+                ok(g["won"] == g["boards"]))
+        measured(f"Board without guessing after the first press, {what}", no_guess)
+
+    def dialog_share():
+        d = c["NoGuess/dialog-share"]
+        detail = ", ".join(f"{p} % {d[f'share_{p}pct'] * 100:.0f} %"
+                           for p in (10, 15, 20, 25, 30, 40, 50))
+        row("Field size dialog: sizes × densities that qualify within the bound",
+            f"{d['share'] * 100:.0f} % of {d['sizes']:.0f} (by density: {detail})")
+        row("  time to lay one of them, median / 99th percentile / worst (fallbacks included)",
+            f"{us(d['median_ms'] * 1000)} / {us(d['p99_ms'] * 1000)} / {us(d['worst_ms'] * 1000)}")
+    measured("Field size dialog: sizes × densities that qualify within the bound", dialog_share)
+
+    def solver():
+        v = c["Solver/30x16/99/random-play"]
+        row(f"Solver, 30 × 16, 99 mines, {v['positions']:.0f} positions of random play: median",
+            us(v["median_ms"] * 1000), "≤ 5 ms", ok(v["median_ms"] <= 5))
+        row("  worst (positions it could not finish within its bound)",
+            f"{us(v['worst_ms'] * 1000)} ({v['incomplete']:.0f})", "≤ 50 ms",
+            ok(v["worst_ms"] <= 50 and v["incomplete"] == 0))
+    measured("Solver, 30 × 16, 99 mines, random play", solver)
     for dpr in (1, 2):
         for arg, what in ((0, "fresh game"), (1, "every safe cell open")):
-            classic = b[f"Repaint/30x24/360/dpr:{dpr}/all-open:{arg}"]
-            modern = b[f"RepaintModern/30x24/360/dpr:{dpr}/all-open:{arg}"]
-            r = modern / classic
-            if arg == 1:
-                row(f"Modern look's full repaint, 30 × 24, {what}, DPR {dpr}: modern / classic",
-                    f"{us(modern)} / {us(classic)} = {r:.2f} ×", "≤ 1.5 ×", ok(r <= 1.5))
-            else:
-                # Closed cells: the classic look leaves them to the background, the modern one
-                # paints each raised.
-                row(f"Modern look's full repaint, 30 × 24, {what}, DPR {dpr}: modern / classic",
-                    f"{us(modern)} / {us(classic)} = {r:.2f} ×")
+            title = f"Full repaint on the Qt surface, 30 × 24, {what}, DPR {dpr}"
+            measured(title, lambda: row(title, us(b[f"Repaint/30x24/360/dpr:{dpr}/all-open:{arg}"])))
+    for dpr in (1, 2):
+        for arg, what in ((0, "fresh game"), (1, "every safe cell open")):
+            title = f"Modern look's full repaint, 30 × 24, {what}, DPR {dpr}: modern / classic"
+
+            def modern_look():
+                classic = b[f"Repaint/30x24/360/dpr:{dpr}/all-open:{arg}"]
+                modern = b[f"RepaintModern/30x24/360/dpr:{dpr}/all-open:{arg}"]
+                r = modern / classic
+                if arg == 1:
+                    row(title, f"{us(modern)} / {us(classic)} = {r:.2f} ×", "≤ 1.5 ×", ok(r <= 1.5))
+                else:
+                    # Closed cells: the classic look leaves them to the background, the modern
+                    # one paints each raised.
+                    row(title, f"{us(modern)} / {us(classic)} = {r:.2f} ×")
+            measured(title, modern_look)
     for look, name in (("classic", "PressAndRepaint"), ("modern", "PressAndRepaintModern")):
         for arg, what in ((0, "opening one numbered cell"), (1, "opening the largest region")):
-            v = b[f"{name}/30x24/largest-region:{arg}"]
-            row(f"Press plus its repaint in the window, {look} look, 30 × 24, {what}", us(v),
-                "< 1 ms", ok(v < 1000))
+            title = f"Press plus its repaint in the window, {look} look, 30 × 24, {what}"
+
+            def press_and_repaint():
+                v = b[f"{name}/30x24/largest-region:{arg}"]
+                row(title, us(v), "< 1 ms", ok(v < 1000))
+            measured(title, press_and_repaint)
     # The largest board game.ini can ask for, at DPR 1 here and at DPR 2 from its own run.
-    v = b["PressAndRepaint/106x103/largest-region:1"]
-    row("Press plus its repaint in the window, 106 × 103, opening the largest region, DPR 1",
-        us(v))
-    if "PressAndRepaint/106x103/largest-region:1" in dpr2:
+    title = "Press plus its repaint in the window, 106 × 103, opening the largest region, DPR 1"
+    measured(title, lambda: row(title, us(b["PressAndRepaint/106x103/largest-region:1"])))
+    title = "Press plus its repaint in the window, 106 × 103, opening the largest region, DPR 2"
+
+    def largest_dpr2():
         v = dpr2["PressAndRepaint/106x103/largest-region:1"]
-        row("Press plus its repaint in the window, 106 × 103, opening the largest region, DPR 2",
-            us(v), "< 8 ms", ok(v < 8000))
+        row(title, us(v), "< 8 ms", ok(v < 8000))
+    measured(title, largest_dpr2)
     for arg, what in ((0, "an arrow moving the cursor"),
                       (1, "Enter opening the largest region")):
-        v = b[f"KeyAndRepaint/30x24/enter:{arg}"]
-        row(f"Key plus its repaint in the window, 30 × 24, {what}", us(v), "< 1 ms",
-            ok(v < 1000))
+        title = f"Key plus its repaint in the window, 30 × 24, {what}"
+
+        def key_and_repaint():
+            v = b[f"KeyAndRepaint/30x24/enter:{arg}"]
+            row(title, us(v), "< 1 ms", ok(v < 1000))
+        measured(title, key_and_repaint)
 
     for board in ("8x8", "30x24"):
+        nice = board.replace("x", " × ")
         g, e = s.get(f"game {board} scheme 1"), s.get(f"empty {board}")
         if not g or not e:
+            missing.append(f"game {board} scheme 1" if not g else f"empty {board}")
+            row(f"Start to first frame, {nice}: game / empty Qt window", "not measured")
             continue
-        nice = board.replace("x", " × ")
         # The default board holds the tighter bounds: it is what every start shows.
         frame, memory = ("1.05", "1.15") if board == "8x8" else ("1.10", "1.20")
         r = g["first_frame_ms"] / e["first_frame_ms"]
@@ -175,11 +232,14 @@ def main():
         for other, what in ((f"game {board} scheme 0", "scheme 0 (no sound files read)"),
                             (f"game {board} scheme 1 SDL dummy", "SDL dummy driver"),
                             (f"game {board} scheme 1 SDL disk", "SDL disk driver")):
-            o = s[other]
-            d = g["first_frame_ms"] - o["first_frame_ms"]
-            bound = max(2 * (se(g) ** 2 + se(o) ** 2) ** 0.5, 1.0)
-            row(f"  first frame, scheme 1 default driver minus {what}",
-                f"{d:+.1f} ms (noise ±{bound:.1f})", "not measurable", ok(d <= bound))
+            title = f"  first frame, scheme 1 default driver minus {what}"
+
+            def sound_cost():
+                o = s[other]
+                d = g["first_frame_ms"] - o["first_frame_ms"]
+                bound = max(2 * (se(g) ** 2 + se(o) ** 2) ** 0.5, 1.0)
+                row(title, f"{d:+.1f} ms (noise ±{bound:.1f})", "not measurable", ok(d <= bound))
+            measured(title, sound_cost)
         # The translation is loaded only for a language that has one: English against Russian.
         en, ru = s.get(f"game {board} scheme 1 English"), s.get(f"game {board} scheme 1 Russian")
         if en and ru:
@@ -210,7 +270,10 @@ def main():
         worst = d["max"]
         for what, k, target, bound in (("idle", "idle", "0", 0.5),
                                        ("paused", "paused", "0", 0.5),
+                                       ("minimised", "minimised", "0", 0.5),
                                        ("clock running", "clock", "≤ 1", 1.5)):
+            if k not in d:
+                continue
             row(f"Wake-ups per second, 8 × 8, SDL {driver} driver, {what}, from 1.5 s after "
                 f"the last sound (median, worst of {d['runs']})",
                 f"{d[k]:.1f} ({worst[k]:.1f})", target, ok(worst[k] <= bound))
@@ -227,6 +290,11 @@ def main():
     print("|---|---|---|---|")
     for r in rows:
         print("| " + " | ".join(r) + " |")
+    if missing:
+        # A benchmark filtered out, or a results file a run did not write: the table is short of
+        # these, and says so rather than stopping at the first.
+        missing = list(dict.fromkeys(missing))
+        print(f"\nNot measured ({len(missing)}): " + ", ".join(missing))
 
 
 if __name__ == "__main__":

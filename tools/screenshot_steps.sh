@@ -5,14 +5,6 @@
 # With seed 7 the beginner's board has its ten mines at these cells.
 SEED7_MINES="1,8 2,4 4,1 4,2 4,3 5,7 7,5 8,3 8,5 8,7"
 
-# measure_menu W H: sets MENU_HEIGHT from the window of a W × H board.
-measure_menu() {
-  local area_height
-  eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-  read -r _ area_height < <(geometry area "$1" "$2")
-  MENU_HEIGHT=$(( HEIGHT - area_height * ${DPR:-1} ))
-}
-
 # press X Y BUTTON: a click at the centre of cell (X, Y).
 press() {
   local x y

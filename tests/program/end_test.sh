@@ -105,9 +105,7 @@ for window in about sound victory; do
     want='1\r\n4\r\n3\r\n3\r\n0\r\n'
     printf "$want" >"$dir/game.ini"
     start "$dir" --seed 5
-    eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-    read -r _ area_height < <(geometry area 3 3)
-    MENU_HEIGHT=$(( HEIGHT - area_height ))
+    measure_menu 3 3
     click $(cell 2 2) 1
     poll 5 victory_open || fail "no victory window"
     ;;
@@ -173,13 +171,11 @@ printf '1\r\n4\r\n1\r\n1\r\n0\r\n' >"$dir/game.ini"
 rm -f "$dir/records.ini"
 second_server || fail "no second X server"
 start "$dir"
-eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-read -r _ area_height < <(geometry area 1 1)
-MENU_HEIGHT=$(( HEIGHT - area_height ))
+measure_menu 1 1
 click $(cell 1 1) 1
 poll 5 victory_open || fail "no victory window before the X server went"
 lose_x "in the victory window"
-grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}$' "$dir/records.ini" ||
+grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}'$'\t''номер [0-9]+$' "$dir/records.ini" ||
   fail "the win was lost with the X server: $(cat "$dir/records.ini" 2>&1)"
 
 # An installed copy read its game.ini from the program folder and writes the per-user one: when

@@ -55,7 +55,7 @@ xdotool key Return
 poll 5 gone "$box" || poll 5 eval '! box_open' || fail "the message box did not close"
 grep -q "options.ini: не удалось пройти по ссылке" "$dir/stderr.log" ||
   fail "the failed write is not on standard error: $(cat "$dir/stderr.log")"
-xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+focus_game
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q with options.ini a link loop"
 [ -L "$dir/options.ini" ] || fail "the link loop was replaced"
@@ -80,9 +80,7 @@ rmdir "$dir/game.ini"
 # A name of emoji: 40 typed, the first 32 kept, each whole.
 printf '1\r\n4\r\n1\r\n1\r\n0\r\n' >"$dir/game.ini"
 start_game "$dir"
-eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-read -r _ area_height < <(geometry area 1 1)
-MENU_HEIGHT=$(( HEIGHT - area_height ))
+measure_menu 1 1
 click $(cell 1 1) 1
 w=$(find_window '^Примите поздравления !!!$') || fail "no victory window"
 xdotool windowfocus --sync "$w" 2>/dev/null || true
@@ -97,10 +95,10 @@ w=$(find_window '^Рекорды$') || fail "no records window after the name"
 xdotool windowfocus --sync "$w" 2>/dev/null || true
 xdotool key Escape
 poll 5 gone "$w" || poll 5 eval '! visible_window "^Рекорды$"' || fail "the records window stays"
-xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+focus_game
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q after the emoji name"
 want=$(printf '😀%.0s' $(seq 32))
-grep -qx "[0-9]* [0-9-]* $want" "$dir/records.ini" ||
+grep -qx "[0-9]* [0-9-]* $want"$'\t'"номер [0-9]*" "$dir/records.ini" ||
   fail "the emoji name is not its first 32 characters: $(grep '^[0-9]' "$dir/records.ini")"
 echo "files tests passed"

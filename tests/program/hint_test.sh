@@ -4,24 +4,15 @@
 # the hint's line and the loss's line, in Russian and in English.
 # Usage: hint_test.sh BUILD_DIR SEED_BOARD_PROGRAM
 set -euo pipefail
-# A session bus of its own, with the accessibility bus on it.
-if [ -z "${MIRVAK_HINT_BUS:-}" ]; then
-  exec env MIRVAK_HINT_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 seed_board=$2
 . "$here/lib.sh"
-export SDL_AUDIODRIVER=dummy QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-# The system's Python, which has the accessibility bindings.
-python=/usr/bin/python3
-[ -x "$python" ] || python=python3
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-bus=$!
-fail() { echo "FAIL: $*" >&2; kill "$GAME_PID" 2>/dev/null || true; kill "$bus" 2>/dev/null || true; exit 1; }
+export SDL_AUDIODRIVER=dummy
+accessibility_bus "$@" || fail "no accessibility bus on this machine (dbus, at-spi2-core, python3-pyatspi)"
 
 # line DESCRIPTION: what the line says; line_is DESCRIPTION TEXT, line_starts DESCRIPTION TEXT.
-line() { "$python" "$here/line_text.py" "$1"; }
+line() { "$ATSPI_PYTHON" "$here/line_text.py" "$1"; }
 line_is() { [ "$(line "$1")" = "$2" ]; }
 line_starts() { case "$(line "$1")" in "$2"*) ;; *) return 1 ;; esac; }
 # expect_line DESCRIPTION TEXT WHAT: polls for the line to say TEXT.
@@ -32,9 +23,7 @@ dir=$(make_program_dir "$build")
 printf '0\r\n3\r\n16\r\n30\r\n99\r\n' >"$dir/game.ini"
 printf 'no_guess = 1\r\n' >"$dir/options.ini"
 start_game "$dir" --seed "$seed"
-eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-read -r _ area_height < <(geometry area 30 16)
-MENU_HEIGHT=$(( HEIGHT - area_height ))
+measure_menu 30 16
 read -r x0 y0 < <(geometry corner 1 1)
 read -r x1 _ < <(geometry corner 2 1)
 
@@ -44,14 +33,14 @@ expect_line Сообщения \
   "Подсказка: безопасна клетка 15, 8 (столбец, ряд); эта игра без рекордов  ·  Практика: без рекордов" \
   "H before the first press"
 start=$SECONDS
-presses=$("$python" "$here/hint_play.py" "$GAME_WINDOW" "$MENU_HEIGHT" "$x0" "$y0" $(( x1 - x0 )) 30 16) ||
+presses=$("$ATSPI_PYTHON" "$here/hint_play.py" "$GAME_WINDOW" "$MENU_HEIGHT" "$x0" "$y0" $(( x1 - x0 )) 30 16) ||
   fail "playing by the hint"
 echo "won by $presses presses on the outlined cells in $(( SECONDS - start )) s"
 victory=$(find_window '^Примите поздравления !!!$' 5) || fail "$presses presses on the outlined cells did not win"
 xdotool windowfocus --sync "$victory" 2>/dev/null || true
 xdotool key Return
 poll 5 gone "$victory" || fail "Enter left the victory window open"
-xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+focus_game
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q after the win"
 
@@ -80,7 +69,7 @@ start() {
   GAME_WINDOW=$(find_window "^$1\$" 30) &&
     poll 30 eval '[ "$(grep -c "^first-frame " "$dir/stderr.log")" -gt "${frames:-0}" ]' ||
     fail "LANG=$LANG: the game window did not appear"
-  xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+  focus_game
 }
 
 # press X Y: the left button on cell (X, Y).
@@ -117,6 +106,5 @@ for lang in ru en; do
   xdotool key ctrl+q
   wait_exit 5 || fail "$lang: Ctrl+Q"
 done
-kill "$bus" 2>/dev/null || true
 rm -rf "$dir"
 echo "hint tests passed"

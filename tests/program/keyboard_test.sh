@@ -13,29 +13,11 @@ export SDL_AUDIODRIVER=dummy
 
 fail() { echo "FAIL: $*" >&2; kill "$GAME_PID" 2>/dev/null || true; setxkbmap us || true; exit 1; }
 
-# The colour of a pixel of the drawing area, as "r,g,b".
-pixel() {
-  import -window "$GAME_WINDOW" -depth 8 "$dir/shot.png"
-  convert "$dir/shot.png" -format "%[fx:int(255*p{$1,$(( $2 + MENU_HEIGHT ))}.r)],%[fx:int(255*p{$1,$(( $2 + MENU_HEIGHT ))}.g)],%[fx:int(255*p{$1,$(( $2 + MENU_HEIGHT ))}.b)]" info:
-}
-
-# pixel_is X Y IS|NOT COLOUR: the pixel is (or is not) the colour.
-pixel_is() {
-  local got
-  got=$(pixel "$1" "$2")
-  if [ "$3" = IS ]; then [ "$got" = "$4" ]; else [ "$got" != "$4" ]; fi
-}
-# wait_pixel X Y IS|NOT COLOUR: polls for up to five seconds until the pixel is (or is not) the
-# colour; fails when it never gets there.
-wait_pixel() { poll 5 pixel_is "$@"; }
-
 seed=2024
 dir=$(make_program_dir "$build")
 setxkbmap us
 start_game "$dir" --seed "$seed"
-eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-read -r _ area_height < <(geometry area 8 8)
-MENU_HEIGHT=$(( HEIGHT - area_height ))
+measure_menu 8 8
 mapfile -t lines < <("$seed_board" "$seed" 8 8 10)
 board=("${lines[@]:0:8}")
 plan=("${lines[@]:8}")
@@ -100,7 +82,7 @@ for _ in $(seq 1 5); do
   xdotool key Escape
   poll 5 gone "$other" || fail "Escape left a window open after the win"
 done
-xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+focus_game
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q after the win"
 rm -rf "$dir"

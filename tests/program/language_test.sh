@@ -9,10 +9,10 @@ build=$(cd "$1" && pwd)
 . "$here/lib.sh"
 export SDL_AUDIODRIVER=dummy
 
-# wait_window TITLE: the id of the game's visible window of that title, or nothing after 5 s.
+# wait_titled_window TITLE: the id of the game's visible window of that title, or nothing after 5 s.
 # By the process and _NET_WM_NAME: a locale this machine has not generated garbles WM_NAME,
 # which is all that `xdotool search --name` reads.
-wait_window() {
+wait_titled_window() {
   local w
   for _ in $(seq 1 50); do
     for w in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null || true); do
@@ -39,10 +39,10 @@ while IFS='|' read -r lang title menu item about name version; do
   LANG=$lang MIRVAK_REPORT_FIRST_FRAME=1 LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0" \
     "$dir/mirvak" --seed 3 >"$dir/stdout.log" 2>"$dir/stderr.log" &
   GAME_PID=$!
-  GAME_WINDOW=$(wait_window "$title")
+  GAME_WINDOW=$(wait_titled_window "$title")
   [ -n "$GAME_WINDOW" ] || fail "LANG=$lang: no window '$title'"
   poll 5 grep -q '^first-frame ' "$dir/stderr.log" || fail "LANG=$lang: no first frame"
-  xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+  focus_game
   # The help menu by its access key, then the about item once the menu is up (a second
   # window of the game's); tried again if the key went astray.
   box=""
@@ -53,15 +53,15 @@ while IFS='|' read -r lang title menu item about name version; do
       sleep 0.1
     done
     xdotool key "$item"
-    box=$(wait_window "$about")
+    box=$(wait_titled_window "$about")
     [ -n "$box" ] && break
     xdotool key Escape Escape
-    xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+    focus_game
   done
   [ -n "$box" ] || fail "LANG=$lang: no about box '$about'"
   xdotool key Escape
   poll 5 gone "$box" || fail "LANG=$lang: Escape left the about box open"
-  xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+  focus_game
   xdotool key ctrl+q
   wait_exit 5 || fail "LANG=$lang: Ctrl+Q did not end the game"
   # Qt's own complaint about a locale this machine has not generated is all it may say.

@@ -17,12 +17,6 @@ keys() { python3 "$here/xkeys.py" "$@"; }
 CTRL=37 ALT=64 DOWN=116 RETURN=36 SPACE=65 F2=68 KEY_F=41 KEY_P=33 KEY_Q=24
 KEY_B=56 KEY_K=45 KEY_G=42 KEY_I=31 # И and Л, G and I
 
-pixel() {
-  import -window "$GAME_WINDOW" -depth 8 "$dir/shot.png"
-  convert "$dir/shot.png" -format "%[fx:int(255*p{$1,$(( $2 + MENU_HEIGHT ))}.r)],%[fx:int(255*p{$1,$(( $2 + MENU_HEIGHT ))}.g)],%[fx:int(255*p{$1,$(( $2 + MENU_HEIGHT ))}.b)]" info:
-}
-pixel_is() { local got; got=$(pixel "$1" "$2"); if [ "$3" = IS ]; then [ "$got" = "$4" ]; else [ "$got" != "$4" ]; fi; }
-wait_pixel() { poll 5 pixel_is "$@"; }
 # The board below the counters' strip, as a checksum (the clock's digits left out).
 board_sum() {
   import -window "$GAME_WINDOW" -depth 8 "$dir/shot.png"
@@ -50,9 +44,8 @@ try() {
   poll 30 grep -q '^first-frame ' "$dir/stderr.log" || fail "no first frame: $(cat "$dir/stderr.log")"
   GAME_WINDOW=$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | head -n 1)
   [ -n "$GAME_WINDOW" ] || fail "no window"
-  xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
-  eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-  MENU_HEIGHT=$(( HEIGHT - area_height ))
+  focus_game
+  measure_menu 8 8
   wait_pixel "$centre_x" "$centre_y" IS "0,0,128" || fail "the board is not dark blue at the start"
   keys $DOWN
   wait_pixel $(( left + 1 )) "$centre_y" IS "255,255,0" || fail "Down showed no cursor"
@@ -76,7 +69,7 @@ try() {
   poll 5 popup_open || fail "Alt and the menu's letter opened no menu"
   keys "$5"
   poll 5 wider "$narrow" || fail "the item's letter did not choose the second level"
-  xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+  focus_game
   keys "$CTRL+$KEY_Q"
   wait_exit 5 || fail "Ctrl+Q did not quit"
   expect_ini "$dir/game.ini" '1\r\n2\r\n16\r\n16\r\n40\r\n' || fail "game.ini after Ctrl+Q"

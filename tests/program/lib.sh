@@ -66,7 +66,7 @@ choose() {
     [ "$tries" -lt 3 ] || return 1
     popup_open && xdotool key Escape
     poll 2 popup_closed || true
-    xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+    focus_game
   done
 }
 
@@ -74,6 +74,49 @@ choose() {
 geometry() { "${MIRVAK_GEOMETRY:-$build/tools/mirvak_geometry}" "$@"; }
 # cell X Y: the pixel of the centre of cell (X, Y) in the drawing area.
 cell() { geometry centre "$1" "$2"; }
+
+# measure_menu W H: sets MENU_HEIGHT, which click and pixel add, from the game window on a
+# W × H board: the window is the drawing area plus the menu bar. Leaves the window's WIDTH and
+# HEIGHT set too. DPR (default 1) scales the area for a window started with QT_SCALE_FACTOR.
+measure_menu() {
+  local area_height
+  eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
+  read -r _ area_height < <(geometry area "$1" "$2")
+  MENU_HEIGHT=$(( HEIGHT - area_height * ${DPR:-1} ))
+}
+
+# pixel X Y: the colour of pixel (X, Y) of the drawing area, as "r,g,b" (a screenshot of the
+# game window in $dir/shot.png).
+pixel() {
+  local y=$(( $2 + MENU_HEIGHT ))
+  import -window "$GAME_WINDOW" -depth 8 "$dir/shot.png"
+  convert "$dir/shot.png" -format "%[fx:int(255*p{$1,$y}.r)],%[fx:int(255*p{$1,$y}.g)],%[fx:int(255*p{$1,$y}.b)]" info:
+}
+# pixel_is X Y IS|NOT COLOUR: the pixel is (or is not) the colour.
+pixel_is() {
+  local got
+  got=$(pixel "$1" "$2")
+  if [ "$3" = IS ]; then [ "$got" = "$4" ]; else [ "$got" != "$4" ]; fi
+}
+# wait_pixel X Y IS|NOT COLOUR: polls for up to five seconds until the pixel is (or is not) the
+# colour; fails when it never gets there.
+wait_pixel() { poll 5 pixel_is "$@"; }
+
+# focus_game: gives the game window the keyboard again (after a window of its own closed).
+focus_game() { xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true; }
+
+# wait_window TITLE: prints the id of the visible window whose name is exactly TITLE, once it
+# has the keyboard (5 s at most).
+wait_window() {
+  local w
+  w=$(find_window "^$1\$" 5) || return 1
+  xdotool windowfocus --sync "$w" 2>/dev/null || true
+  echo "$w"
+}
+# no_window TITLE: no visible window has that name (any more).
+no_window() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+# closed TITLE: waits for the window of that name to go (5 s at most).
+closed() { poll 5 no_window "$1"; }
 
 # The Russian texts the tests look for, whatever the language of whoever runs them.
 unset LANGUAGE LC_ALL LC_MESSAGES
@@ -132,7 +175,7 @@ launch() {
     cat "$log" >&2
     return 1
   }
-  xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+  focus_game
 }
 
 # start_game DIR [ARGS...]: starts DIR/mirvak (see launch).
@@ -199,4 +242,24 @@ PY
   AUDIO_RECORDER=$!
   trap 'kill "$AUDIO_RECORDER" 2>/dev/null || true' EXIT
   export SDL_DISKAUDIOFILE=$fifo
+}
+
+# accessibility_bus "$@": runs this script again, with the same arguments, in a D-Bus session of
+# its own that ends with it, where the desktop's accessibility bus (at-spi2-core) starts when
+# first asked for; once there, waits until that bus answers and has Qt expose the game to it
+# without waiting for a screen reader to say one runs. ATSPI_PYTHON is the system's Python, the
+# one with the accessibility bindings. Returns 1, having started nothing, on a machine without
+# dbus-run-session, the bus's launcher or those bindings.
+ATSPI_PYTHON=/usr/bin/python3
+accessibility_bus() {
+  if [ -z "${MIRVAK_OWN_SESSION_BUS:-}" ]; then
+    command -v dbus-run-session >/dev/null && [ -x /usr/libexec/at-spi-bus-launcher ] &&
+      "$ATSPI_PYTHON" -c 'import pyatspi' 2>/dev/null || return 1
+    # The session's daemon may not raise its limit of files here, and says so on every start.
+    MIRVAK_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
+  fi
+  # Asking for its address starts it, by the session bus.
+  poll 10 dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
+    org.a11y.Bus.GetAddress >/dev/null || fail "the accessibility bus did not start"
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }

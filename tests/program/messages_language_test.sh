@@ -67,7 +67,7 @@ run_all() {
   poll 30 grep -q '^first-frame ' "$log" || fail "$lang: no first frame"
   GAME_WINDOW=$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | head -n 1)
   [ -n "$GAME_WINDOW" ] || fail "$lang: no window"
-  xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+  focus_game
   if [ "$lang" = ru_RU.UTF-8 ]; then keys=(alt+Cyrillic_i Cyrillic_er); else keys=(alt+g r); fi
   menu "${keys[@]}" || fail "$lang: no menu"
   poll 20 test -e "$d/records.ini.bad" || fail "$lang: records.ini was not set aside"

@@ -11,18 +11,6 @@ shots=${3:-}
 . "$here/lib.sh"
 export SDL_AUDIODRIVER=dummy
 
-# The colour of a pixel of the drawing area, as "r,g,b".
-pixel() {
-  import -window "$GAME_WINDOW" -depth 8 "$dir/shot.png"
-  convert "$dir/shot.png" -format "%[fx:int(255*p{$1,$(( $2 + MENU_HEIGHT ))}.r)],%[fx:int(255*p{$1,$(( $2 + MENU_HEIGHT ))}.g)],%[fx:int(255*p{$1,$(( $2 + MENU_HEIGHT ))}.b)]" info:
-}
-pixel_is() {
-  local got
-  got=$(pixel "$1" "$2")
-  if [ "$3" = IS ]; then [ "$got" = "$4" ]; else [ "$got" != "$4" ]; fi
-}
-wait_pixel() { poll 5 pixel_is "$@"; }
-
 seed=2024
 mapfile -t lines < <("$seed_board" "$seed" 8 8 10)
 board=("${lines[@]:0:8}")
@@ -34,10 +22,7 @@ start_with() {
   dir=$(make_program_dir "$build")
   printf '%s\n' "$@" >"$dir/options.ini"
   start_game "$dir" --seed "$seed"
-  eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-  local area_height
-  read -r _ area_height < <(geometry area 8 8)
-  MENU_HEIGHT=$(( HEIGHT - area_height ))
+  measure_menu 8 8
   # The practice line of a --seed run stands in the margin under the board: the window keeps
   # the board's height, so this is still the menu bar.
   [ "$MENU_HEIGHT" -gt 10 ] && [ "$MENU_HEIGHT" -lt 60 ] || fail "odd menu bar height $MENU_HEIGHT"

@@ -75,7 +75,7 @@ for board in "1 1" "3 8"; do
   xdotool windowfocus --sync "$about" 2>/dev/null || true
   xdotool key Escape
   poll 5 gone "$about" || poll 5 eval '! visible_window "^О программе"' || fail "the about box stays"
-  xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+  focus_game
   menu alt+Cyrillic_i || fail "$w × $h: no Игра menu"
   xdotool key Escape
   poll 5 popup_closed || fail "Escape left the menu open"

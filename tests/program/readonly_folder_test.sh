@@ -76,9 +76,7 @@ wait_exit 5 || fail "Ctrl+Q on the second start"
 printf '1\r\n4\r\n1\r\n1\r\n0\r\n' >"$config/mirvak/game.ini"
 start_as_player unseeded
 # Below the menu bar, the drawing area of the 1 × 1 board.
-eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-read -r _ area_height < <(geometry area 1 1)
-MENU_HEIGHT=$(( HEIGHT - area_height ))
+measure_menu 1 1
 unseen() { ! xwininfo -id "$1" 2>/dev/null | grep IsViewable >/dev/null; }
 # answer TITLE KEY: waits for the window named TITLE, gives it the keyboard and presses KEY
 # until the window goes (a window just shown may not take keys yet).
@@ -94,7 +92,7 @@ click $(cell 1 1) 1
 answer 'Примите поздравления !!!' Return
 answer 'Новый рекорд' Return
 answer 'Рекорды' Escape
-xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+focus_game
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q after the record"
 grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}' "$config/mirvak/records.ini" ||

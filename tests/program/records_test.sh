@@ -11,25 +11,12 @@ shots=${2:-}
 export SDL_AUDIODRIVER=dummy
 export USER=tester
 
-# wait_window TITLE: prints the id of the visible window whose name is exactly TITLE, once it
-# has the keyboard (5 s at most).
-wait_window() {
-  local w
-  w=$(find_window "^$1\$" 5) || return 1
-  xdotool windowfocus --sync "$w" 2>/dev/null || true
-  echo "$w"
-}
-# no_window TITLE: no visible window has that name (any more).
-no_window() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-# closed TITLE: waits for the window of that name to go (5 s at most).
-closed() { poll 5 no_window "$1"; }
-
 # open_records: Игра, Рекорды… by the keyboard; prints the window's id. A second try when the
 # first key of a remapped Cyrillic pair is lost under load.
 open_records() {
   local w
   for _ in 1 2 3; do
-    xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+    focus_game
     menu alt+Cyrillic_i Cyrillic_er >&2 || continue
     if w=$(wait_window 'Рекорды'); then echo "$w"; return 0; fi
     echo "Рекорды… did not open; trying again" >&2
@@ -39,13 +26,9 @@ open_records() {
   return 1
 }
 
-# The window's height less the drawing area's is the menu bar.
 start_1x1() {
   start_game "$@"
-  eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-  local area_height
-  read -r _ area_height < <(geometry area 1 1)
-  MENU_HEIGHT=$(( HEIGHT - area_height ))
+  measure_menu 1 1
 }
 
 # win_to_name WHEN: the 1 × 1 board won by its one press, the victory window closed by Enter,
@@ -60,13 +43,15 @@ win_to_name() {
 quit_from_records() {
   xdotool key "$1"
   closed 'Рекорды' || fail "$1 left the records window open ($2)"
-  xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+  focus_game
   xdotool key ctrl+q
   wait_exit 5 || fail "Ctrl+Q after the records window ($2)"
 }
 
 dir=$(make_program_dir "$build")
 printf '1\r\n4\r\n1\r\n1\r\n0\r\n' >"$dir/game.ini"
+# Every win of a game without --seed keeps the number of its board after a tab.
+number=$'\tномер [0-9]+'
 
 # A win without --seed: the victory window, then the name window offering the login name.
 start_1x1 "$dir"
@@ -80,13 +65,13 @@ table=$(wait_window 'Рекорды') || fail "no records window after the name"
 [ -n "$shots" ] && import -window "$table" "$shots/records_window.png"
 # Written at once, before the window closes.
 grep -q '^\[1 x 1, 0\]$' "$dir/records.ini" || fail "no section of the 1 × 1 board: $(cat "$dir/records.ini")"
-grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2} Zoe "Z", 1$' "$dir/records.ini" ||
+grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2} Zoe "Z", 1'"$number"'$' "$dir/records.ini" ||
   fail "no record line: $(cat "$dir/records.ini")"
 grep -q '^имя = Zoe "Z", 1$' "$dir/records.ini" || fail "the name is not remembered"
 xdotool key Escape
 closed 'Рекорды' || fail "Escape left the records window open"
 expect_ini "$dir/game.ini" '1\r\n4\r\n1\r\n1\r\n0\r\n' || fail "game.ini changed by the records"
-xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+focus_game
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q after the records window"
 saved=$(cat "$dir/records.ini")
@@ -105,7 +90,7 @@ win_to_name "the second win"
 xdotool key Return
 wait_window 'Рекорды' >/dev/null || fail "no records window after the second win"
 quit_from_records Escape "the second win"
-[ "$(grep -Ec '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2} Zoe "Z", 1$' "$dir/records.ini")" -eq 2 ] ||
+[ "$(grep -Ec '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2} Zoe "Z", 1'"$number"'$' "$dir/records.ini")" -eq 2 ] ||
   fail "the first record was not read back, or the name not offered again: $(cat "$dir/records.ini")"
 saved=$(cat "$dir/records.ini")
 
@@ -140,7 +125,7 @@ cmp -s "$dir/records.ini.bad" <(printf '\x89PNG\r\n\x1a\n') || fail "the damaged
 grep -q "records.ini: повреждён .*records.ini.bad" "$dir/stderr.log" ||
   fail "no message naming both paths: $(cat "$dir/stderr.log")"
 # Escape in the name window kept the record, without a name.
-grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}$' "$dir/records.ini" ||
+grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}'"$number"'$' "$dir/records.ini" ||
   fail "the record without a name is missing: $(cat "$dir/records.ini")"
 
 # Ended from outside while the name is asked for: the record is already on disk, and the game
@@ -150,12 +135,12 @@ start_1x1 "$dir"
 win_to_name "before the end from outside"
 kill -TERM "$GAME_PID"
 wait_exit 5 || fail "the game did not end on SIGTERM in the name window"
-grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}$' "$dir/records.ini" ||
+grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}'"$number"'$' "$dir/records.ini" ||
   fail "the record was lost by the end in the name window: $(cat "$dir/records.ini" 2>&1)"
 
 # Ended while the victory window is open, by SIGTERM or by SIGKILL: the record is on disk from
 # the winning press on.
-nameless='^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}$'
+nameless='^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}'"$number"'$'
 for signal in TERM KILL; do
   rm -f "$dir/records.ini"
   start_1x1 "$dir"
@@ -189,7 +174,7 @@ win_as() {
   GAME_WINDOW=$(eval echo "\$window_$1")
   # Without a window manager both lie at the same place: the one clicked comes on top.
   xdotool windowraise "$GAME_WINDOW"
-  xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+  focus_game
   xdotool key F2
   click $(cell 1 1) 1
   wait_window 'Примите поздравления !!!' >/dev/null || fail "no victory window for game $1"
@@ -213,7 +198,7 @@ for g in a b; do
   GAME_PID=$(eval echo "\$pid_$g")
   GAME_WINDOW=$(eval echo "\$window_$g")
   xdotool windowraise "$GAME_WINDOW"
-  xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || true
+  focus_game
   kill -TERM "$GAME_PID"
   wait_exit 5 || fail "SIGTERM to game $g"
 done

@@ -6,24 +6,13 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
-# A session bus of its own, which ends with the test, and the accessibility bus on it.
-if [ -z "${MIRVAK_OWN_SESSION_BUS:-}" ]; then
-  MIRVAK_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
-fi
 . "$here/lib.sh"
 export SDL_AUDIODRIVER=dummy
-# Asking for its address starts it (at-spi2-core's bus launcher, by the session bus).
-bus_up() {
-  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null
-}
-poll 10 bus_up || fail "the accessibility bus did not start"
+accessibility_bus "$@" || fail "no accessibility bus on this machine (dbus, at-spi2-core, python3-pyatspi)"
 
 dir=$(make_program_dir "$build")
 # The first press never hits a mine, so the board can be played by reasoning alone.
 printf 'safe_first_press = 1\n' >"$dir/options.ini"
-# Qt exposes itself to the bus without waiting for a screen reader to say it runs.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 for lang in ru en; do
   locale=ru_RU.UTF-8
   [ "$lang" = en ] && locale=en_US.UTF-8
@@ -33,7 +22,7 @@ for lang in ru en; do
   poll 30 window >/dev/null || { cat "$dir/stderr.log" >&2; fail "$lang: no window"; }
   poll 30 grep -q '^first-frame ' "$dir/stderr.log" || fail "$lang: no first frame"
   GAME_WINDOW=$(window)
-  /usr/bin/python3 "$here/screen_reader.py" "$lang" "$GAME_WINDOW" || fail "$lang: see above"
+  "$ATSPI_PYTHON" "$here/screen_reader.py" "$lang" "$GAME_WINDOW" || fail "$lang: see above"
   kill "$GAME_PID"
   wait "$GAME_PID" 2>/dev/null || true
 done

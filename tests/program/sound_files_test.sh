@@ -66,9 +66,7 @@ for scheme in 1 2; do
   MARK=0
   printf '%s\r\n4\r\n1\r\n2\r\n2\r\n' "$scheme" >"$dir/game.ini"
   start_game "$dir" --seed 3
-  eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-  read -r _ area_height < <(geometry area 2 1)
-  MENU_HEIGHT=$(( HEIGHT - area_height ))
+  measure_menu 2 1
   expect "началоигры$suffix.wav" "the new game, scheme $scheme"
   quiet_mark; click $(cell 1 1) 3; expect "флаг$suffix.wav" "a flag set, scheme $scheme"
   quiet_mark; click $(cell 1 1) 3; expect "флаг$suffix.wav" "a flag taken off, scheme $scheme"
@@ -80,9 +78,7 @@ for scheme in 1 2; do
   : >"$AUDIO"
   printf '%s\r\n4\r\n3\r\n3\r\n0\r\n' "$scheme" >"$dir/game.ini"
   start_game "$dir" --seed 3
-  eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-  read -r _ area_height < <(geometry area 3 3)
-  MENU_HEIGHT=$(( HEIGHT - area_height ))
+  measure_menu 3 3
   MARK=0
   poll 3 sounded || fail "no start sound, scheme $scheme"
   quiet_mark; click $(cell 2 2) 1; expect "ход$suffix.wav" "an opened cell, scheme $scheme"

@@ -42,9 +42,7 @@ AUDIO=$dir/audio.raw
 printf '1\r\n1\r\n8\r\n8\r\n10\r\n' >"$dir/game.ini"
 MARK=0
 start_game "$dir" --seed 3
-eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-read -r _ area_height < <(geometry area 8 8)
-MENU_HEIGHT=$(( HEIGHT - area_height ))
+measure_menu 8 8
 expect_sound "the first new game"
 quiet_mark; xdotool key F2; expect_sound "F2"
 quiet_mark; click $(cell 5 5) 3; expect_sound "a flag set"
