@@ -26,7 +26,8 @@
         СледитьЗаЭкраном(экран);
         ПоказатьОтложенное();
     });
-    connect(qApp, &QGuiApplication::screenRemoved, this, [this](QScreen*) { ПоказатьОтложенное(); });
+    connect(qApp, &QGuiApplication::screenRemoved, this,
+            [this](QScreen*) { ПоказатьОтложенное(); });
 }
 
 void ОбластьРисования::СледитьЗаЭкраном(QScreen* экран) {
