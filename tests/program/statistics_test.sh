@@ -36,6 +36,14 @@ quit() {
 }
 # counts FILE: the counts of the 2 × 1 board, one line.
 counts() { sed -n '/^\[2 x 1, 1\]$/,/^\[/{/=/p}' "$1" | tr '\n' ' '; }
+# copy_number: Ctrl+C in Номер поля; sets number to what the clipboard then holds, once the game
+# has taken the key (a busy game takes it late, and the clipboard is empty until then).
+copy_number() {
+  number=""
+  xdotool key ctrl+c
+  poll 5 eval 'number=$("$clipboard") && [[ $number =~ ^[0-9]+$ ]]' ||
+    fail "the number copied is '$number'"
+}
 
 # ---- Three games on a 2 × 1 board with one mine ---------------------------------------------
 # The safe first press keeps the first press of (1, 1) off the mine, which is then (2, 1).
@@ -96,9 +104,7 @@ printf '1\r\n1\r\n8\r\n8\r\n10\r\n' >"$dir/game.ini"
 start_board "$dir" 8 8
 menu alt+Cyrillic_i Cyrillic_en || fail "Игра → Номер поля… did not open"
 wait_window 'Номер поля' >/dev/null || fail "no Номер поля window"
-xdotool key ctrl+c
-number=$("$clipboard")
-[[ $number =~ ^[0-9]+$ ]] || fail "the number copied is '$number'"
+copy_number
 xdotool key Escape
 closed 'Номер поля' || fail "Escape left Номер поля open"
 quit "after copying the number"
