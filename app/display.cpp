@@ -1,5 +1,8 @@
 #include "app/display.h"
 
+#include "core/game_state.h"
+#include "platform/settings_folder.h"
+#include "platform/settings_text.h"
 #include "windows/language.h"
 
 #include <QByteArray>
@@ -84,6 +87,23 @@ void ЗадержатьСообщенияQt(const Переводы& перево
 
 void ОтпуститьСообщенияQt() {
     СообщенияЗапуска::Закончить();
+}
+
+namespace {
+constexpr char ПереключательQt[] = "QT_XCB_NO_MITSHM";
+} // namespace
+
+bool ВыбратьПередачуКартинок(const std::filesystem::path& папкаПрограммы) {
+    if (qEnvironmentVariableIsSet(ПереключательQt)) return false; // the player's own choice
+    // Its messages wait for the start's own reading of the file, which says them once.
+    const auto з = ФайлНастроек::Прочитать(ФайлНастроек::ВыбратьМеста(папкаПрограммы).чтение)
+                       .значения;
+    if (з.Ширина > НаибольшаяШиринаДиалога || з.Высота > НаибольшаяВысотаДиалога) return false;
+    return qputenv(ПереключательQt, "1");
+}
+
+void ВернутьПередачуКартинок(bool установлен) {
+    if (установлен) qunsetenv(ПереключательQt);
 }
 
 } // namespace Запуск

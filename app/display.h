@@ -1,6 +1,7 @@
 // Starting without a display: said in one line with status 1, never Qt's abort.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,18 @@ bool ЕстьПутьКЭкрану(const std::vector<std::string>& дляQt);
 // переводы (kept until ОтпуститьСообщенияQt) speak the line.
 void ЗадержатьСообщенияQt(const Переводы& переводы);
 void ОтпуститьСообщенияQt();
+
+// How the window's picture reaches an X server, chosen before the application connects to it.
+// Through shared memory (MIT-SHM) Qt has to wait for the server's answer whenever it paints
+// again a place it sent a moment before: the clock's counter, every second, then woke the game
+// three times instead of once. Sent through the connection, a window of a board the dialogs
+// can make (up to 30 × 24) costs a fraction of a millisecond more to repaint whole, and no
+// answer; a larger board (game.ini only) keeps shared memory, which its full repaints need.
+// Reads game.ini from where the start reads it (папкаПрограммы, the program's folder) and sets
+// QT_XCB_NO_MITSHM, Qt's own switch, unless the environment already holds it. True when it set it.
+bool ВыбратьПередачуКартинок(const std::filesystem::path& папкаПрограммы);
+// Takes the switch away again once the application has connected, so that programs the game
+// starts get the desktop's environment. установлен: what ВыбратьПередачуКартинок returned.
+void ВернутьПередачуКартинок(bool установлен);
 
 } // namespace Запуск

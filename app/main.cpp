@@ -1,12 +1,15 @@
 // Мирвак: the command line first, then the game.
 #include "app/display.h"
 #include "app/start.h"
+#include "platform/memory_pools.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
+    // Before any thread: Qt's and the player's would each take a pool of their own.
+    Память::ОдинПулДляВсехПотоков();
     // Before the application: the --help text speaks the desktop's language too.
     Переводы переводы = Переводы::ДляСистемы();
     const auto параметры = РазобратьКоманднуюСтроку(std::vector<std::string>(argv + 1, argv + argc));

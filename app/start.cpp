@@ -24,6 +24,7 @@
 #include <QPixmap>
 #include <cstdio>
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace Запуск {
@@ -86,9 +87,19 @@ int Играть(const char* программа, const ПараметрыЗап�
         argvДляQt.push_back(а.data());
     argvДляQt.push_back(nullptr);
     int argcДляQt = static_cast<int>(строкаДляQt.size());
+#if defined(__unix__) && !defined(__APPLE__)
+    // Before the connection to the X server. The program's folder as Qt finds it on Linux;
+    // applicationDirPath needs the application.
+    std::error_code безПути;
+    const auto исполняемый = std::filesystem::canonical("/proc/self/exe", безПути);
+    const bool переключено = !безПути && ВыбратьПередачуКартинок(исполняемый.parent_path());
+#else
+    const bool переключено = false;
+#endif
     ЗадержатьСообщенияQt(переводы);
     QApplication приложение(argcДляQt, argvДляQt.data());
     ОтпуститьСообщенияQt();
+    ВернутьПередачуКартинок(переключено);
     QApplication::setApplicationName(QStringLiteral("mirvak"));
     QApplication::setApplicationVersion(QStringLiteral(MIRVAK_VERSION));
     // Ties the window to its menu entry and icon where the desktop asks (Wayland).
@@ -132,7 +143,7 @@ int Играть(const char* программа, const ПараметрыЗап�
         ПоказатьРекорды(рекорды, игра, родитель, &статистикаЗапуска);
     };
     окна.рекорд = [&](std::int64_t мс) {
-        return ЗаписатьРекорд(рекорды, игра, мс, &статистикаЗапуска);
+        return ЗаписатьРекорд(рекорды, игра, мс, &статистикаЗапуска, случайные.Номер());
     };
     bool безОкон = false; // while the game ends without the player
     auto настройки = Хранилище(места, безОкон);
@@ -143,6 +154,9 @@ int Играть(const char* программа, const ПараметрыЗап�
     };
     Form1 форма(игра, окна, настройки, КартинкаНовойИгры());
     статистикаЗапуска.практикаИгры = [&форма] { return форма.Практика(); };
+    рекорды.сыграть = [&форма](const Рекорды::Доска& д, std::uint64_t номер) {
+        форма.ИгратьПоле(д.ширина, д.высота, д.мины, номер);
+    };
     // The title and the board stay as they are; the line below the board says it.
     if (рекорды.практика)
         форма.Сообщения().Задать(СтрокаСообщений::Слот::Практика, СтрокаСообщений::Практика());

@@ -270,7 +270,10 @@ def main():
         worst = d["max"]
         for what, k, target, bound in (("idle", "idle", "0", 0.5),
                                        ("paused", "paused", "0", 0.5),
+                                       ("minimised", "minimised", "0", 0.5),
                                        ("clock running", "clock", "≤ 1", 1.5)):
+            if k not in d:
+                continue
             row(f"Wake-ups per second, 8 × 8, SDL {driver} driver, {what}, from 1.5 s after "
                 f"the last sound (median, worst of {d['runs']})",
                 f"{d[k]:.1f} ({worst[k]:.1f})", target, ok(worst[k] <= bound))

@@ -9,11 +9,13 @@ each round, so a change in the machine's load falls on all of them alike; the me
 run of each also measures idle CPU: utime + stime from /proc over a few quiet seconds.
 
 With an audio device (SDL's disk and dummy drivers stand in for a sound server), a run of the
-8 × 8 game also counts its wake-ups per second, idle, with the clock running and paused, from
-more than a second after the last sound, and times Ctrl+Q while a sound plays. A wake-up is a
-voluntary context switch of any of its threads, from /proc.
+8 × 8 game also counts its wake-ups per second, idle, with the clock running, paused and
+minimised, from more than a second after the last sound, and times Ctrl+Q while a sound plays.
+A wake-up is a voluntary context switch of any of its threads, from /proc.
 """
 import argparse
+import ctypes
+import ctypes.util
 import json
 import os
 import random
@@ -121,6 +123,31 @@ def game_folder(build, scheme, level, width, height, mines, safe_first_press=Fal
     return folder
 
 
+def window_state(window, iconic):
+    """Minimises or restores the window as a window manager does, for Xvfb has none: WM_STATE
+    Iconic (3) or Normal (1), and the window unmapped or mapped again."""
+    x = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong,
+                                  ctypes.c_int, ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
+    x.XMapWindow.argtypes = x.XUnmapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x.XOpenDisplay(None)
+    if not display:
+        raise RuntimeError("cannot open the display")
+    w = int(window, 0)
+    atom = x.XInternAtom(display, b"WM_STATE", 0)
+    data = (ctypes.c_long * 2)(3 if iconic else 1, 0)  # 32-bit items go as longs in Xlib
+    x.XChangeProperty(display, w, atom, atom, 32, 0, data, 2)  # PropModeReplace
+    (x.XUnmapWindow if iconic else x.XMapWindow)(display, w)
+    x.XSync(display, 0)
+    x.XCloseDisplay(display)
+
+
 def key(window, name):
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False,
                    stderr=subprocess.DEVNULL)
@@ -129,8 +156,9 @@ def key(window, name):
 
 def with_device(build, folder, env, seconds):
     """One run of the 8 × 8 game with an audio device: wake-ups per second idle, with the
-    clock running and paused, each from 1.5 s after the last sound; then Ctrl+Q while the
-    start sound of a new game plays."""
+    clock running, paused and minimised (while the clock ran: the game pauses itself), each
+    from 1.5 s after the last sound; then, restored, Ctrl+Q while the start sound of a new
+    game plays."""
     env = dict(env)
     p = subprocess.Popen([os.path.join(folder, "mirvak"), "--seed", "3"], env=env, cwd=folder,
                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
@@ -158,6 +186,13 @@ def with_device(build, folder, env, seconds):
     key(window, "p")
     time.sleep(settle)
     out["paused"] = wakeups_per_second(p.pid, seconds)
+    key(window, "p")  # the clock runs again
+    time.sleep(settle)
+    window_state(window, iconic=True)
+    time.sleep(settle)
+    out["minimised"] = wakeups_per_second(p.pid, seconds)
+    window_state(window, iconic=False)
+    time.sleep(0.5)
     key(window, "F2")
     time.sleep(0.1)  # the start sound plays for 0.44 s: the device is open
     t1 = time.monotonic_ns()

@@ -36,18 +36,38 @@ constexpr bool Разрешена(std::int16_t код) { return Открыта(�
 } // namespace Клетки
 
 // Boards the rules can lay out: the window arithmetic of a new game stays within 16 bits. The
-// field size dialog keeps its own, smaller cap of 30 × 24 on purpose.
+// field size dialog keeps its own, smaller cap of 30 × 24 on purpose: only game.ini goes beyond.
 constexpr int НаибольшаяШирина = 106;
 constexpr int НаибольшаяВысота = 103;
+constexpr int НаибольшаяШиринаДиалога = 30;
+constexpr int НаибольшаяВысотаДиалога = 24;
 
 // A 241 × 241 grid indexed (column, row); an index outside 0..240 is a bug and throws. Far
 // larger than any board, as the game always declared it; kept so its bounds never move.
+// Only the columns up to the highest one written hold memory: a board uses a few dozen of the
+// 241, and three whole grids, zeroed at once, were a third of a megabyte at every start. The
+// whole grid is reserved at once, so a column added later never moves a cell and a reference
+// to one stays good; a cell beyond the written columns reads 0.
 class Сетка {
   public:
     static constexpr int Край = 241;
-    Сетка() : клетки_(Край * Край, 0) {}
-    std::int16_t& operator()(int x, int y) { return клетки_[Индекс(x, y)]; }
-    std::int16_t operator()(int x, int y) const { return клетки_[Индекс(x, y)]; }
+    Сетка() { клетки_.reserve(Край * Край); }
+    Сетка(const Сетка& другая) : Сетка() { *this = другая; }
+    Сетка& operator=(const Сетка& другая) {
+        клетки_.assign(другая.клетки_.begin(), другая.клетки_.end()); // within the reserve
+        return *this;
+    }
+    std::int16_t& operator()(int x, int y) {
+        const std::size_t i = Индекс(x, y);
+        if (i >= клетки_.size()) клетки_.resize((static_cast<std::size_t>(x) + 1) * Край, 0);
+        return клетки_[i];
+    }
+    std::int16_t operator()(int x, int y) const {
+        const std::size_t i = Индекс(x, y);
+        return i < клетки_.size() ? клетки_[i] : std::int16_t{0};
+    }
+    // The columns that hold memory so far.
+    int Столбцов() const { return static_cast<int>(клетки_.size() / Край); }
 
   private:
     static std::size_t Индекс(int x, int y) {

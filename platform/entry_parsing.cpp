@@ -1,5 +1,6 @@
 #include "platform/entry_parsing.h"
 
+#include "core/game_state.h"
 #include "platform/lines.h"
 #include "platform/texts.h"
 
@@ -70,8 +71,8 @@ std::variant<РазмерИзВвода, ОтказВвода>
     if (р.высота == 0 || р.ширина == 0) р.высота = р.ширина = 8;
     // The dialog's own cap of 30 × 24, kept as players know it; a settings file may hold boards
     // up to 106 × 103, the most a new game can lay out.
-    if (р.ширина > 30) р.ширина = 30;
-    if (р.высота > 24) р.высота = 24;
+    if (р.ширина > НаибольшаяШиринаДиалога) р.ширина = НаибольшаяШиринаДиалога;
+    if (р.высота > НаибольшаяВысотаДиалога) р.высота = НаибольшаяВысотаДиалога;
     if (р.мины < 10) р.мины = 10;
     return р;
 }

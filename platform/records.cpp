@@ -88,7 +88,21 @@ std::optional<Доска> РазобратьЗаголовок(std::string_view 
     return Доска{*ширина, *высота, *мины};
 }
 
-// "12345 2026-12-22 Анна Каренина": milliseconds, date, and the name to the end of the line.
+// The board's number after the name: a tab, then "номер 123". The tab is what a name can never
+// hold (it would have become a blank), so no name typed before the numbers is taken for one;
+// and a build of the game that knows no numbers reads the line as a name ending "номер 123".
+constexpr std::string_view СловоНомера = "номер";
+
+std::optional<std::uint64_t> НомерВКонце(std::string_view хвост) {
+    хвост = БезПробелов(хвост);
+    if (!хвост.starts_with(СловоНомера)) return std::nullopt;
+    хвост.remove_prefix(СловоНомера.size());
+    if (хвост.empty() || (хвост.front() != ' ' && хвост.front() != '\t')) return std::nullopt;
+    return Число<std::uint64_t>(БезПробелов(хвост), 20);
+}
+
+// "12345 2026-12-22 Анна Каренина": milliseconds, date, and the name to the end of the line,
+// or up to the tab before the board's number.
 std::optional<Запись> РазобратьЗапись(std::string_view s) {
     const std::size_t конецВремени = s.find_first_of(" \t");
     if (конецВремени == std::string_view::npos) return std::nullopt;
@@ -98,7 +112,11 @@ std::optional<Запись> РазобратьЗапись(std::string_view s) {
     const std::size_t конецДаты = std::min(s.find_first_of(" \t"), s.size());
     const auto дата = РазобратьДату(s.substr(0, конецДаты));
     if (!дата) return std::nullopt;
-    return Запись{*мс, *дата, ОчиститьИмя(s.substr(конецДаты))};
+    const std::string_view остаток = s.substr(конецДаты);
+    if (const std::size_t таб = остаток.rfind('\t'); таб != std::string_view::npos)
+        if (const auto номер = НомерВКонце(остаток.substr(таб + 1)))
+            return Запись{*мс, *дата, ОчиститьИмя(остаток.substr(0, таб)), номер};
+    return Запись{*мс, *дата, ОчиститьИмя(остаток)};
 }
 
 const std::vector<Запись> Пусто;
@@ -311,7 +329,8 @@ std::vector<Доска> Таблица::Доски() const {
 std::string Текст(const Таблица& таблица) {
     std::string текст = "# Мирвак: десять лучших побед каждого поля, быстрейшая первой.\n"
                         "# [ширина x высота, мины], затем по строке на победу:"
-                        " миллисекунды, дата (год-месяц-день), имя.\n";
+                        " миллисекунды, дата (год-месяц-день), имя,\n"
+                        "# затем, после табуляции, номер поля, чтобы сыграть его снова.\n";
     if (const std::string имя = ОчиститьИмя(таблица.последнееИмя); !имя.empty())
         текст += "имя = " + имя + "\n";
     for (const Доска& д : таблица.Доски()) {
@@ -319,6 +338,7 @@ std::string Текст(const Таблица& таблица) {
         for (const Запись& з : таблица.Записи(д)) {
             текст += std::to_string(з.мс) + " " + ТекстДатыФайла(з.дата);
             if (!з.имя.empty()) текст += " " + з.имя;
+            if (з.номер) текст += "\t" + std::string(СловоНомера) + " " + std::to_string(*з.номер);
             текст += "\n";
         }
     }

@@ -56,6 +56,9 @@ struct Запись {
     std::int64_t мс = 0; // the time of the win in milliseconds
     Дата дата;
     std::string имя; // UTF-8, already through ОчиститьИмя; may be empty
+    // The number the board was laid from, to play it again; none for a win kept before the
+    // boards had numbers.
+    std::optional<std::uint64_t> номер = std::nullopt;
     friend bool operator==(const Запись&, const Запись&) = default;
 };
 

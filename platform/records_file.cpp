@@ -142,11 +142,12 @@ bool Книга::Сохранить() {
 }
 
 std::optional<Победа> ДобавитьПобеду(Книга& книга, const Доска& доска, std::int64_t мс,
-                                     const Дата& дата, std::string_view имяВхода) {
+                                     const Дата& дата, std::string_view имяВхода,
+                                     std::optional<std::uint64_t> номер) {
     if (!книга.Открыть().Место(доска, мс)) return std::nullopt;
     std::optional<Победа> победа;
     книга.Изменить([&](Таблица& т) {
-        const auto место = т.Добавить(доска, Запись{мс, дата, {}});
+        const auto место = т.Добавить(доска, Запись{мс, дата, {}, номер});
         // Another game's ten better wins, written meanwhile, leave this one out.
         if (!место) return;
         победа = Победа{доска, т.Записи(доска)[*место], *место,
@@ -178,8 +179,9 @@ std::optional<std::size_t> НазватьПобеду(Книга& книга, co
 
 std::optional<std::size_t> ЗаписатьПобеду(
     Книга& книга, const Доска& доска, std::int64_t мс, const Дата& дата, std::string_view имяВхода,
-    const std::function<std::optional<std::string>(const std::string&, std::size_t)>& спросить) {
-    const auto победа = ДобавитьПобеду(книга, доска, мс, дата, имяВхода);
+    const std::function<std::optional<std::string>(const std::string&, std::size_t)>& спросить,
+    std::optional<std::uint64_t> номер) {
+    const auto победа = ДобавитьПобеду(книга, доска, мс, дата, имяВхода, номер);
     if (!победа) return std::nullopt;
     return НазватьПобеду(книга, *победа, спросить(победа->предложение, победа->место));
 }

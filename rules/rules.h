@@ -15,6 +15,10 @@ namespace Главный {
 // half the cells and clears the window unless all three are already current.
 void УстановитьРазмерПоля(Игра& игра, int ширина, int высота, int мины);
 
+// Whether УстановитьРазмерПоля leaves exactly this board, its mines not capped; a board the
+// settings file gave may hold more.
+bool РазмерБезИзменений(int ширина, int высота, int мины);
+
 } // namespace Главный
 
 namespace Логический {

@@ -1,27 +1,35 @@
 // Reading the sound files and handing their images to the player.
 #include "sound/sound.h"
 
-#include <fstream>
+#include <cstdio>
 
 namespace Звуковой {
 
 std::string ПрочитатьФайл(const std::filesystem::path& путь) {
+    // C's own files, not a stream: an ifstream brings the stream and locale machinery of the
+    // C++ library into memory at the start, for the few kilobytes of a sound.
+#ifdef _WIN32
+    std::FILE* файл = _wfopen(путь.c_str(), L"rb");
+#else
+    std::FILE* файл = std::fopen(путь.c_str(), "rb");
+#endif
+    if (!файл) return {};
+    std::string результат;
+    bool сбой = false;
     try {
-        std::ifstream файл(путь, std::ios::binary);
-        if (!файл.is_open()) return {};
-        std::string результат;
-        char блок[1024];
-        do {
-            файл.read(блок, sizeof блок);
-            результат.append(блок, static_cast<std::size_t>(файл.gcount()));
-        } while (файл);
-        // eof ends a good read; bad is a read that failed (a folder, a device error).
-        if (файл.bad() || !файл.eof()) return {};
-        return результат;
+        char блок[4096];
+        std::size_t прочитано;
+        while ((прочитано = std::fread(блок, 1, sizeof блок, файл)) > 0)
+            результат.append(блок, прочитано);
+        // An end of file ends a good read; an error is a read that failed (a folder, a device).
+        сбой = std::ferror(файл) != 0;
     } catch (...) {
         // Sound is never worth a crash: a file too big for memory plays nothing too.
-        return {};
+        сбой = true;
     }
+    std::fclose(файл);
+    if (сбой) return {};
+    return результат;
 }
 
 void ИгратьИзПамяти(Проигрыватель& проигрыватель, const std::string& образ, std::int16_t) {

@@ -24,6 +24,8 @@ function(program_test name script)
 endfunction()
 
 program_test(program_under_xvfb program_test.sh)
+# The clock's counter on the screen, with and without X's shared memory.
+program_test(program_clock_under_xvfb clock_test.sh)
 # What reaches the sound device, and which file each sound name plays in both schemes; a
 # silent build has no device.
 if(MIRVAK_SOUND_PLAYER STREQUAL "SDL2")

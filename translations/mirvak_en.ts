@@ -636,6 +636,18 @@ Average winning time: %6</translation>
         <translation>The statistics were not saved:
 %1</translation>
     </message>
+    <message>
+        <source>Номер поля</source>
+        <translation>Board number</translation>
+    </message>
+    <message>
+        <source>Сыграть &amp;снова</source>
+        <translation>Play &amp;again</translation>
+    </message>
+    <message>
+        <source>Поле выбранной строки снова, по его номеру; практика: без рекордов и статистики</source>
+        <translation>The selected row&apos;s board again, by its number; practice: no records and no statistics</translation>
+    </message>
 </context>
 <context>
     <name>ОкноСправки</name>

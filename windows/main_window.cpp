@@ -3,11 +3,11 @@
 #include "core/geometry.h"
 #include "dialogs/fonts.h"
 #include "drawing/painters.h"
-#include "platform/key_places.h"
 #include "platform/records.h"
 #include "rules/hint.h"
 #include "rules/play_options.h"
 #include "rules/rules.h"
+#include "windows/access_keys.h"
 #include "windows/accessible_board.h"
 #include "windows/drawing_area.h"
 #include "windows/message_line.h"
@@ -54,26 +54,10 @@ bool КлавишаНаМесте(const QKeyEvent* e, Qt::Key латинская
 #endif
 }
 
-// The letter of the other alphabet on the pressed key (0 for none): the one a shortcut or an
-// access key written in that alphabet answers to on this layout.
-char32_t ДругаяБуква(const QKeyEvent* e) {
-    const int клавиша = e->key();
-    if (клавиша <= 0 || клавиша > 0xFFFF) return 0;
-#ifdef _WIN32
-    const unsigned скан = e->nativeScanCode() & 0xFFu;
-#else
-    const unsigned скан = e->nativeScanCode() > 8 ? e->nativeScanCode() - 8 : 0; // X11: +8
-#endif
-    return БукваДругогоАлфавита(скан, static_cast<char32_t>(клавиша));
-}
-
 // Whether the item's access key (the letter after its '&') is this letter, in either case.
 bool КлавишаДоступа(const QAction* a, char32_t буква) {
-    if (буква == 0 || буква > 0xFFFF || a->isSeparator() || !a->isVisible() || !a->isEnabled())
-        return false;
-    const QKeySequence знак = QKeySequence::mnemonic(a->text());
-    return !знак.isEmpty() &&
-           знак[0].key() == QChar(static_cast<char16_t>(буква)).toUpper().unicode();
+    if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) return false;
+    return БукваДоступа(a->text(), буква);
 }
 
 // The item of these whose access key the pressed key types in either alphabet; Qt itself
@@ -508,6 +492,22 @@ void Form1::ИгратьНомер(std::uint64_t номер) {
     НоваяИграИлиОбычная();
 }
 
+void Form1::ИгратьПоле(int ширина, int высота, int мины, std::uint64_t номер) {
+    if (сохранено_ || !Главный::РазмерБезИзменений(ширина, высота, мины)) return;
+    if (модальных_) {
+        отложенноеПоле_ = ПолеНомера{ширина, высота, мины, номер};
+        return;
+    }
+    const ОписаниеУровня* уровень = НайтиУровень(Уровни::Другой);
+    for (const auto& у : ТаблицаУровней)
+        if (у.Предустановлен() && у.ширина == ширина && у.высота == высота && у.мины == мины)
+            уровень = &у;
+    игра_.Уровень = уровень->номер;
+    ОбозначениеУровня();
+    Главный::УстановитьРазмерПоля(игра_, ширина, высота, мины);
+    ИгратьНомер(номер);
+}
+
 void Form1::СыгратьСнова_Click() {
     ИгратьНомер(номерПоля_);
 }
@@ -583,6 +583,10 @@ void Form1::Модально(const std::function<void(QWidget*)>& показат
     // The keyboard comes back to the board even where no window manager hands it back.
     activateWindow();
     Нарисовать(); // the window is active again
+    if (!модальных_ && отложенноеПоле_) {
+        const ПолеНомера п = *std::exchange(отложенноеПоле_, std::nullopt);
+        ИгратьПоле(п.ширина, п.высота, п.мины, п.номер);
+    }
 }
 
 void Form1::Form_MouseDown(std::int16_t кнопка, std::int16_t shift, float X, float Y) {

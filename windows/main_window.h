@@ -78,6 +78,11 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void НомерПоля_Click();
     // The board in play by the number it was laid from (СледующимНомером), a practice game.
     void ИгратьНомер(std::uint64_t номер);
+    // A won board again, from the records: its level (Другой for any other board) and size
+    // become the current ones as the menu would make them, and its number is played as
+    // practice. Called from a modal window, it waits until the window has closed. A board the
+    // size rule would change is not played.
+    void ИгратьПоле(int ширина, int высота, int мины, std::uint64_t номер);
     void Новичок_Click();
     void Любитель_Click();
     void Специалист_Click();
@@ -221,6 +226,11 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     bool практика_ = false;
     bool поНомеру_ = false;     // the next new game is one of ИгратьНомер
     bool свояПрактика_ = false; // the line's practice word was put there for a board by number
+    struct ПолеНомера {
+        int ширина, высота, мины;
+        std::uint64_t номер;
+    };
+    std::optional<ПолеНомера> отложенноеПоле_; // asked for from a modal window
     std::unique_ptr<ДоступностьИгры> доступность_;
     Статистика::Учёт учёт_;
     // After anything that may have opened a cell or lost the game: the statistics follow.

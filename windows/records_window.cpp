@@ -3,6 +3,8 @@
 #include "core/levels.h"
 #include "dialogs/classic_dialog.h"
 #include "platform/plural.h"
+#include "rules/rules.h"
+#include "windows/access_keys.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -11,6 +13,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -106,9 +109,10 @@ QString ОкноРекордов::НазваниеРазмера(int ширин�
 
 ОкноРекордов::ОкноРекордов(Рекорды::Таблица& таблица, const Рекорды::Доска& текущая,
                            std::optional<std::size_t> отмечено, bool практика, Сброс сбросить,
-                           QWidget* родитель, СтатистикаОкна статистика)
+                           QWidget* родитель, СтатистикаОкна статистика, Сыграть сыграть)
     : QDialog(родитель, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      таблица_(таблица), сбросить_(std::move(сбросить)), статистика_(std::move(статистика)) {
+      таблица_(таблица), сбросить_(std::move(сбросить)), сыграть_(std::move(сыграть)),
+      статистика_(std::move(статистика)) {
     setWindowTitle(QCoreApplication::translate("ОкноРекордов", "Рекорды"));
     auto* раскладка = new QVBoxLayout(this);
     Практика = new QLabel(
@@ -152,12 +156,16 @@ QString ОкноРекордов::НазваниеРазмера(int ширин�
         }
         список->setRootIsDecorated(false);
         список->setItemsExpandable(false);
-        список->setSelectionMode(QAbstractItemView::NoSelection);
-        список->setFocusPolicy(Qt::NoFocus);
+        // A row is chosen, by the keyboard too, only where it can be played again.
+        список->setSelectionMode(сыграть_ ? QAbstractItemView::SingleSelection
+                                          : QAbstractItemView::NoSelection);
+        список->setFocusPolicy(сыграть_ ? Qt::StrongFocus : Qt::NoFocus);
         список->setHeaderLabels({QCoreApplication::translate("ОкноРекордов", "Место"),
                                  QCoreApplication::translate("ОкноРекордов", "Имя"),
                                  QCoreApplication::translate("ОкноРекордов", "Время"),
-                                 QCoreApplication::translate("ОкноРекордов", "Дата")});
+                                 QCoreApplication::translate("ОкноРекордов", "Дата"),
+                                 QCoreApplication::translate("ОкноРекордов", "Номер поля")});
+        connect(список, &QTreeWidget::currentItemChanged, this, [this] { ОбновитьКнопку(); });
         список->header()->setStretchLastSection(false);
         список->header()->setSectionResizeMode(QHeaderView::Fixed);
         список->header()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -185,11 +193,19 @@ QString ОкноРекордов::НазваниеРазмера(int ширин�
                                        QDialogButtonBox::ResetRole);
     OKButton = кнопки->addButton(QCoreApplication::translate("ОкноРекордов", "OK"),
                                  QDialogButtonBox::AcceptRole);
+    СыгратьButton = кнопки->addButton(
+        QCoreApplication::translate("ОкноРекордов", "Сыграть &снова"), QDialogButtonBox::ActionRole);
+    СыгратьButton->setAccessibleDescription(QCoreApplication::translate(
+        "ОкноРекордов", "Поле выбранной строки снова, по его номеру; практика: без рекордов и "
+                        "статистики"));
+    СыгратьButton->setAutoDefault(false);
+    СыгратьButton->setVisible(static_cast<bool>(сыграть_));
     СброситьButton->setAutoDefault(false);
     OKButton->setDefault(true);
     раскладка->addWidget(кнопки);
     connect(OKButton, &QPushButton::clicked, this, [this] { accept(); });
     connect(СброситьButton, &QPushButton::clicked, this, [this] { СброситьButton_Click(); });
+    connect(СыгратьButton, &QPushButton::clicked, this, [this] { СыгратьButton_Click(); });
 
     const int начальная =
         static_cast<int>(std::find(доски_.begin(), доски_.end(), текущая) - доски_.begin());
@@ -251,19 +267,20 @@ void ОкноРекордов::ПоказатьДругое(int индекс) {
 void ОкноРекордов::ВыровнятьКолонки() {
     // The same widths on every board, wide enough for the widest text any of them holds, so the
     // columns stand still when the player goes from board to board.
-    std::array<int, 4> ширины{};
+    std::array<int, 5> ширины{};
     const QString образцы[] = {
         QStringLiteral("10"), QString(), Время(999'999),
         ИзUtf8(Рекорды::ТекстДаты(
             Рекорды::Дата{2026, 12, 28},
-            QCoreApplication::translate("ОкноРекордов", Рекорды::ШаблонДаты).toStdString()))};
+            QCoreApplication::translate("ОкноРекордов", Рекорды::ШаблонДаты).toStdString())),
+        QStringLiteral("86399999999")}; // the largest number of a board drawn by the clock
     for (int i = 0; i < Вкладки->count(); ++i) {
         QTreeWidget* список = Список(i);
         QFont жирный = список->font();
         жирный.setBold(true);
         const QFontMetrics выделенный(жирный); // the marked row is bold, the widest
         const int поля = 2 * список->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
-        for (int колонка : {0, 2, 3}) {
+        for (int колонка : {0, 2, 3, 4}) {
             int ш = список->header()->sectionSizeHint(колонка);
             ш = std::max(ш, выделенный.horizontalAdvance(образцы[колонка]) + поля);
             for (int строка = 0; строка < список->topLevelItemCount(); ++строка)
@@ -276,7 +293,7 @@ void ОкноРекордов::ВыровнятьКолонки() {
         }
     }
     for (int i = 0; i < Вкладки->count(); ++i)
-        for (int колонка : {0, 2, 3})
+        for (int колонка : {0, 2, 3, 4})
             Список(i)->header()->resizeSection(колонка, ширины[static_cast<std::size_t>(колонка)]);
 }
 
@@ -323,16 +340,19 @@ void ОкноРекордов::Заполнить(int индекс, std::optiona
             {QString::number(i + 1), ИзUtf8(з.имя), Время(з.мс),
              ИзUtf8(Рекорды::ТекстДаты(
                  з.дата,
-                 QCoreApplication::translate("ОкноРекордов", Рекорды::ШаблонДаты).toStdString()))});
+                 QCoreApplication::translate("ОкноРекордов", Рекорды::ШаблонДаты).toStdString())),
+             з.номер ? QString::number(*з.номер) : QString()});
         строка->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
         строка->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        строка->setFlags(Qt::ItemIsEnabled);
+        строка->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+        строка->setFlags(сыграть_ ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::ItemIsEnabled);
+        if (з.номер) строка->setData(4, Qt::UserRole, QVariant::fromValue<qulonglong>(*з.номер));
         if (отмечено == i) {
             QFont жирный = список->font();
             жирный.setBold(true);
             const QBrush фон = список->palette().highlight();
             const QBrush текст = список->palette().highlightedText();
-            for (int колонка = 0; колонка < 4; ++колонка) {
+            for (int колонка = 0; колонка < 5; ++колонка) {
                 строка->setFont(колонка, жирный);
                 строка->setBackground(колонка, фон);
                 строка->setForeground(колонка, текст);
@@ -340,6 +360,9 @@ void ОкноРекордов::Заполнить(int индекс, std::optiona
             строка->setData(0, Qt::UserRole, true);
         }
     }
+    // The new record chosen, else the fastest: Сыграть снова has a row at once.
+    const std::size_t выбрана = отмечено && *отмечено < записи.size() ? *отмечено : 0;
+    if (сыграть_) список->setCurrentItem(список->topLevelItem(static_cast<int>(выбрана)));
 }
 
 void ОкноРекордов::ОбновитьКнопку() {
@@ -349,6 +372,42 @@ void ОкноРекордов::ОбновитьКнопку() {
         (!таблица_.Записи(доски_.at(индекс)).empty() ||
          (статистика_.таблица && статистика_.таблица->Счёт(доски_.at(индекс)).сыграно > 0));
     СброситьButton->setEnabled(есть);
+    СыгратьButton->setEnabled(НомерСтроки().has_value());
+}
+
+std::optional<std::uint64_t> ОкноРекордов::НомерСтроки() const {
+    const int индекс = Вкладки->currentIndex();
+    if (!сыграть_ || индекс < 0) return std::nullopt;
+    const auto& доска = доски_.at(индекс);
+    // A board the settings file allowed but the size rule would change is another board.
+    if (!Рекорды::Годится(доска) ||
+        !Главный::РазмерБезИзменений(доска.ширина, доска.высота, доска.мины))
+        return std::nullopt;
+    const QTreeWidgetItem* строка = Список(индекс)->currentItem();
+    if (!строка || !строка->data(4, Qt::UserRole).isValid()) return std::nullopt;
+    return строка->data(4, Qt::UserRole).toULongLong();
+}
+
+void ОкноРекордов::СыгратьButton_Click() {
+    const auto номер = НомерСтроки();
+    if (!номер) return;
+    сыграть_(доски_.at(Вкладки->currentIndex()), *номер);
+    accept();
+}
+
+void ОкноРекордов::keyPressEvent(QKeyEvent* e) {
+    // Qt's own access keys answer the letter the layout types while the window is active; what
+    // reaches here is the key of the other alphabet's letter, or a key Qt let pass.
+    if (e->modifiers() == Qt::AltModifier && e->key() > 0 && e->key() <= 0xFFFF) {
+        for (const char32_t буква : {static_cast<char32_t>(e->key()), ДругаяБуква(e)})
+            for (QPushButton* кнопка : {СыгратьButton, СброситьButton, OKButton})
+                if (кнопка->isVisible() && кнопка->isEnabled() &&
+                    БукваДоступа(кнопка->text(), буква)) {
+                    кнопка->animateClick();
+                    return;
+                }
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void ОкноРекордов::СброситьButton_Click() {
@@ -393,9 +452,10 @@ void ОкноРекордов::Известить(const QString& текст) {
 void ОкноРекордов::Показать(Рекорды::Таблица& таблица, const Рекорды::Доска& текущая,
                             std::optional<std::size_t> отмечено, bool практика, Сброс сбросить,
                             QWidget* родитель, const QString& извещение,
-                            СтатистикаОкна статистика) {
-    QPointer<ОкноРекордов> окно = new ОкноРекордов(
-        таблица, текущая, отмечено, практика, std::move(сбросить), родитель, std::move(статистика));
+                            СтатистикаОкна статистика, Сыграть сыграть) {
+    QPointer<ОкноРекордов> окно =
+        new ОкноРекордов(таблица, текущая, отмечено, практика, std::move(сбросить), родитель,
+                         std::move(статистика), std::move(сыграть));
     окно->Известить(извещение);
     окно->exec();
     delete окно.data();
@@ -514,17 +574,20 @@ void ПоказатьРекорды(РекордыЗапуска& рекорды
     auto статистика = СтатистикаДляОкна(рекорды, статистикаЗапуска, родитель);
     ОкноРекордов::Показать(таблица, ДоскаИгры(игра), std::nullopt, рекорды.практика,
                            Сброс(рекорды, родитель), родитель,
-                           Извещение(рекорды, статистикаЗапуска), std::move(статистика));
+                           Извещение(рекорды, статистикаЗапуска), std::move(статистика),
+                           рекорды.сыграть);
 }
 
 std::function<void(QWidget*)> ЗаписатьРекорд(РекордыЗапуска& рекорды, const Игра& игра,
                                              std::int64_t мс,
-                                             const СтатистикаЗапуска* статистикаЗапуска) {
+                                             const СтатистикаЗапуска* статистикаЗапуска,
+                                             std::optional<std::uint64_t> номер) {
     if (рекорды.практика) return {};
     const QDate сегодня = QDate::currentDate();
     auto победа = Рекорды::ДобавитьПобеду(
         рекорды.книга, ДоскаИгры(игра), мс,
-        Рекорды::Дата{сегодня.year(), сегодня.month(), сегодня.day()}, ИмяВхода().toStdString());
+        Рекорды::Дата{сегодня.year(), сегодня.month(), сегодня.day()}, ИмяВхода().toStdString(),
+        номер);
     if (!победа) return {};
     const bool незаписана = рекорды.книга.ОшибкаЗаписи().has_value();
     return [&рекорды, победа = std::move(*победа), незаписана, мс,
@@ -538,6 +601,7 @@ std::function<void(QWidget*)> ЗаписатьРекорд(РекордыЗап�
         auto статистика = СтатистикаДляОкна(рекорды, статистикаЗапуска, родитель);
         ОкноРекордов::Показать(рекорды.книга.Открыть(), победа.доска, место, false,
                                Сброс(рекорды, родитель), родитель,
-                               Извещение(рекорды, статистикаЗапуска), std::move(статистика));
+                               Извещение(рекорды, статистикаЗапуска), std::move(статистика),
+                               рекорды.сыграть);
     };
 }

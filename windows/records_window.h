@@ -35,15 +35,19 @@ class ОкноРекордов final : public QDialog {
     // when it has none; the window opens on the current board's tab with отмечено marked.
     // сбросить empties a board where the records are kept, and таблица follows; without it
     // the window empties the board in таблица itself.
+    // сыграть plays a row's board again by its number, as the window closes; without it the
+    // window has no Сыграть снова.
     using Сброс = std::function<void(const Рекорды::Доска&)>;
+    using Сыграть = std::function<void(const Рекорды::Доска&, std::uint64_t номер)>;
     ОкноРекордов(Рекорды::Таблица& таблица, const Рекорды::Доска& текущая,
                  std::optional<std::size_t> отмечено, bool практика, Сброс сбросить,
-                 QWidget* родитель = nullptr, СтатистикаОкна статистика = {});
+                 QWidget* родитель = nullptr, СтатистикаОкна статистика = {},
+                 Сыграть сыграть = {});
 
     static void Показать(Рекорды::Таблица& таблица, const Рекорды::Доска& текущая,
                          std::optional<std::size_t> отмечено, bool практика, Сброс сбросить,
                          QWidget* родитель, const QString& извещение = {},
-                         СтатистикаОкна статистика = {});
+                         СтатистикаОкна статистика = {}, Сыграть сыграть = {});
 
     // The tab's title: the preset's name, or "9 × 9, 10 мин".
     static QString Название(const Рекорды::Доска& доска);
@@ -66,6 +70,9 @@ class ОкноРекордов final : public QDialog {
     QLabel* Извещение;
     void Известить(const QString& текст);
     QPushButton* СброситьButton;
+    // Сыграть снова: the board of the chosen row (the current one of the tab's table) again,
+    // greyed out for a row without a number.
+    QPushButton* СыгратьButton;
     QPushButton* OKButton;
 
     const Рекорды::Доска& ДоскаВкладки(int индекс) const { return доски_.at(индекс); }
@@ -75,15 +82,23 @@ class ОкноРекордов final : public QDialog {
     // The text of a board's statistics, as the window shows it.
     static QString ТекстСтатистики(const Статистика::Счёт& счёт);
 
+  protected:
+    // An access key typed on the other alphabet's layout.
+    void keyPressEvent(QKeyEvent* e) override;
+
   private:
     void Заполнить(int индекс, std::optional<std::size_t> отмечено);
     void СброситьButton_Click();
+    void СыгратьButton_Click();
+    // The number of the chosen row of the shown board, when it can be played.
+    std::optional<std::uint64_t> НомерСтроки() const;
     void ОбновитьКнопку();
     void ПоказатьДругое(int индекс); // the page of another board: its tab in view, current
     void ВыровнятьКолонки();
 
     Рекорды::Таблица& таблица_;
     Сброс сбросить_;
+    Сыграть сыграть_;
     СтатистикаОкна статистика_;
     std::vector<Рекорды::Доска> доски_;
 };
@@ -109,6 +124,8 @@ struct РекордыЗапуска {
     bool практика = false; // a --seed run: its wins are not recorded
     // Shows a failed write; a message box unless a test puts its own in.
     std::function<void(QWidget*, const QString&)> сообщить;
+    // Plays a board of the table again by its number (Form1::ИгратьПоле); none: no such button.
+    ОкноРекордов::Сыграть сыграть = {};
 };
 
 // The statistics of one run, shown in the records window beside the times.
@@ -130,6 +147,8 @@ void ПоказатьРекорды(РекордыЗапуска& рекорды
 // At the win, before the victory window: a time that ranks is written at once, without a name.
 // What it returns runs after the victory window: it asks for the name, writes it, and opens the
 // table with the row marked. A --seed run records nothing and shows nothing (nothing returned).
+// номер: the number the board was laid from, kept with the record.
 std::function<void(QWidget*)> ЗаписатьРекорд(РекордыЗапуска& рекорды, const Игра& игра,
                                              std::int64_t мс,
-                                             const СтатистикаЗапуска* статистика = nullptr);
+                                             const СтатистикаЗапуска* статистика = nullptr,
+                                             std::optional<std::uint64_t> номер = std::nullopt);

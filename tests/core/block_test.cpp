@@ -56,6 +56,49 @@ TEST(Сетка, ИндексВнеСеткиОтвергается) {
     EXPECT_THROW((void)игра.ИсторияВ(1001), std::out_of_range);
 }
 
+// Columns hold memory only once written; none of that may show through the grid's use.
+TEST(Сетка, СтолбцыПоНадобностиНеСдвигаютКлеток) {
+    Сетка с;
+    EXPECT_EQ(с.Столбцов(), 0);
+    std::int16_t& угол = с(0, 0);
+    с(9, 9) = 3; // a beginner's board and its border
+    EXPECT_EQ(с.Столбцов(), 10);
+    с(240, 240) = 7; // the far corner: the rest of the grid at once
+    угол = 5;        // a reference taken before still points at its cell
+    EXPECT_EQ(с(0, 0), 5);
+    EXPECT_EQ(с(9, 9), 3);
+    EXPECT_EQ(с(240, 240), 7);
+    EXPECT_EQ(с(120, 7), 0);
+
+    // Reading beyond the written columns gives 0 and takes no memory.
+    const Сетка пустая;
+    EXPECT_EQ(пустая(240, 240), 0);
+    EXPECT_EQ(пустая.Столбцов(), 0);
+    EXPECT_THROW((void)пустая(241, 0), std::out_of_range);
+}
+
+TEST(Сетка, КопияИПрисваиваниеПереносятВсюСетку) {
+    Сетка большая;
+    большая(200, 3) = 4;
+    Сетка копия(большая);
+    копия(200, 3) = 9;
+    EXPECT_EQ(большая(200, 3), 4);
+    EXPECT_EQ(копия(200, 3), 9);
+
+    // A grid with fewer columns written clears what the target held beyond them.
+    Сетка малая;
+    малая(1, 1) = 2;
+    копия = малая;
+    EXPECT_EQ(копия(200, 3), 0);
+    EXPECT_EQ(копия(1, 1), 2);
+    // The copy grows within its own reserve too: an old reference stays good.
+    std::int16_t& клетка = копия(1, 1);
+    копия(240, 0) = 1;
+    клетка = 6;
+    EXPECT_EQ(копия(1, 1), 6);
+    EXPECT_EQ(малая(1, 1), 2);
+}
+
 TEST(Формат000, ДополняетНулямиДоТрёхЦифр) {
     EXPECT_EQ(Формат000(0), "000");
     EXPECT_EQ(Формат000(10), "010");

@@ -191,4 +191,24 @@ TEST_F(ФайлРекордов, AFailedWriteIsReported) {
     EXPECT_EQ(к.ОшибкаЗаписи(), std::nullopt);
 }
 
+// Two games on one folder, each winning a board by its number: every write merges under the
+// lock, so both wins keep their numbers, a name finds its own record among equal times, and a
+// numbered line a hand added meanwhile stays.
+TEST_F(ФайлРекордов, TwoGamesAtOnceKeepEachWinsNumber) {
+    Книга первая = Открыть();
+    Книга вторая = Открыть();
+    const auto победа = ДобавитьПобеду(первая, Новичок, 5000, Сегодня, "anna", 11);
+    // The same time and date, no name yet: only the number tells the two apart.
+    const auto другая = ДобавитьПобеду(вторая, Новичок, 5000, Сегодня, "bob", 22);
+    ASSERT_TRUE(победа && другая);
+    Положить("records.ini", Байты("records.ini") + "100 2026-01-01 рука\tномер 33\n");
+    EXPECT_EQ(НазватьПобеду(вторая, *другая, "Боб"), 2u);
+    EXPECT_EQ(НазватьПобеду(первая, *победа, "Анна"), 1u);
+    Книга снова = Открыть();
+    EXPECT_EQ(снова.Открыть().Записи(Новичок), (std::vector<Запись>{{100, {2026, 1, 1}, "рука", 33},
+                                      {5000, Сегодня, "Анна", 11},
+                                      {5000, Сегодня, "Боб", 22}}));
+    EXPECT_TRUE(сообщения.empty()) << сообщения.at(0);
+}
+
 } // namespace

@@ -15,7 +15,8 @@ const Доска Высокая{9, 20, 30};
 const char* const Шапка =
     "# Мирвак: десять лучших побед каждого поля, быстрейшая первой.\n"
     "# [ширина x высота, мины], затем по строке на победу: миллисекунды, дата (год-месяц-день), "
-    "имя.\n";
+    "имя,\n"
+    "# затем, после табуляции, номер поля, чтобы сыграть его снова.\n";
 
 Таблица Пример() {
     Таблица т;
@@ -64,8 +65,16 @@ TEST(RecordsText, RandomTablesRoundTrip) {
                 имя += куски[std::uniform_int_distribution<std::size_t>(0, куски.size() - 1)(г)];
             const Доска д{std::uniform_int_distribution<int>(1, 3)(г),
                           std::uniform_int_distribution<int>(1, 3)(г), 0};
+            // Some wins have their board's number, the extremes among them.
+            std::optional<std::uint64_t> номер;
+            switch (std::uniform_int_distribution<int>(0, 3)(г)) {
+            case 1: номер = г(); break;
+            case 2: номер = std::uniform_int_distribution<int>(0, 1)(г) ? 0 : UINT64_MAX; break;
+            default: break;
+            }
             т.Добавить(д, Запись{std::uniform_int_distribution<std::int64_t>(0, 50)(г),
-                                 Дата{2026, 2, std::uniform_int_distribution<int>(1, 28)(г)}, имя});
+                                 Дата{2026, 2, std::uniform_int_distribution<int>(1, 28)(г)}, имя,
+                                 номер});
             т.последнееИмя = ОчиститьИмя(имя);
         }
         const Разбор р = Разобрать(Текст(т));
@@ -100,6 +109,58 @@ TEST(RecordsText, ReadsWhatAPersonMightWrite) {
     EXPECT_EQ(н[2].имя, "second");
     EXPECT_EQ(н[3].имя, "third");
     EXPECT_EQ(р.таблица.Записи(Высокая), (std::vector<Запись>{Запись{7, Дата{2024, 2, 29}, ""}}));
+}
+
+TEST(RecordsText, ABoardsNumberIsWrittenAfterATab) {
+    Таблица т;
+    т.Добавить(Новичок, Запись{12345, Дата{2026, 12, 22}, "Анна", 6021234567});
+    т.Добавить(Новичок, Запись{12346, Дата{2026, 12, 23}, "", 0});
+    т.Добавить(Новичок, Запись{12347, Дата{2026, 12, 24}, "Bob", std::nullopt});
+    EXPECT_EQ(Текст(т), std::string(Шапка) +
+                            "\n"
+                            "[8 x 8, 10]\n"
+                            "12345 2026-12-22 Анна\tномер 6021234567\n"
+                            "12346 2026-12-23\tномер 0\n"
+                            "12347 2026-12-24 Bob\n");
+}
+
+// Each line as the records of the 8 × 8 board read it: a name typed before the numbers stays a
+// name whatever it holds, and only a tab then "номер" and a whole number is the board's number.
+// What a build without numbers shows is that name with the tab a blank, as ОчиститьИмя makes it.
+TEST(RecordsText, ANumberIsReadOnlyAfterATabAndEveryOlderNameStaysAName) {
+    struct Случай {
+        const char* строка;
+        const char* имя;
+        std::optional<std::uint64_t> номер;
+    };
+    const Случай случаи[] = {
+        {"9412 2026-12-20 Анна", "Анна", std::nullopt},
+        {"9412 2026-12-20 #5 Bob", "#5 Bob", std::nullopt},
+        {"9412 2026-12-20 № 12", "№ 12", std::nullopt},
+        {"9412 2026-12-20 номер 12", "номер 12", std::nullopt},
+        {"9412 2026-12-20 Анна  номер 12", "Анна  номер 12", std::nullopt},
+        {"9412\t2026-12-20\tАнна", "Анна", std::nullopt},
+        {"9412 2026-12-20 Анна\t12", "Анна 12", std::nullopt},
+        {"9412 2026-12-20 Анна\tномер12", "Анна номер12", std::nullopt},
+        {"9412 2026-12-20 Анна\tномер -5", "Анна номер -5", std::nullopt},
+        {"9412 2026-12-20 Анна\tномер 5 x", "Анна номер 5 x", std::nullopt},
+        {"9412 2026-12-20 Анна\tномер 18446744073709551616", "Анна номер 18446744073709551616",
+         std::nullopt},
+        {"9412 2026-12-20 Анна\tномер 6021234567", "Анна", 6021234567},
+        {"9412 2026-12-20\tномер 0", "", 0},
+        {"9412 2026-12-20 Анна \t номер  18446744073709551615\t", "Анна", UINT64_MAX},
+        {"9412 2026-12-20 a\tb\tномер 7", "a b", 7},
+        {"9412 2026-12-20 Анна\tномер 007", "Анна", 7},
+    };
+    for (const auto& с : случаи) {
+        const Разбор р = Разобрать(std::string("[8 x 8, 10]\n") + с.строка + "\n");
+        EXPECT_TRUE(р.сообщения.empty()) << с.строка;
+        ASSERT_EQ(р.таблица.Записи(Новичок).size(), 1u) << с.строка;
+        const Запись& з = р.таблица.Записи(Новичок)[0];
+        EXPECT_EQ(з.имя, с.имя) << с.строка;
+        EXPECT_EQ(з.номер, с.номер) << с.строка;
+        EXPECT_EQ(з.мс, 9412) << с.строка;
+    }
 }
 
 struct ПлохаяСтрока {

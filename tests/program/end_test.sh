@@ -175,7 +175,7 @@ measure_menu 1 1
 click $(cell 1 1) 1
 poll 5 victory_open || fail "no victory window before the X server went"
 lose_x "in the victory window"
-grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}$' "$dir/records.ini" ||
+grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}'$'\t''номер [0-9]+$' "$dir/records.ini" ||
   fail "the win was lost with the X server: $(cat "$dir/records.ini" 2>&1)"
 
 # An installed copy read its game.ini from the program folder and writes the per-user one: when

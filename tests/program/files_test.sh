@@ -99,6 +99,6 @@ focus_game
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q after the emoji name"
 want=$(printf '😀%.0s' $(seq 32))
-grep -qx "[0-9]* [0-9-]* $want" "$dir/records.ini" ||
+grep -qx "[0-9]* [0-9-]* $want"$'\t'"номер [0-9]*" "$dir/records.ini" ||
   fail "the emoji name is not its first 32 characters: $(grep '^[0-9]' "$dir/records.ini")"
 echo "files tests passed"

@@ -50,6 +50,8 @@ quit_from_records() {
 
 dir=$(make_program_dir "$build")
 printf '1\r\n4\r\n1\r\n1\r\n0\r\n' >"$dir/game.ini"
+# Every win of a game without --seed keeps the number of its board after a tab.
+number=$'\tномер [0-9]+'
 
 # A win without --seed: the victory window, then the name window offering the login name.
 start_1x1 "$dir"
@@ -63,7 +65,7 @@ table=$(wait_window 'Рекорды') || fail "no records window after the name"
 [ -n "$shots" ] && import -window "$table" "$shots/records_window.png"
 # Written at once, before the window closes.
 grep -q '^\[1 x 1, 0\]$' "$dir/records.ini" || fail "no section of the 1 × 1 board: $(cat "$dir/records.ini")"
-grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2} Zoe "Z", 1$' "$dir/records.ini" ||
+grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2} Zoe "Z", 1'"$number"'$' "$dir/records.ini" ||
   fail "no record line: $(cat "$dir/records.ini")"
 grep -q '^имя = Zoe "Z", 1$' "$dir/records.ini" || fail "the name is not remembered"
 xdotool key Escape
@@ -88,7 +90,7 @@ win_to_name "the second win"
 xdotool key Return
 wait_window 'Рекорды' >/dev/null || fail "no records window after the second win"
 quit_from_records Escape "the second win"
-[ "$(grep -Ec '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2} Zoe "Z", 1$' "$dir/records.ini")" -eq 2 ] ||
+[ "$(grep -Ec '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2} Zoe "Z", 1'"$number"'$' "$dir/records.ini")" -eq 2 ] ||
   fail "the first record was not read back, or the name not offered again: $(cat "$dir/records.ini")"
 saved=$(cat "$dir/records.ini")
 
@@ -123,7 +125,7 @@ cmp -s "$dir/records.ini.bad" <(printf '\x89PNG\r\n\x1a\n') || fail "the damaged
 grep -q "records.ini: повреждён .*records.ini.bad" "$dir/stderr.log" ||
   fail "no message naming both paths: $(cat "$dir/stderr.log")"
 # Escape in the name window kept the record, without a name.
-grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}$' "$dir/records.ini" ||
+grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}'"$number"'$' "$dir/records.ini" ||
   fail "the record without a name is missing: $(cat "$dir/records.ini")"
 
 # Ended from outside while the name is asked for: the record is already on disk, and the game
@@ -133,12 +135,12 @@ start_1x1 "$dir"
 win_to_name "before the end from outside"
 kill -TERM "$GAME_PID"
 wait_exit 5 || fail "the game did not end on SIGTERM in the name window"
-grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}$' "$dir/records.ini" ||
+grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}'"$number"'$' "$dir/records.ini" ||
   fail "the record was lost by the end in the name window: $(cat "$dir/records.ini" 2>&1)"
 
 # Ended while the victory window is open, by SIGTERM or by SIGKILL: the record is on disk from
 # the winning press on.
-nameless='^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}$'
+nameless='^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}'"$number"'$'
 for signal in TERM KILL; do
   rm -f "$dir/records.ini"
   start_1x1 "$dir"

@@ -146,7 +146,7 @@ TEST_F(Папка, ASecondRequestCutsOffTheFirstBeforeItsImageIsReplaced) {
 
 TEST_F(Папка, FilesComeBackByteForByte) {
     std::mt19937 случай(20261222);
-    for (std::size_t размер : {0u, 1u, 1023u, 1024u, 1025u, 1500u, 2048u, 5000u}) {
+    for (std::size_t размер : {0u, 1u, 1023u, 1024u, 1025u, 1500u, 2048u, 4095u, 4096u, 4097u, 9000u}) {
         SCOPED_TRACE("size " + std::to_string(размер));
         std::string байты(размер, '\0');
         for (char& б : байты)
@@ -156,6 +156,7 @@ TEST_F(Папка, FilesComeBackByteForByte) {
         EXPECT_EQ(Звуковой::ПрочитатьФайл(путь), байты);
     }
     EXPECT_EQ(Звуковой::ПрочитатьФайл(папка / "nothing.wav"), "");
+    EXPECT_EQ(Звуковой::ПрочитатьФайл(папка / "wav"), ""); // a folder
 }
 
 TEST_F(Папка, TheGamesPortPlaysFromTheProgramFolder) {

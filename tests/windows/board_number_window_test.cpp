@@ -6,13 +6,23 @@
 #include "tests/support/fixtures.h"
 #include "windows/board_number_dialog.h"
 #include "windows/main_window.h"
+#include "windows/records_window.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QApplication>
+#include <QComboBox>
+#include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -27,14 +37,15 @@ std::vector<std::string> Мины(const Игра& игра) {
     return ряды;
 }
 
-// The beginner's board as a --seed run of that number lays it.
-std::vector<std::string> ДоскаНомера(std::uint64_t номер) {
+// The board (the beginner's unless told) as a --seed run of that number lays it.
+std::vector<std::string> ДоскаНомера(std::uint64_t номер, int ширина = 8, int высота = 8,
+                                     int мины = 10) {
     ТестоваяИгра т;
     ГенераторСлучайных г(номер);
     т.игра.случайные = &г;
-    т.игра.Ширина = 8;
-    т.игра.Высота = 8;
-    т.игра.ЧислоМин = 10;
+    т.игра.Ширина = static_cast<std::int16_t>(ширина);
+    т.игра.Высота = static_cast<std::int16_t>(высота);
+    т.игра.ЧислоМин = static_cast<std::int16_t>(мины);
     Логический::НоваяИгра(т.игра);
     return Мины(т.игра);
 }
@@ -201,6 +212,137 @@ TEST(Form1Статистика, APracticeGameCountsNowhere) {
     QTest::mouseClick(о.форма->Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(4, 4));
     о.форма->Form_Unload();
     EXPECT_TRUE(о.итоги.empty());
+}
+
+// Сыграть снова in the records window, wired as the program wires it: the row's board at its
+// tab's size (the level or Другой becomes the current one, game.ini included), laid from the
+// row's number, as practice.
+struct ОкноСРекордами {
+    std::filesystem::path папка = std::filesystem::temp_directory_path() /
+                                  ("mirvak-records-replay-" + std::to_string(::getpid()));
+    Игра игра;
+    ГенераторСлучайных случайные;
+    std::optional<Рекорды::Книга> книга;
+    std::optional<РекордыЗапуска> рекорды;
+    std::function<void(ОкноРекордов&)> выбрать; // what the player does in the records window
+    struct Размер {
+        std::int16_t Уровень, Высота, Ширина, ЧислоМин;
+    };
+    std::optional<Размер> сохранено; // what game.ini is given at the end
+    std::unique_ptr<Form1> форма;
+
+    explicit ОкноСРекордами(const std::string& файл) {
+        std::filesystem::remove_all(папка);
+        std::filesystem::create_directories(папка);
+        std::ofstream(папка / "records.ini", std::ios::binary) << файл;
+        книга.emplace(папка);
+        рекорды.emplace(РекордыЗапуска{*книга, false, {}});
+        игра.случайные = &случайные;
+        МодальныеОкна окна;
+        окна.победа = [](QWidget*) {};
+        окна.рекорды = [this](QWidget* родитель) {
+            QTimer::singleShot(0, [this] {
+                auto* окно = dynamic_cast<ОкноРекордов*>(QApplication::activeModalWidget());
+                ASSERT_NE(окно, nullptr);
+                выбрать(*окно);
+                if (QApplication::activeModalWidget() == окно) окно->reject();
+            });
+            ПоказатьРекорды(*рекорды, игра, родитель);
+        };
+        окна.рекорд = [this](std::int64_t мс) { return ЗаписатьРекорд(*рекорды, игра, мс); };
+        ХранилищеНастроек хранилище;
+        хранилище.загрузить = НовичокБезЗвука;
+        хранилище.сохранить = [this](const Игра& и) {
+            сохранено = Размер{и.Уровень, и.Высота, и.Ширина, и.ЧислоМин};
+        };
+        форма =
+            std::make_unique<Form1>(игра, окна, хранилище, QImage(24, 22, QImage::Format_RGB32));
+        рекорды->сыграть = [this](const Рекорды::Доска& д, std::uint64_t номер) {
+            форма->ИгратьПоле(д.ширина, д.высота, д.мины, номер);
+        };
+        форма->Form_Load();
+        форма->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(форма.get()));
+    }
+    ~ОкноСРекордами() { std::filesystem::remove_all(папка); }
+
+    std::string Файл() const {
+        std::ifstream f(папка / "records.ini", std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+};
+
+// The tab of a board, shown as the player would choose it (another board through the list).
+void ПоказатьВкладку(ОкноРекордов& окно, const Рекорды::Доска& д) {
+    for (int i = 0; i < окно.Вкладки->count(); ++i) {
+        if (!(окно.ДоскаВкладки(i) == д)) continue;
+        if (i < 3) {
+            окно.Вкладки->setCurrentIndex(i);
+        } else {
+            окно.ДругиеПоля->setCurrentIndex(i - 3);
+            emit окно.ДругиеПоля->activated(i - 3);
+        }
+        return;
+    }
+    ADD_FAILURE() << "no tab of " << д.ширина << " x " << д.высота;
+}
+
+TEST(Form1ПолеИзРекордов, ARowsBoardIsPlayedAtItsSizeByItsNumberAsPractice) {
+    struct Случай {
+        Рекорды::Доска доска;
+        std::uint64_t номер;
+        std::int16_t уровень;
+        const char* пункт; // the level item checked after
+    };
+    const std::string файл = "[16 x 16, 40]\n5000 2026-12-20 Анна\tномер 4242\n"
+                             "[9 x 12, 20]\n7000 2026-12-20 Я\tномер 99\n"
+                             "8000 2026-12-20 старый\n";
+    for (const Случай& с : {Случай{{16, 16, 40}, 4242, Уровни::Любитель, "Любитель"},
+                            Случай{{9, 12, 20}, 99, Уровни::Другой, "Другой"}}) {
+        ОкноСРекордами о(файл);
+        const std::string было = о.Файл();
+        о.выбрать = [&](ОкноРекордов& окно) {
+            ПоказатьВкладку(окно, с.доска);
+            окно.Список(окно.Вкладки->currentIndex())->setCurrentItem(nullptr);
+            EXPECT_FALSE(окно.СыгратьButton->isEnabled());
+            окно.Список(окно.Вкладки->currentIndex())
+                ->setCurrentItem(окно.Список(окно.Вкладки->currentIndex())->topLevelItem(0));
+            QTest::mouseClick(окно.СыгратьButton, Qt::LeftButton);
+        };
+        о.форма->Пункт("Рекорды")->trigger();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(о.игра.Ширина, с.доска.ширина) << с.пункт;
+        EXPECT_EQ(о.игра.Высота, с.доска.высота) << с.пункт;
+        EXPECT_EQ(о.игра.ЧислоМин, с.доска.мины) << с.пункт;
+        EXPECT_EQ(о.игра.Уровень, с.уровень) << с.пункт;
+        EXPECT_TRUE(о.форма->Пункт(с.пункт)->isChecked()) << с.пункт;
+        EXPECT_FALSE(о.форма->Пункт("Новичок")->isChecked()) << с.пункт;
+        EXPECT_EQ(Мины(о.игра),
+                  ДоскаНомера(с.номер, с.доска.ширина, с.доска.высота, с.доска.мины))
+            << с.пункт;
+        EXPECT_EQ(о.форма->НомерПоля(), с.номер);
+        EXPECT_TRUE(о.форма->Практика()) << с.пункт;
+        EXPECT_TRUE(о.форма->Сообщения().В(СтрокаСообщений::Слот::Практика)) << с.пункт;
+
+        // Won: practice, so records.ini gains nothing.
+        РазложитьДоску(о.игра, std::vector<std::string>(8, "o o o o o o o ."));
+        о.игра.ЧислоМин = 0;
+        QTest::mouseClick(о.форма->Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(8, 8));
+        EXPECT_EQ(о.игра.ИдётИгра, 0);
+        EXPECT_EQ(о.Файл(), было) << с.пункт;
+
+        // The size chosen is the one game.ini keeps.
+        о.форма->Пункт("Рекорды")->trigger(); // the won picture's size gives way to the row's
+
+        о.форма->Form_Unload();
+        ASSERT_TRUE(о.сохранено) << с.пункт;
+        EXPECT_EQ(о.сохранено->Уровень, с.уровень) << с.пункт;
+        EXPECT_EQ(о.сохранено->Ширина, с.доска.ширина) << с.пункт;
+        EXPECT_EQ(о.сохранено->Высота, с.доска.высота) << с.пункт;
+        EXPECT_EQ(о.сохранено->ЧислоМин, с.доска.мины) << с.пункт;
+    }
 }
 
 TEST(ОкноНомера, ShowsTheNumberToCopyAndRefusesABadEntryWithAMessage) {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <unistd.h>
 
@@ -465,6 +467,134 @@ TEST(ОкноРекордовСтатистика, APracticeGameIsSaidSo) {
                       о.Окна(QStringLiteral("практика")));
     EXPECT_FALSE(окно.Практика->isHidden());
     EXPECT_EQ(окно.Практика->text(), QStringLiteral("практика"));
+}
+
+} // namespace
+
+namespace {
+
+// Сыграть снова: each row's board number, and the row's board played again from the window.
+struct ОкноСНомерами {
+    Таблица т;
+    std::vector<std::pair<Доска, std::uint64_t>> сыграно;
+    ОкноСНомерами() {
+        т.Добавить(Новичок, Запись{12345, Дата{2026, 12, 22}, "Анна", 6021234567});
+        т.Добавить(Новичок, Запись{15000, Дата{2026, 12, 21}, "до номеров"});
+        т.Добавить(Новичок, Запись{16000, Дата{2026, 12, 23}, "", 0});
+        т.Добавить(Доска{9, 9, 41}, Запись{900, Дата{2026, 1, 3}, "Я", 77}); // over half mines
+        т.Добавить(Доска{12, 7, 3}, Запись{700, Дата{2026, 1, 4}, "Ю", 88});
+    }
+    ОкноРекордов::Сыграть Сыграть() {
+        return [this](const Доска& д, std::uint64_t номер) { сыграно.emplace_back(д, номер); };
+    }
+    static int Вкладка(const ОкноРекордов& окно, const Доска& д) {
+        for (int i = 0; i < окно.Вкладки->count(); ++i)
+            if (окно.ДоскаВкладки(i) == д) return i;
+        return -1;
+    }
+};
+
+TEST(ОкноРекордовСыгратьСнова, EachRowShowsItsNumberAndOnlyANumberedRowCanBePlayed) {
+    ОкноСНомерами о;
+    ОкноРекордов окно(о.т, Новичок, std::nullopt, false, {}, nullptr, {}, о.Сыграть());
+    окно.show();
+    QTreeWidget* список = окно.Список(0);
+    EXPECT_EQ(список->headerItem()->text(4), QStringLiteral("Номер поля"));
+    QStringList номера;
+    for (int r = 0; r < список->topLevelItemCount(); ++r)
+        номера << список->topLevelItem(r)->text(4);
+    EXPECT_EQ(номера, (QStringList{"6021234567", "", "0"}));
+    EXPECT_TRUE(окно.СыгратьButton->isVisible());
+    EXPECT_EQ(окно.СыгратьButton->text(), QStringLiteral("Сыграть &снова"));
+    EXPECT_FALSE(окно.СыгратьButton->accessibleDescription().isEmpty());
+
+    // The fastest is chosen as the window opens; a row without a number greys the button out,
+    // and a number 0 is a number.
+    EXPECT_EQ(список->currentItem(), список->topLevelItem(0));
+    EXPECT_TRUE(окно.СыгратьButton->isEnabled());
+    список->setCurrentItem(список->topLevelItem(1));
+    EXPECT_FALSE(окно.СыгратьButton->isEnabled());
+    список->setCurrentItem(список->topLevelItem(2));
+    EXPECT_TRUE(окно.СыгратьButton->isEnabled());
+    QTest::mouseClick(окно.СыгратьButton, Qt::LeftButton);
+    EXPECT_EQ(о.сыграно, (std::vector<std::pair<Доска, std::uint64_t>>{{Новичок, 0}}));
+    EXPECT_EQ(окно.result(), QDialog::Accepted);
+
+    // A board with no records, and one the size rule would change (more mines than half the
+    // cells, as only a hand-written game.ini gives): nothing to play.
+    окно.Вкладки->setCurrentIndex(1);
+    EXPECT_FALSE(окно.СыгратьButton->isEnabled());
+    окно.ДругиеПоля->setCurrentIndex(о.Вкладка(окно, Доска{9, 9, 41}) - 3);
+    emit окно.ДругиеПоля->activated(окно.ДругиеПоля->currentIndex());
+    ASSERT_EQ(окно.ДоскаВкладки(окно.Вкладки->currentIndex()), (Доска{9, 9, 41}));
+    EXPECT_NE(окно.Список(окно.Вкладки->currentIndex())->currentItem(), nullptr);
+    EXPECT_FALSE(окно.СыгратьButton->isEnabled());
+    окно.ДругиеПоля->setCurrentIndex(о.Вкладка(окно, Доска{12, 7, 3}) - 3);
+    emit окно.ДругиеПоля->activated(окно.ДругиеПоля->currentIndex());
+    EXPECT_TRUE(окно.СыгратьButton->isEnabled());
+
+    // Without a way to play (the older callers) the window is as it was: no button, no row taken.
+    ОкноРекордов только(о.т, Новичок, std::nullopt, false, {});
+    EXPECT_FALSE(только.СыгратьButton->isVisibleTo(&только));
+    EXPECT_EQ(только.Список(0)->focusPolicy(), Qt::NoFocus);
+}
+
+// From the keyboard: Tab reaches the table and the button; the access key plays the chosen row
+// on either layout: С where the layout types it, and the key of С on a Latin layout (C).
+TEST(ОкноРекордовСыгратьСнова, TheKeyboardChoosesARowAndPlaysItOnEitherLayout) {
+    Сторож сторож;
+    ОкноСНомерами о;
+    struct Случай {
+        const char* описание;
+        std::function<void(QWidget*)> нажать;
+    };
+#ifdef _WIN32
+    const quint32 сканC = 0x2E; // the place of C (and С) on a PC keyboard
+#else
+    const quint32 сканC = 0x2E + 8; // X11 key codes are the scan codes plus 8
+#endif
+    const Случай случаи[] = {
+        {"Alt+С", [](QWidget* w) {
+             QTest::sendKeyEvent(QTest::Click, w, Qt::Key(0x0421), QStringLiteral("с"),
+                                 Qt::AltModifier);
+         }},
+        {"Alt+C on a Latin layout", [сканC](QWidget* w) {
+             QKeyEvent нажата(QEvent::KeyPress, Qt::Key_C, Qt::AltModifier, сканC, 0x43, 0,
+                              QStringLiteral("c"));
+             QApplication::sendEvent(w, &нажата);
+         }},
+    };
+    for (const auto& с : случаи) {
+        о.сыграно.clear();
+        bool был = false;
+        QTimer::singleShot(0, [&] {
+            auto* окно = dynamic_cast<ОкноРекордов*>(QApplication::activeModalWidget());
+            ASSERT_NE(окно, nullptr);
+            был = true;
+            // Tab from OK, where the window opens, reaches the table and then the button.
+            QList<QWidget*> по;
+            QWidget* w = окно->OKButton;
+            for (int i = 0; i < 8; ++i) {
+                w = w->nextInFocusChain();
+                while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(окно) ||
+                       !w->isEnabled())
+                    w = w->nextInFocusChain();
+                по << w;
+            }
+            EXPECT_TRUE(по.contains(окно->Список(0))) << с.описание;
+            EXPECT_TRUE(по.contains(окно->СыгратьButton)) << с.описание;
+            окно->Список(0)->setFocus();
+            QTest::keyClick(окно->Список(0), Qt::Key_End); // the last row, number 0
+            ASSERT_EQ(окно->Список(0)->currentItem(), окно->Список(0)->topLevelItem(2));
+            с.нажать(окно->Список(0));
+        });
+        ОкноРекордов::Показать(о.т, Новичок, std::nullopt, false, {}, nullptr, {}, {},
+                               о.Сыграть());
+        EXPECT_TRUE(был);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << с.описание;
+        EXPECT_EQ(о.сыграно, (std::vector<std::pair<Доска, std::uint64_t>>{{Новичок, 0}}))
+            << с.описание;
+    }
 }
 
 } // namespace
