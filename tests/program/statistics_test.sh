@@ -169,9 +169,7 @@ quit "after the boards by number"
 start_board "$dir" 8 8
 menu alt+Cyrillic_i Cyrillic_en || fail "Игра → Номер поля… did not open for the board to win"
 wait_window 'Номер поля' >/dev/null || fail "no Номер поля window for the board to win"
-xdotool key ctrl+c
-number=$("$clipboard")
-[[ $number =~ ^[0-9]+$ ]] || fail "the number copied is '$number'"
+copy_number
 xdotool key Escape # nothing typed: the board stays an ordinary one
 closed 'Номер поля' || fail "Escape left Номер поля open"
 mapfile -t lines < <("$seed_board" "$number" 8 8 10)
@@ -193,7 +191,9 @@ records=$(cat "$dir/records.ini")
 # From Любитель, Рекорды opens on that level's tab: Tab to the tabs, Left to Новичок, whose
 # fastest row is chosen, and Alt with the key of С (C on this Latin layout) for Сыграть снова.
 focus_game
-menu alt+Cyrillic_i Cyrillic_el || fail "Игра → Любитель did not open"
+read -r amateur_width _ < <(geometry area 16 16)
+amateur_board() { eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"; [ "$WIDTH" -eq "$amateur_width" ]; }
+choose amateur_board alt+Cyrillic_i Cyrillic_el || fail "Игра → Любитель did not give the 16 × 16 board"
 focus_game
 menu alt+Cyrillic_i Cyrillic_er || fail "Игра → Рекорды… did not open from Любитель"
 wait_window 'Рекорды' >/dev/null || fail "no records window from Любитель"
