@@ -59,7 +59,13 @@ TEST_F(ПередачаКартинок, ТолькоДоскиДиалогов�
 
 TEST_F(ПередачаКартинок, СвойВыборИгрокаОстаётсяКакЕсть) {
     Положить("game.ini", "1\r\n1\r\n8\r\n8\r\n10\r\n");
-    for (const char* значение : {"", "0", "1"}) {
+#ifdef _WIN32
+    // Windows holds no empty variable: setting one takes it away.
+    const char* const значения[] = {"0", "1"};
+#else
+    const char* const значения[] = {"", "0", "1"};
+#endif
+    for (const char* значение : значения) {
         SCOPED_TRACE(значение);
         qputenv(Переключатель, значение);
         const bool установлен = Запуск::ВыбратьПередачуКартинок(папка);

@@ -3,7 +3,9 @@
 # three games on one board (a win, a loss, one left after its first press) give 3 played,
 # 1 won, 33 %, no streak; a board's number copied from Номер поля, typed in after a restart,
 # gives the same board, which the plan of that number wins; a lost board played again by F3 is
-# the same board again. Boards by number are practice: they change neither file.
+# the same board again. Boards by number are practice: they change neither file. A board won
+# for real keeps its number in records.ini, and the Рекорды window starts it again, from another
+# level, as practice: the same plan wins it, and records.ini gains nothing.
 # Usage: statistics_test.sh BUILD_DIR SEED_BOARD_PROGRAM CLIPBOARD_PROGRAM
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -107,8 +109,8 @@ saved=$(cat "$dir/statistics.ini")
 mapfile -t lines < <("$seed_board" "$number" 8 8 10)
 board=("${lines[@]:0:8}")
 plan=("${lines[@]:8}")
-# win_by_plan: every mine flagged, then each cell of the plan opened; the victory window.
-win_by_plan() {
+# play_plan: every mine flagged, then each cell of the plan opened.
+play_plan() {
   local x y row
   for ((y = 1; y <= 8; y++)); do
     row=${board[$((y - 1))]}
@@ -119,11 +121,19 @@ win_by_plan() {
   for step in "${plan[@]}"; do
     click $(cell $step) 1
   done
+}
+# win_by_plan: the plan played, the victory window, and nothing recorded.
+win_by_plan() {
+  play_plan
   wait_window 'Примите поздравления !!!' >/dev/null || fail "the plan of $number did not win ($1)"
   xdotool key Return
   closed 'Примите поздравления !!!' || fail "the victory window stays ($1)"
   # Practice: no record is written, so no name is asked.
-  [ ! -e "$dir/records.ini" ] || fail "a practice win was recorded ($1): $(cat "$dir/records.ini")"
+  if [ -z "${records:-}" ]; then
+    [ ! -e "$dir/records.ini" ] || fail "a practice win was recorded ($1): $(cat "$dir/records.ini")"
+  else
+    [ "$(cat "$dir/records.ini")" = "$records" ] || fail "a practice win was recorded ($1): $(cat "$dir/records.ini")"
+  fi
   poll 5 popup_closed || fail "a window after the practice win ($1)"
 }
 
@@ -148,4 +158,45 @@ win_by_plan "the lost board played again"
 quit "after the boards by number"
 [ ! -e "$dir/records.ini" ] || fail "a practice win was recorded: $(cat "$dir/records.ini")"
 [ "$(cat "$dir/statistics.ini")" = "$saved" ] || fail "practice games were counted"
+
+# ---- A won board started again from the records window ---------------------------------------
+start_board "$dir" 8 8
+menu alt+Cyrillic_i Cyrillic_en || fail "Игра → Номер поля… did not open for the board to win"
+wait_window 'Номер поля' >/dev/null || fail "no Номер поля window for the board to win"
+xdotool key ctrl+c
+number=$("$clipboard")
+[[ $number =~ ^[0-9]+$ ]] || fail "the number copied is '$number'"
+xdotool key Escape # nothing typed: the board stays an ordinary one
+closed 'Номер поля' || fail "Escape left Номер поля open"
+mapfile -t lines < <("$seed_board" "$number" 8 8 10)
+board=("${lines[@]:0:8}")
+plan=("${lines[@]:8}")
+focus_game
+play_plan
+wait_window 'Примите поздравления !!!' >/dev/null || fail "the plan of $number did not win"
+xdotool key Return
+wait_window 'Новый рекорд' >/dev/null || fail "no name window for the win"
+xdotool key Return
+wait_window 'Рекорды' >/dev/null || fail "no records window after the win"
+xdotool key Escape
+closed 'Рекорды' || fail "the records window after the win stays"
+grep -q "^[0-9]* [0-9-]* tester"$'\t'"номер $number\$" "$dir/records.ini" ||
+  fail "the win does not keep its board's number $number: $(cat "$dir/records.ini")"
+records=$(cat "$dir/records.ini")
+
+# From Любитель, Рекорды opens on that level's tab: Tab to the tabs, Left to Новичок, whose
+# fastest row is chosen, and Alt with the key of С (C on this Latin layout) for Сыграть снова.
+focus_game
+menu alt+Cyrillic_i Cyrillic_el || fail "Игра → Любитель did not open"
+focus_game
+menu alt+Cyrillic_i Cyrillic_er || fail "Игра → Рекорды… did not open from Любитель"
+wait_window 'Рекорды' >/dev/null || fail "no records window from Любитель"
+xdotool key Tab Left alt+c
+closed 'Рекорды' || fail "Сыграть снова did not close the records window"
+focus_game
+win_by_plan "the won board started from the records window"
+quit "after the won board played again"
+[ "$(cat "$dir/records.ini")" = "$records" ] || fail "the win played again was recorded: $(cat "$dir/records.ini")"
+[ "$(tr -d '\r' <"$dir/game.ini" | sed -n 2,5p | tr '\n' ' ')" = "1 8 8 10 " ] ||
+  fail "game.ini does not keep the beginner's board: $(cat "$dir/game.ini")"
 echo "statistics and board numbers: ok"
