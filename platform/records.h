@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -127,6 +128,27 @@ std::optional<std::string> НенадёжныйТекст(std::string_view& те
 // "[8 x 8, 10]" ("×" or "X" for the "x" too), and back.
 std::optional<Доска> ЗаголовокИзСтроки(std::string_view строка);
 std::string СтрокаЗаголовка(const Доска& доска);
+
+// A text of such files, line by line: blank lines and those starting with '#' or ';' skipped, a
+// "[w x h, m]" header opening a board's section, the lines of a board no game can have skipped
+// with it. Each other line goes to its handler, which reads it, or gives the message template
+// (context "Файлы"; %1 the file, %2 the line) with which it is dropped.
+struct Секции {
+    // A line before any header.
+    std::function<const char*(std::string_view суть)> вне;
+    // A line in the section of a board a game can be played on.
+    std::function<const char*(const Доска& доска, std::string_view суть)> вПоле;
+    // A header of such a board.
+    std::function<void(const Доска& доска)> заголовок;
+    const char* безПоля; // the message for the header of a board no game can have
+};
+struct ПрочитаноСекций {
+    std::vector<std::string> сообщения; // as Разбор's
+    std::optional<std::string> повреждён;
+};
+// Never throws. A byte-order mark is taken off; имя only labels the messages.
+ПрочитаноСекций ПрочитатьСекции(std::string_view текст, std::string_view имя,
+                                const Секции& секции);
 
 // The text written: a comment line, the last name, then one section per board with a record.
 std::string Текст(const Таблица& таблица);

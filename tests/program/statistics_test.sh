@@ -36,6 +36,32 @@ quit() {
   xdotool key ctrl+q
   wait_exit 5 || fail "Ctrl+Q: $1"
 }
+# name_and_table KEY: after a win's victory window, the name window answered with KEY, then
+# the records window that follows closed.
+name_and_table() {
+  wait_window 'Новый рекорд' >/dev/null || fail "no name window ($2)"
+  xdotool key "$1"
+  wait_window 'Рекорды' >/dev/null || fail "no records window after the win ($2)"
+  xdotool key Escape
+  closed 'Рекорды' || fail "the records window after the win stays ($2)"
+}
+# copy_number WHAT: number, the board's number copied from Номер поля, which Escape closes
+# with nothing typed.
+copy_number() {
+  menu alt+Cyrillic_i Cyrillic_en || fail "Игра → Номер поля… did not open ($1)"
+  wait_window 'Номер поля' >/dev/null || fail "no Номер поля window ($1)"
+  xdotool key ctrl+c
+  number=$("$clipboard")
+  [[ $number =~ ^[0-9]+$ ]] || fail "the number copied is '$number' ($1)"
+  xdotool key Escape
+  closed 'Номер поля' || fail "Escape left Номер поля open ($1)"
+}
+# read_plan: board and plan, the beginner's board of number and the plan that wins it.
+read_plan() {
+  mapfile -t lines < <("$seed_board" "$number" 8 8 10)
+  board=("${lines[@]:0:8}")
+  plan=("${lines[@]:8}")
+}
 # counts FILE: the counts of the 2 × 1 board, one line.
 counts() { sed -n '/^\[2 x 1, 1\]$/,/^\[/{/=/p}' "$1" | tr '\n' ' '; }
 
@@ -55,11 +81,7 @@ wait_window 'Примите поздравления !!!' >/dev/null || fail "no
 [ "$(counts "$dir/statistics.ini")" = "сыграно = 1 выиграно = 1 серия = 1 лучшая серия = 1 $(grep '^время побед' "$dir/statistics.ini") " ] ||
   fail "the win is not counted at once: $(cat "$dir/statistics.ini")"
 xdotool key Return
-wait_window 'Новый рекорд' >/dev/null || fail "no name window"
-xdotool key Escape
-wait_window 'Рекорды' >/dev/null || fail "no records window after the win"
-xdotool key Escape
-closed 'Рекорды' || fail "the records window stays"
+name_and_table Escape "the 2 × 1 board"
 
 # A loss on the mine, then a game left after its first press.
 focus_game
@@ -96,19 +118,10 @@ quit "after three games"
 rm -f "$dir/options.ini" "$dir/records.ini"
 printf '1\r\n1\r\n8\r\n8\r\n10\r\n' >"$dir/game.ini"
 start_board "$dir" 8 8
-menu alt+Cyrillic_i Cyrillic_en || fail "Игра → Номер поля… did not open"
-wait_window 'Номер поля' >/dev/null || fail "no Номер поля window"
-xdotool key ctrl+c
-number=$("$clipboard")
-[[ $number =~ ^[0-9]+$ ]] || fail "the number copied is '$number'"
-xdotool key Escape
-closed 'Номер поля' || fail "Escape left Номер поля open"
+copy_number "to type in after a restart"
 quit "after copying the number"
 saved=$(cat "$dir/statistics.ini")
-
-mapfile -t lines < <("$seed_board" "$number" 8 8 10)
-board=("${lines[@]:0:8}")
-plan=("${lines[@]:8}")
+read_plan
 # play_plan: every mine flagged, then each cell of the plan opened.
 play_plan() {
   local x y row
@@ -161,25 +174,13 @@ quit "after the boards by number"
 
 # ---- A won board started again from the records window ---------------------------------------
 start_board "$dir" 8 8
-menu alt+Cyrillic_i Cyrillic_en || fail "Игра → Номер поля… did not open for the board to win"
-wait_window 'Номер поля' >/dev/null || fail "no Номер поля window for the board to win"
-xdotool key ctrl+c
-number=$("$clipboard")
-[[ $number =~ ^[0-9]+$ ]] || fail "the number copied is '$number'"
-xdotool key Escape # nothing typed: the board stays an ordinary one
-closed 'Номер поля' || fail "Escape left Номер поля open"
-mapfile -t lines < <("$seed_board" "$number" 8 8 10)
-board=("${lines[@]:0:8}")
-plan=("${lines[@]:8}")
+copy_number "the board to win" # nothing typed: the board stays an ordinary one
+read_plan
 focus_game
 play_plan
 wait_window 'Примите поздравления !!!' >/dev/null || fail "the plan of $number did not win"
 xdotool key Return
-wait_window 'Новый рекорд' >/dev/null || fail "no name window for the win"
-xdotool key Return
-wait_window 'Рекорды' >/dev/null || fail "no records window after the win"
-xdotool key Escape
-closed 'Рекорды' || fail "the records window after the win stays"
+name_and_table Return "the beginner's board"
 grep -q "^[0-9]* [0-9-]* tester"$'\t'"номер $number\$" "$dir/records.ini" ||
   fail "the win does not keep its board's number $number: $(cat "$dir/records.ini")"
 records=$(cat "$dir/records.ini")
