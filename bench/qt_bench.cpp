@@ -5,6 +5,7 @@
 #include "core/geometry.h"
 #include "core/twips.h"
 #include "drawing/painters.h"
+#include "windows/drawing_area.h"
 #include "windows/main_window.h"
 
 #include <QApplication>
@@ -125,6 +126,11 @@ struct Окно {
 void PressAndRepaint(benchmark::State& state, bool современный, int W, int H) {
     Окно о(W, H, 360, современный);
     state.counters["dpr"] = о.форма->devicePixelRatioF();
+    // The share of the drawing area on the screen: the part a repaint really covers.
+    const auto* холст = static_cast<const ОбластьРисования*>(о.форма->Область());
+    const QRect видно = холст->Видимое().boundingRect();
+    state.counters["shown"] = static_cast<double>(видно.width()) * видно.height() /
+                              (static_cast<double>(холст->width()) * холст->height());
     const bool область = state.range(0) == 1;
     int x = 1, y = 1;
     const Игра начало = о.игра;

@@ -4,9 +4,11 @@
 #include "drawing/contrast.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -18,15 +20,70 @@
     : QWidget(родитель), поверхность_(поверхность), нажатие_(std::move(нажатие)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    for (QScreen* экран : QGuiApplication::screens())
+        СледитьЗаЭкраном(экран);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* экран) {
+        СледитьЗаЭкраном(экран);
+        ПоказатьОтложенное();
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, this,
+            [this](QScreen*) { ПоказатьОтложенное(); });
+}
+
+void ОбластьРисования::СледитьЗаЭкраном(QScreen* экран) {
+    connect(экран, &QScreen::geometryChanged, this, [this](const QRect&) { ПоказатьОтложенное(); });
+}
+
+QRegion ОбластьРисования::Видимое() const {
+    QRegion экраны;
+    for (const QScreen* экран : QGuiApplication::screens())
+        экраны += экран->geometry();
+    return экраны.translated(-mapToGlobal(QPoint(0, 0))) & rect();
+}
+
+void ОбластьРисования::Обновить(const QRect& логический) {
+    // Before the window is shown its first paint covers it all.
+    if (!isVisible()) return update(логический);
+    const QRegion видно = Видимое();
+    update(QRegion(логический) & видно);
+    отложено_ += QRegion(логический) - видно;
+}
+
+void ОбластьРисования::ПоказатьОтложенное() {
+    if (отложено_.isEmpty() || !isVisible()) return;
+    const QRegion теперь = отложено_ & Видимое();
+    if (теперь.isEmpty()) return;
+    отложено_ -= теперь;
+    update(теперь);
+}
+
+void ОбластьРисования::showEvent(QShowEvent*) {
+    // The window's moves come to the window, not to the area inside it.
+    if (QObject* окно = window(); окно != следимЗаОкном_ && окно != this) {
+        if (следимЗаОкном_) следимЗаОкном_->removeEventFilter(this);
+        окно->installEventFilter(this);
+        следимЗаОкном_ = окно;
+    }
+    ПоказатьОтложенное();
+}
+
+void ОбластьРисования::resizeEvent(QResizeEvent*) {
+    ПоказатьОтложенное();
+}
+
+bool ОбластьРисования::eventFilter(QObject* что, QEvent* e) {
+    if (что == следимЗаОкном_ && (e->type() == QEvent::Move || e->type() == QEvent::Show))
+        ПоказатьОтложенное();
+    return false;
 }
 
 void ОбластьРисования::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    const QImage& картинка = поверхность_.Картинка();
     const qreal dpr = поверхность_.ПлотностьПикселей();
     const QRect r = e->rect();
     // Device pixels one to one: the logical rectangle maps onto the image unscaled.
     const QRectF источник(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr);
+    const QImage& картинка = поверхность_.Часть(источник.toAlignedRect());
     p.drawImage(QRectF(r), картинка, источник);
     // Beyond the board's image (a window widened for its menu bar): the window's background.
     const QRect доска(QPoint(0, 0), поверхность_.ЛогическийРазмер());

@@ -4,6 +4,7 @@
 #include "windows/qt_surface.h"
 
 #include <QLabel>
+#include <QRegion>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -33,12 +34,28 @@ class ОбластьРисования final : public QWidget {
     QRect Панель() const { return панель_; }
     QString ТекстПанели() const { return текстПанели_; }
 
+    // An update of what the game drew, for the part on a screen now; the rest is repainted
+    // as it comes into view (a move, a screen's change). A window as large as the largest
+    // board never fits a screen, and copying all of it made every press wait.
+    void Обновить(const QRect& логический);
+    // The part of the area on some screen, in its own logical pixels.
+    QRegion Видимое() const;
+    // What the game drew beyond the screens and the window does not show yet.
+    QRegion Отложено() const { return отложено_; }
+
   protected:
     void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* что, QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
   private:
+    // Repaints what was put off and is now on a screen.
+    void ПоказатьОтложенное();
+    void СледитьЗаЭкраном(QScreen* экран);
+
     const ПоверхностьQt& поверхность_;
     Нажатие нажатие_;
     QRect курсор_;
@@ -47,6 +64,8 @@ class ОбластьРисования final : public QWidget {
     QRect подсказка_;
     QColor цветПодсказки_;
     bool показана_ = false;
+    QRegion отложено_;
+    QObject* следимЗаОкном_ = nullptr;
 };
 
 // Image1: a picture stretched to its control that answers a click (press and release on it).

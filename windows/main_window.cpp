@@ -134,12 +134,10 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
     область_->setFont(Шрифты::Окна());
     // One update of the changed box per turn of the event loop: a cascade changes thousands of
     // small rectangles, and a dirty region made of them costs far more than the box.
-    поверхность_->приИзменении = [this](const QRect& r) {
-        if (изменено_.isEmpty())
-            QMetaObject::invokeMethod(
-                this, [this] { область_->update(std::exchange(изменено_, QRect())); },
-                Qt::QueuedConnection);
-        изменено_ |= r;
+    поверхность_->приИзменении = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { область_->Обновить(поверхность_->ВзятьИзменённое()); },
+            Qt::QueuedConnection);
     };
 
     счётчикМин_ = Счётчик(область_);

@@ -212,7 +212,6 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     Логический::БыстраяТишина тишина_;
     Логический::Пауза пауза_;
     Логический::Курсор курсор_;
-    QRect изменено_;       // the drawing changed since the last update, in logical pixels
     QSize размерДоски_;    // the drawing area the board's layout asks for, in logical pixels
     int ширинаПолосы_ = 0; // the width the counters and the picture need, in logical pixels
     СтрокаСообщений сообщения_;

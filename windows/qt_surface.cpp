@@ -6,6 +6,14 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+namespace {
+QRgb ВQRgb(Графический::Цвет цвет) {
+    return qRgb(static_cast<int>(цвет & 0xFF), static_cast<int>((цвет >> 8) & 0xFF),
+                static_cast<int>((цвет >> 16) & 0xFF));
+}
+} // namespace
 
 QColor ВQColor(Графический::Цвет цвет) {
     return QColor(static_cast<int>(цвет & 0xFF), static_cast<int>((цвет >> 8) & 0xFF),
@@ -16,27 +24,33 @@ QColor ВQColor(Графический::Цвет цвет) {
     return Графический::RGB(цвет.red(), цвет.green(), цвет.blue());
 }
 
-ПоверхностьQt::ПоверхностьQt(std::function<QColor()> фон, QFont шрифт)
-    : фон_(std::move(фон)), шрифт_(std::move(шрифт)) {}
+ПоверхностьQt::ПоверхностьQt(std::function<QColor()> фон, QFont шрифт, int сторонаПлитки)
+    : фон_(std::move(фон)), шрифт_(std::move(шрифт)), сторона_(std::max(1, сторонаПлитки)) {}
 
 bool ПоверхностьQt::Размер(QSize логический, qreal dpr) {
     if (логический == логический_ && dpr == dpr_ && !картинка_.isNull()) return false;
     const QSize устройства(static_cast<int>(std::ceil(логический.width() * dpr)),
                            static_cast<int>(std::ceil(логический.height() * dpr)));
     QImage новая(устройства, QImage::Format_RGB32);
-    if (нарисовано_ && !картинка_.isNull() && dpr == dpr_) {
-        Подготовить();
+    const bool сохранить = нарисовано_ && !картинка_.isNull() && dpr == dpr_;
+    if (сохранить) {
+        Картинка();
         новая.fill(фон_());
         QPainter p(&новая);
         p.drawImage(0, 0, картинка_);
-        незаполнена_ = false;
     } else {
-        незаполнена_ = true; // nothing to keep: the first use fills it
         нарисовано_ = false;
     }
     картинка_ = std::move(новая);
+    Разбить();
+    // A change not yet taken was in the old image's pixels: all of the new one is as new.
+    if (!изменено_.isEmpty()) изменено_ = картинка_.rect();
+    // Nothing to keep: each tile takes the background as it is first rastered.
+    незаполнена_ = !сохранить;
+    for (auto& плитка : плитки_)
+        плитка.залить = !сохранить;
     логический_ = логический;
-    if (dpr != dpr_) {
+    if (dpr != dpr_) { // nothing waits on the old stamps now
         штампы_.clear();
         картинки_.clear();
     }
@@ -44,10 +58,77 @@ bool ПоверхностьQt::Размер(QSize логический, qreal dp
     return true;
 }
 
+void ПоверхностьQt::Разбить() {
+    плитокВРяду_ = (картинка_.width() + сторона_ - 1) / сторона_;
+    const int рядов = (картинка_.height() + сторона_ - 1) / сторона_;
+    плитки_.assign(static_cast<std::size_t>(плитокВРяду_) * static_cast<std::size_t>(рядов),
+                   Плитка{});
+}
+
+QRect ПоверхностьQt::МестоПлитки(int номер) const {
+    return QRect((номер % плитокВРяду_) * сторона_, (номер / плитокВРяду_) * сторона_, сторона_,
+                 сторона_)
+        .intersected(картинка_.rect());
+}
+
 void ПоверхностьQt::Подготовить() const {
     if (!незаполнена_) return;
     незаполнена_ = false;
-    картинка_.fill(фон_());
+    const QRgb фон = фон_().rgb();
+    for (auto& плитка : плитки_)
+        плитка.заливка = фон;
+}
+
+void ПоверхностьQt::Растрировать(int номер) const {
+    Плитка& плитка = плитки_[static_cast<std::size_t>(номер)];
+    if (!плитка.залить && плитка.ждут.empty()) return;
+    const QRect место = МестоПлитки(номер);
+    if (плитка.залить) ЗалитьСразу(место, плитка.заливка);
+    плитка.залить = false;
+    for (const Операция& оп : плитка.ждут) {
+        if (оп.штамп)
+            НаложитьСразу(*оп.штамп, оп.где.topLeft(), оп.где.intersected(место));
+        else
+            ЗалитьСразу(оп.где.intersected(место), оп.цвет);
+    }
+    // A long list once (a whole board's first drawing) need not hold its memory for good.
+    if (плитка.ждут.capacity() > 1024)
+        std::vector<Операция>().swap(плитка.ждут);
+    else
+        плитка.ждут.clear();
+}
+
+const QImage& ПоверхностьQt::Часть(const QRect& нужно) const {
+    Подготовить();
+    const QRect r = нужно.intersected(картинка_.rect());
+    if (r.isEmpty()) return картинка_;
+    const int x0 = r.left() / сторона_, x1 = r.right() / сторона_;
+    const int y0 = r.top() / сторона_, y1 = r.bottom() / сторона_;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            Растрировать(y * плитокВРяду_ + x);
+    return картинка_;
+}
+
+void ПоверхностьQt::Записать(const Операция& оп, const QRect& r) {
+    const int x0 = r.left() / сторона_, x1 = r.right() / сторона_;
+    const int y0 = r.top() / сторона_, y1 = r.bottom() / сторона_;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const int номер = y * плитокВРяду_ + x;
+            Плитка& плитка = плитки_[static_cast<std::size_t>(номер)];
+            // An opaque fill over the whole tile makes whatever waited there moot.
+            if (!оп.штамп && r.left() <= x * сторона_ && r.top() <= y * сторона_ &&
+                r.right() >= std::min((x + 1) * сторона_, картинка_.width()) - 1 &&
+                r.bottom() >= std::min((y + 1) * сторона_, картинка_.height()) - 1) {
+                плитка.ждут.clear();
+                плитка.залить = true;
+                плитка.заливка = оп.цвет;
+                continue;
+            }
+            плитка.ждут.push_back(оп);
+            if (плитка.ждут.size() >= ПределОжидания) Растрировать(номер);
+        }
 }
 
 int ПоверхностьQt::Пиксель(float твипы) const {
@@ -57,36 +138,37 @@ int ПоверхностьQt::Пиксель(float твипы) const {
 
 void ПоверхностьQt::Изменено(const QRect& устройства) {
     нарисовано_ = true;
-    if (!приИзменении) return;
-    const QRectF логический(устройства.x() / dpr_, устройства.y() / dpr_, устройства.width() / dpr_,
-                            устройства.height() / dpr_);
-    приИзменении(логический.toAlignedRect());
-}
-
-void ПоверхностьQt::Закрасить(const QRect& устройства, const QColor& цвет) {
-    const QRect r = устройства.intersected(картинка_.rect());
-    if (r.isEmpty()) return;
-    const QRgb rgb = цвет.rgb();
-    // bits() once: scanLine() per row checks for sharing each time, which dominated the grid.
-    const qsizetype шаг = картинка_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    if (незаполнена_) {
-        // A new image: the background around the box and the box itself, each pixel once.
-        незаполнена_ = false;
-        const QRgb фон = фон_().rgb();
-        const int w = картинка_.width();
-        auto* строка = reinterpret_cast<QRgb*>(картинка_.bits());
-        for (int y = 0; y < картинка_.height(); ++y, строка += шаг) {
-            if (y < r.top() || y > r.bottom()) {
-                std::fill_n(строка, w, фон);
-                continue;
-            }
-            std::fill_n(строка, r.left(), фон);
-            std::fill_n(строка + r.left(), r.width(), rgb);
-            std::fill_n(строка + r.right() + 1, w - r.right() - 1, фон);
-        }
-        Изменено(r);
+    if (изменено_.isEmpty()) {
+        изменено_ = устройства;
+        if (приИзменении) приИзменении();
         return;
     }
+    // The union by hand: a cascade's thousands of cells each pass here.
+    изменено_.setCoords(std::min(изменено_.left(), устройства.left()),
+                        std::min(изменено_.top(), устройства.top()),
+                        std::max(изменено_.right(), устройства.right()),
+                        std::max(изменено_.bottom(), устройства.bottom()));
+}
+
+QRect ПоверхностьQt::ВзятьИзменённое() {
+    const QRect r = std::exchange(изменено_, QRect()).intersected(картинка_.rect());
+    if (r.isEmpty()) return {};
+    const QRectF логический(r.x() / dpr_, r.y() / dpr_, r.width() / dpr_, r.height() / dpr_);
+    return логический.toAlignedRect();
+}
+
+void ПоверхностьQt::Закрасить(const QRect& устройства, QRgb цвет) {
+    Подготовить();
+    const QRect r = устройства.intersected(картинка_.rect());
+    if (r.isEmpty()) return;
+    Записать({r, цвет, nullptr}, r);
+    Изменено(r);
+}
+
+void ПоверхностьQt::ЗалитьСразу(const QRect& r, QRgb rgb) const {
+    if (r.isEmpty()) return;
+    // bits() once: scanLine() per row checks for sharing each time, which dominated the grid.
+    const qsizetype шаг = картинка_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     QRgb* ряд = reinterpret_cast<QRgb*>(картинка_.bits()) + r.top() * шаг + r.left();
     QRgb* const конец = ряд + r.height() * шаг;
     const int ширина = r.width();
@@ -99,7 +181,6 @@ void ПоверхностьQt::Закрасить(const QRect& устройст�
         for (; ряд != конец; ряд += шаг)
             std::fill_n(ряд, ширина, rgb);
     }
-    Изменено(r);
 }
 
 void ПоверхностьQt::Линия(float x1, float y1, float x2, float y2, Графический::Цвет цвет,
@@ -107,8 +188,7 @@ void ПоверхностьQt::Линия(float x1, float y1, float x2, float y2
     const int px1 = Пиксель(x1), py1 = Пиксель(y1), px2 = Пиксель(x2), py2 = Пиксель(y2);
     const QRect коробка(QPoint(std::min(px1, px2), std::min(py1, py2)),
                         QPoint(std::max(px1, px2), std::max(py1, py2)));
-    const QColor c = ВQColor(цвет);
-    if (вид == Графический::Вид::Линия && px1 != px2 && py1 != py2) Подготовить();
+    const QRgb c = ВQRgb(цвет);
     switch (вид) {
     case Графический::Вид::Заливка:
         Закрасить(коробка, c);
@@ -123,8 +203,10 @@ void ПоверхностьQt::Линия(float x1, float y1, float x2, float y2
         if (px1 == px2 || py1 == py2) {
             Закрасить(коробка, c);
         } else {
+            // Rare (the modern look's mine): drawn at once over the tiles it crosses.
+            Часть(коробка);
             QPainter p(&картинка_);
-            p.setPen(QPen(c, 0));
+            p.setPen(QPen(QColor(c), 0));
             p.drawLine(px1, py1, px2, py2);
             Изменено(коробка);
         }
@@ -134,7 +216,7 @@ void ПоверхностьQt::Линия(float x1, float y1, float x2, float y2
 
 void ПоверхностьQt::Точка(float x, float y, Графический::Цвет цвет) {
     текст_ = QPoint(Пиксель(x), Пиксель(y));
-    Закрасить(QRect(текст_, QSize(1, 1)), ВQColor(цвет));
+    Закрасить(QRect(текст_, QSize(1, 1)), ВQRgb(цвет));
 }
 
 const QImage& ПоверхностьQt::Штамп(std::int16_t значение) {
@@ -142,7 +224,10 @@ const QImage& ПоверхностьQt::Штамп(std::int16_t значение
         (static_cast<std::uint64_t>(static_cast<std::uint16_t>(значение)) << 32) |
         static_cast<std::uint64_t>(цветТекста_.rgb() & 0xFFFFFFu);
     if (const auto найден = штампы_.find(ключ); найден != штампы_.end()) return найден->second;
-    if (штампы_.size() >= 256) штампы_.clear(); // only nine counts in a few colours are usual
+    if (штампы_.size() >= 256) { // only nine counts in a few colours are usual
+        Картинка();
+        штампы_.clear();
+    }
 
     // A number that is not negative keeps a blank in its sign position.
     const QString текст =
@@ -168,6 +253,12 @@ void ПоверхностьQt::Наложить(const QImage& штамп, QPoint
     Подготовить();
     const QRect место = QRect(где, штамп.size()).intersected(картинка_.rect());
     if (место.isEmpty()) return;
+    Записать({QRect(где, штамп.size()), 0, &штамп}, место);
+    Изменено(место);
+}
+
+void ПоверхностьQt::НаложитьСразу(const QImage& штамп, QPoint где, const QRect& место) const {
+    if (место.isEmpty()) return;
     auto* пиксели = reinterpret_cast<QRgb*>(картинка_.bits());
     const auto ширина = static_cast<std::ptrdiff_t>(картинка_.bytesPerLine() / 4);
     for (int y = место.top(); y <= место.bottom(); ++y) {
@@ -186,7 +277,6 @@ void ПоверхностьQt::Наложить(const QImage& штамп, QPoint
                      qBlue(s) + (qBlue(d) * k + 127) / 255);
         }
     }
-    Изменено(место);
 }
 
 void ПоверхностьQt::Печать(std::int16_t значение) {
@@ -203,7 +293,10 @@ void ПоверхностьQt::Картинка(Графический::Рису
                                static_cast<std::uint64_t>(коробка.height() & 0xFFFFF);
     auto найден = картинки_.find(ключ);
     if (найден == картинки_.end()) {
-        if (картинки_.size() >= 64) картинки_.clear();
+        if (картинки_.size() >= 64) {
+            Картинка();
+            картинки_.clear();
+        }
         QImage штамп(коробка.size(), QImage::Format_ARGB32_Premultiplied);
         штамп.fill(Qt::transparent);
         {
@@ -217,7 +310,12 @@ void ПоверхностьQt::Картинка(Графический::Рису
 
 void ПоверхностьQt::Очистить() {
     незаполнена_ = false;
-    картинка_.fill(фон_());
+    const QRgb фон = фон_().rgb();
+    for (auto& плитка : плитки_) {
+        плитка.ждут.clear();
+        плитка.залить = true;
+        плитка.заливка = фон;
+    }
     Изменено(картинка_.rect());
     нарисовано_ = false;
 }

@@ -1,4 +1,6 @@
 // The drawing surface on a retained image: twips in, device pixels out, never blurred.
+// What is drawn is kept per tile of the image and rastered only when that part is read: on
+// the largest boards the image is bigger than the processor's caches and than any screen.
 #pragma once
 
 #include "core/surface.h"
@@ -11,14 +13,22 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 QColor ВQColor(Графический::Цвет цвет);
 Графический::Цвет ИзQColor(const QColor& цвет);
 
 class ПоверхностьQt final : public Графический::Поверхность {
   public:
-    // фон is read anew at each use, as the window's face colour can change under us.
-    ПоверхностьQt(std::function<QColor()> фон, QFont шрифт);
+    // A side of a tile, in device pixels: a tile of the image fits in a core's own cache.
+    static constexpr int СторонаПлитки = 256;
+    // More operations than this waiting on one tile raster it at once, so that a part of the
+    // board that is never read cannot grow its list without end.
+    static constexpr std::size_t ПределОжидания = 4096;
+
+    // фон is read anew at each use, as the window's face colour can change under us. A tile
+    // as large as the image rasters it whole, as a reference for tests.
+    ПоверхностьQt(std::function<QColor()> фон, QFont шрифт, int сторонаПлитки = СторонаПлитки);
 
     // Resizes the image to a logical size at a device pixel ratio, keeping what was drawn;
     // false when both were already so. A new image is filled with the background only as it is
@@ -27,12 +37,13 @@ class ПоверхностьQt final : public Графический::Повер
     QSize ЛогическийРазмер() const { return логический_; }
     qreal ПлотностьПикселей() const { return dpr_; }
     // The image in device pixels: paint it onto the logical rectangle of ЛогическийРазмер().
-    const QImage& Картинка() const {
-        Подготовить();
-        return картинка_;
-    }
-    // Called with the logical rectangle that each operation changed.
-    std::function<void(const QRect&)> приИзменении;
+    const QImage& Картинка() const { return Часть(картинка_.rect()); }
+    // The image with at least the device pixels of нужно as drawn; the rest may lag behind.
+    const QImage& Часть(const QRect& нужно) const;
+    // Called at the first change after the last ВзятьИзменённое(), which gives the logical
+    // box of all changes since and starts anew: one update for a whole cascade.
+    std::function<void()> приИзменении;
+    QRect ВзятьИзменённое();
 
     void Линия(float x1, float y1, float x2, float y2, Графический::Цвет цвет,
                Графический::Вид вид) override;
@@ -47,9 +58,28 @@ class ПоверхностьQt final : public Графический::Повер
     int Пиксель(float твипы) const;
 
   private:
-    // Fills a new image with the background, once, before anything else reads or draws on it.
+    // A fill of где (already within the image) with цвет, or with штамп non-null, the stamp
+    // blended with its top-left corner at где's.
+    struct Операция {
+        QRect где;
+        QRgb цвет;
+        const QImage* штамп;
+    };
+    struct Плитка {
+        std::vector<Операция> ждут;
+        bool залить = false; // filled with заливка before what waits
+        QRgb заливка = 0;
+    };
+    // Takes the background of a new image, once, when it is first used.
     void Подготовить() const;
-    void Закрасить(const QRect& устройства, const QColor& цвет);
+    void Разбить();
+    QRect МестоПлитки(int номер) const;
+    void Растрировать(int номер) const;
+    // r: где within the image.
+    void Записать(const Операция& оп, const QRect& r);
+    void Закрасить(const QRect& устройства, QRgb цвет);
+    void ЗалитьСразу(const QRect& r, QRgb rgb) const;
+    void НаложитьСразу(const QImage& штамп, QPoint где, const QRect& место) const;
     const QImage& Штамп(std::int16_t значение);
     void Изменено(const QRect& устройства);
     // Blends a premultiplied stamp over the image with its top-left corner at где.
@@ -59,13 +89,18 @@ class ПоверхностьQt final : public Графический::Повер
     QFont шрифт_;
     mutable QImage картинка_;
     mutable bool незаполнена_ = false;
+    mutable std::vector<Плитка> плитки_;
+    int плитокВРяду_ = 0;
+    int сторона_;
     bool нарисовано_ = false; // something beyond the background since the last fill
     QSize логический_;
     qreal dpr_ = 1.0;
     QPoint текст_; // device pixels
+    QRect изменено_; // device pixels, since ВзятьИзменённое()
     QColor цветТекста_ = Qt::black;
     // Each count drawn once per colour and pixel density, then only blended in: laying out the
     // text for every one of hundreds of open cells made a full repaint take milliseconds.
+    // Waiting operations point into these, so they are emptied only with nothing waiting.
     std::unordered_map<std::uint64_t, QImage> штампы_;
     // The pictures likewise, per picture and size in device pixels.
     std::unordered_map<std::uint64_t, QImage> картинки_;

@@ -123,7 +123,7 @@ QAccessibleInterface* ФабрикаГрафика(const QString&, QObject* o) {
         i && !dynamic_cast<ИнтерфейсГрафика*>(i))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
     холст_->setGeometry(Picture1->contentsRect());
-    картинка_->приИзменении = [this](const QRect& r) { холст_->update(r); };
+    картинка_->приИзменении = [this] { холст_->update(картинка_->ВзятьИзменённое()); };
 
     auto ярлык = [this](const QString& текст, QRect место, qreal пункты) {
         auto* л = new QLabel(текст, холст_);

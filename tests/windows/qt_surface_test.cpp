@@ -177,4 +177,117 @@ TEST(ПоверхностьQt, БольшаяКартинкаХранитНар�
     EXPECT_EQ(к.pixelColor(70, 50), фон) << "the new part is not the background";
 }
 
+// Every call to both: the tiles, and a reference that rasters each call at once, in one tile.
+// After a call with прочесть set, a part of the tiles is read.
+struct ТеЖеВызовы final : Графический::Поверхность {
+    ПоверхностьQt& плитки;
+    ПоверхностьQt& сразу;
+    bool прочесть = false;
+    ТеЖеВызовы(ПоверхностьQt& п, ПоверхностьQt& с) : плитки(п), сразу(с) {}
+    void После() {
+        сразу.Картинка();
+        if (std::exchange(прочесть, false)) плитки.Часть(QRect(10, 10, 20, 30));
+    }
+    void Линия(float x1, float y1, float x2, float y2, Графический::Цвет ц,
+               Графический::Вид в) override {
+        плитки.Линия(x1, y1, x2, y2, ц, в);
+        сразу.Линия(x1, y1, x2, y2, ц, в);
+        После();
+    }
+    void Точка(float x, float y, Графический::Цвет ц) override {
+        плитки.Точка(x, y, ц);
+        сразу.Точка(x, y, ц);
+        После();
+    }
+    void ЦветТекста(Графический::Цвет ц) override {
+        плитки.ЦветТекста(ц);
+        сразу.ЦветТекста(ц);
+    }
+    void Печать(std::int16_t з) override {
+        плитки.Печать(з);
+        сразу.Печать(з);
+        После();
+    }
+    Графический::Цвет ЦветФона() override { return плитки.ЦветФона(); }
+    void Очистить() override {
+        плитки.Очистить();
+        сразу.Очистить();
+        После();
+    }
+};
+
+// The tiles keep the calls and raster them when read: whatever is read, in whatever order,
+// shows what one image drawn call by call would. Small tiles here, so that calls cross them.
+TEST(ПоверхностьQt, ПлиткиПоказываютТоЖеЧтоКартинкаСразу) {
+    using Графический::Вид;
+    struct Случай {
+        const char* что;
+        std::function<void(ТеЖеВызовы&)> шаги;
+    };
+    const auto заливка = [](ТеЖеВызовы& п, int x, int y, int w, int h, Графический::Цвет ц) {
+        п.Линия(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w),
+                static_cast<float>(y + h), ц, Вид::Заливка);
+    };
+    const std::vector<Случай> случаи = {
+        {"fills and outlines over tile edges",
+         [&](ТеЖеВызовы& п) {
+             for (int i = 0; i < 40; ++i) {
+                 заливка(п, i * 37 % 900, i * 53 % 1100, 200, 150,
+                         Графический::RGB(i * 6, 255 - i * 6, i * 3));
+                 п.Линия(static_cast<float>(i * 29 % 800), static_cast<float>(i * 41 % 1000),
+                         static_cast<float>(i * 29 % 800 + 300),
+                         static_cast<float>(i * 41 % 1000 + 240), 0, Вид::Рамка);
+             }
+         }},
+        {"a part read between the calls, then a clear",
+         [&](ТеЖеВызовы& п) {
+             заливка(п, 0, 0, 900, 1200, Графический::RGB(0, 0, 128));
+             п.прочесть = true;
+             заливка(п, 100, 100, 500, 600, Графический::RGB(255, 0, 0));
+             п.Точка(450, 450, 0xFFFFFF);
+             п.ЦветТекста(0x00FF00);
+             п.Печать(5);
+             п.прочесть = true;
+             п.Очистить();
+             заливка(п, 200, 200, 90, 600, Графический::RGB(0, 0, 255));
+         }},
+        {"a slanted line over what waits",
+         [&](ТеЖеВызовы& п) {
+             заливка(п, 0, 0, 800, 800, Графический::RGB(0, 128, 0));
+             п.Линия(0, 0, 880, 1180, 0xFF, Вид::Линия);
+             заливка(п, 300, 300, 90, 90, Графический::RGB(0, 0, 255));
+         }},
+        {"more counts than the stamps kept",
+         [&](ТеЖеВызовы& п) {
+             // Each colour a stamp of its own: the cache empties while calls wait on it.
+             for (int i = 0; i < 600; ++i) {
+                 п.Точка(static_cast<float>(i * 97 % 800), static_cast<float>(i * 61 % 1100),
+                         0xFFFFFF);
+                 п.ЦветТекста(Графический::RGB(i % 256, i / 3 % 256, 100));
+                 п.Печать(static_cast<std::int16_t>(i % 9));
+             }
+         }},
+        {"more calls on a tile than may wait",
+         [&](ТеЖеВызовы& п) {
+             for (std::size_t i = 0; i < ПоверхностьQt::ПределОжидания + 100; ++i)
+                 п.Точка(static_cast<float>(i % 15) * 15, static_cast<float>(i / 15 % 15) * 15,
+                         Графический::RGB(static_cast<int>(i % 251), 7, 9));
+         }},
+    };
+    const QColor фон(192, 192, 192);
+    QFont шрифт;
+    шрифт.setPixelSize(11);
+    for (qreal dpr : {1.0, 2.0})
+        for (const auto& с : случаи) {
+            SCOPED_TRACE(std::string(с.что) + ", dpr " + std::to_string(dpr));
+            ПоверхностьQt плитки([&] { return фон; }, шрифт, 16);
+            ПоверхностьQt сразу([&] { return фон; }, шрифт, 1 << 20);
+            плитки.Размер(QSize(60, 80), dpr);
+            сразу.Размер(QSize(60, 80), dpr);
+            ТеЖеВызовы оба(плитки, сразу);
+            с.шаги(оба);
+            EXPECT_TRUE(плитки.Картинка() == сразу.Картинка());
+        }
+}
+
 } // namespace
