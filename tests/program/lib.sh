@@ -40,12 +40,58 @@ gone() { ! xwininfo -id "$1" >/dev/null 2>&1; }
 popup_open() { [ "$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | wc -l)" -gt 1 ]; }
 popup_closed() { ! popup_open; }
 
+# bind_keys KEY...: gives each symbol the keys name (alt+Cyrillic_i names Cyrillic_i) a key of
+# its own on the X server's layout, where it has none, for as long as the layout stays. xdotool
+# otherwise lends a free key the symbol for one press and takes it back at once: a game slow to
+# read that press (a loaded machine) reads it by the layout as it is then, and the key is lost.
+# Where no free key is left, xdotool does as it did.
+bind_keys() {
+  python3 - "$@" <<'PY' || true
+import ctypes, ctypes.util, sys
+x = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XDisplayKeycodes.argtypes = [ctypes.c_void_p] + [ctypes.POINTER(ctypes.c_int)] * 2
+x.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+x.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int,
+                                  ctypes.POINTER(ctypes.c_int)]
+x.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                     ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+x.XStringToKeysym.restype = ctypes.c_ulong
+x.XStringToKeysym.argtypes = [ctypes.c_char_p]
+x.XFree.argtypes = [ctypes.c_void_p]
+x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+display = x.XOpenDisplay(None)
+if not display:
+    sys.exit(1)
+low, high, per = ctypes.c_int(), ctypes.c_int(), ctypes.c_int()
+x.XDisplayKeycodes(display, ctypes.byref(low), ctypes.byref(high))
+count = high.value - low.value + 1
+layout = x.XGetKeyboardMapping(display, low.value, count, ctypes.byref(per))
+syms = [layout[i] for i in range(count * per.value)]
+x.XFree(layout)
+free = [low.value + i for i in range(count) if not any(syms[i * per.value:(i + 1) * per.value])]
+wanted = []
+for key in sys.argv[1:]:
+    sym = x.XStringToKeysym(key.rsplit("+", 1)[-1].encode())
+    if sym and sym not in syms and sym not in wanted:
+        wanted.append(sym)
+for code, sym in zip(free, wanted):
+    # The symbol with Shift and without: xdotool then presses it without Shift.
+    x.XChangeKeyboardMapping(display, code, 2, (ctypes.c_ulong * 2)(sym, sym), 1)
+x.XSync(display, 0)
+x.XCloseDisplay(display)
+PY
+}
+
 # menu KEY...: opens a menu by its access key and waits for it; the keys that follow pick an
 # item. menu alt+Cyrillic_i Cyrillic_el chooses Игра, Любитель.
 # A window just shown may not take keys yet: the access key is pressed again, while no menu
 # is open, until one opens.
 menu() {
   local tries=0
+  bind_keys "$@"
   until xdotool key "$1" && poll 1 popup_open; do
     tries=$(( tries + 1 ))
     [ "$tries" -lt 5 ] || { echo "the menu $1 did not open" >&2; return 1; }

@@ -50,9 +50,11 @@ name_and_table() {
 copy_number() {
   menu alt+Cyrillic_i Cyrillic_en || fail "Игра → Номер поля… did not open ($1)"
   wait_window 'Номер поля' >/dev/null || fail "no Номер поля window ($1)"
+  number=""
   xdotool key ctrl+c
-  number=$("$clipboard")
-  [[ $number =~ ^[0-9]+$ ]] || fail "the number copied is '$number' ($1)"
+  # The clipboard holds it once the game has taken the key: a busy game takes it late.
+  poll 5 eval 'number=$("$clipboard") && [[ $number =~ ^[0-9]+$ ]]' ||
+    fail "the number copied is '$number' ($1)"
   xdotool key Escape
   closed 'Номер поля' || fail "Escape left Номер поля open ($1)"
 }
@@ -188,7 +190,9 @@ records=$(cat "$dir/records.ini")
 # From Любитель, Рекорды opens on that level's tab: Tab to the tabs, Left to Новичок, whose
 # fastest row is chosen, and Alt with the key of С (C on this Latin layout) for Сыграть снова.
 focus_game
-menu alt+Cyrillic_i Cyrillic_el || fail "Игра → Любитель did not open"
+read -r amateur_width _ < <(geometry area 16 16)
+amateur_board() { eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"; [ "$WIDTH" -eq "$amateur_width" ]; }
+choose amateur_board alt+Cyrillic_i Cyrillic_el || fail "Игра → Любитель did not give the 16 × 16 board"
 focus_game
 menu alt+Cyrillic_i Cyrillic_er || fail "Игра → Рекорды… did not open from Любитель"
 wait_window 'Рекорды' >/dev/null || fail "no records window from Любитель"
