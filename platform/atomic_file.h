@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,14 @@ struct Отложенный {
     std::error_code ошибка;
 };
 Отложенный ОтложитьВсторону(const std::filesystem::path& папка, const std::filesystem::path& имя);
+
+// The same, said in one line through сообщить: перенесён (%1 the file, %2 причина, %3 where it
+// went) or, when it could not be moved, неПеренесён (the same, and %4 why not), texts of the
+// context "Файлы".
+Отложенный ОтложитьИСказать(const std::filesystem::path& папка, const std::filesystem::path& имя,
+                            const std::string& причина, const char* перенесён,
+                            const char* неПеренесён,
+                            const std::function<void(const std::string&)>& сообщить);
 
 // Whether a file can be created in папка, found out by creating and removing one.
 bool МожноПисать(const std::filesystem::path& папка);

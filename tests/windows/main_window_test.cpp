@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
@@ -130,6 +131,45 @@ TEST(Form1, ДоПервогоКадраПолеРисуетсяОдинРаз) 
         EXPECT_EQ(полейККадру, 1);
         EXPECT_GE(послеКадра, 1) << "ran before the first frame";
         игра.окно = nullptr;
+    }
+}
+
+// Every paint of any widget in the application, by widget.
+struct ВсеКадры final : QObject {
+    std::vector<std::pair<QWidget*, QRegion>> кадры;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            if (auto* w = qobject_cast<QWidget*>(o))
+                кадры.emplace_back(w, static_cast<QPaintEvent*>(e)->region());
+        return false;
+    }
+};
+
+// The clock's second repaints the seconds counter's rectangle and nothing else (the drawing
+// area under it, which Qt paints first, included): not the face, not the board.
+TEST(Form1, ТикПерерисовываетТолькоСчётчикСекунд) {
+    Окно о;
+    QLabel* секунды = о.форма->Label1(1);
+    const QRect счётчик(секунды->mapTo(о.форма.get(), QPoint()), секунды->size());
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        QApplication::processEvents(); // what the start or the last tick left to paint
+        ВсеКадры запись;
+        qApp->installEventFilter(&запись);
+        о.форма->Timer1_Timer();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !запись.кадры.empty(); }, 5000));
+        QApplication::processEvents();
+        qApp->removeEventFilter(&запись);
+        EXPECT_EQ(о.Секунд(), i == 0 ? "001" : "002");
+        bool счётчикНарисован = false;
+        for (const auto& [виджет, область] : запись.кадры) {
+            const QRect где = область.boundingRect().translated(виджет->mapTo(о.форма.get(), QPoint()));
+            EXPECT_TRUE(счётчик.contains(где))
+                << виджет->metaObject()->className() << " painted " << где.x() << "," << где.y()
+                << " " << где.width() << " x " << где.height();
+            счётчикНарисован |= виджет == секунды;
+        }
+        EXPECT_TRUE(счётчикНарисован);
     }
 }
 
