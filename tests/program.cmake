@@ -55,7 +55,7 @@ program_test(program_options_play_under_xvfb options_play_test.sh $<TARGET_FILE:
 # screen reader hears them, in both languages.
 program_test(program_hint_under_xvfb hint_test.sh $<TARGET_FILE:mirvak_seed_board>)
 # The keys that choose a menu item by its caption, from the game's own menus (MIRVAK_MENU_KEYS).
-add_executable(mirvak_menu_keys ${CMAKE_CURRENT_SOURCE_DIR}/program/menu_keys.cpp)
+add_executable(mirvak_menu_keys ${CMAKE_CURRENT_SOURCE_DIR}/windows/menu_keys.cpp)
 target_link_libraries(mirvak_menu_keys PRIVATE mirvak_windows mirvak_language)
 program_test(program_keys_on_every_layout layouts_test.sh)
 # Statistics and board numbers: three games counted, a number copied and typed in after a

@@ -117,7 +117,7 @@ choose() {
 }
 
 # menu_keys MENU ITEM [SUBITEM]: prints the keys that choose the item of that caption, from the
-# game's own menus in the language of LANG (tests/program/menu_keys.cpp): menu_keys Игра Звук.
+# game's own menus in the language of LANG (tests/windows/menu_keys.cpp): menu_keys Игра Звук.
 # choose_item CHECK MENU ITEM [SUBITEM]: chooses it (see choose), then waits for CHECK.
 menu_keys() { "${MIRVAK_MENU_KEYS:-$build/tests/mirvak_menu_keys}" "$@" 2>/dev/null; }
 choose_item() {
