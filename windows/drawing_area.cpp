@@ -3,9 +3,11 @@
 #include "core/twips.h"
 #include "drawing/contrast.h"
 
+#include <QBackingStore>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -80,7 +82,17 @@ bool ОбластьРисования::eventFilter(QObject* что, QEvent* e) {
 void ОбластьРисования::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const qreal dpr = поверхность_.ПлотностьПикселей();
-    const QRect r = e->rect();
+    QRect r = e->rect();
+    // Into the window's backing store (not a grab): only what is on a screen, the rest as it
+    // comes into view. The largest board's first frame would otherwise raster and copy all of
+    // an image larger than any screen.
+    const QBackingStore* хранилище = window()->backingStore();
+    if (хранилище && p.paintEngine() &&
+        p.paintEngine()->paintDevice() == const_cast<QBackingStore*>(хранилище)->paintDevice()) {
+        const QRegion видно = Видимое();
+        отложено_ += QRegion(r) - видно;
+        r &= видно.boundingRect();
+    }
     // Device pixels one to one: the logical rectangle maps onto the image unscaled.
     const QRectF источник(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr);
     const QImage& картинка = поверхность_.Часть(источник.toAlignedRect());

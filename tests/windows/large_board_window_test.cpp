@@ -105,6 +105,7 @@ struct БольшоеОкно {
         форма->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(форма.get()));
         область = static_cast<ОбластьРисования*>(форма->Область());
+        EXPECT_TRUE(область->Показана());
         поверхность = static_cast<ПоверхностьQt*>(игра.окно);
         сразу = std::make_unique<ПоверхностьQt>(
             [this] { return форма->palette().color(QPalette::Window); }, Шрифты::Окна(), 1 << 20);
