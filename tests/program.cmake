@@ -20,7 +20,7 @@ function(program_test name script)
     COMMAND ${XVFB_RUN} -s "-screen 0 1024x768x24"
             bash ${CMAKE_CURRENT_SOURCE_DIR}/program/${script} ${MIRVAK_RUNTIME_DIR} ${ARGN})
   set_tests_properties(${name} PROPERTIES TIMEOUT 120 RUN_SERIAL ON
-    ENVIRONMENT "MIRVAK_GEOMETRY=$<TARGET_FILE:mirvak_geometry>")
+    ENVIRONMENT "MIRVAK_GEOMETRY=$<TARGET_FILE:mirvak_geometry>;MIRVAK_MENU_KEYS=$<TARGET_FILE:mirvak_menu_keys>")
 endfunction()
 
 program_test(program_under_xvfb program_test.sh)
@@ -54,6 +54,9 @@ program_test(program_options_play_under_xvfb options_play_test.sh $<TARGET_FILE:
 # Boards without guessing played by the hint alone, and the hint's and the loss's line as a
 # screen reader hears them, in both languages.
 program_test(program_hint_under_xvfb hint_test.sh $<TARGET_FILE:mirvak_seed_board>)
+# The keys that choose a menu item by its caption, from the game's own menus (MIRVAK_MENU_KEYS).
+add_executable(mirvak_menu_keys ${CMAKE_CURRENT_SOURCE_DIR}/windows/menu_keys.cpp)
+target_link_libraries(mirvak_menu_keys PRIVATE mirvak_windows mirvak_language)
 program_test(program_keys_on_every_layout layouts_test.sh)
 # Statistics and board numbers: three games counted, a number copied and typed in after a
 # restart, a lost board played again.

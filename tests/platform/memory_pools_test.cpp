@@ -8,13 +8,15 @@
 #include <thread>
 #include <vector>
 
-#if defined(__GLIBC__)
+// AddressSanitizer's allocator stands in for glibc's, and has no pools to count.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#define MIRVAK_GLIBC_POOLS 1
 #include <malloc.h>
 #endif
 
 namespace {
 
-#if defined(__GLIBC__)
+#if defined(MIRVAK_GLIBC_POOLS)
 // How many pools the allocator has, from its own report.
 int Пулов() {
     char* текст = nullptr;
@@ -39,7 +41,7 @@ int Пулов() {
 TEST(ПулыПамяти, ПотокиБерутИзОдногоПула) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer's allocator stands in for glibc's";
-#elif defined(__GLIBC__)
+#elif defined(MIRVAK_GLIBC_POOLS)
     ASSERT_TRUE(Память::ОдинПулДляВсехПотоков());
     std::vector<std::thread> потоки;
     for (int i = 0; i < 4; ++i)

@@ -23,7 +23,7 @@ window_width() {
 read -r amateur_width _ < <(geometry area 16 16)
 amateur_board() { [ "$(window_width)" -eq "$amateur_width" ]; }
 choose_amateur() {
-  choose amateur_board alt+Cyrillic_i Cyrillic_el ||
+  choose_item amateur_board Игра Любитель ||
     fail "Любитель did not give the 16 × 16 window ($(window_width) wide)"
 }
 size_dialog_open() { visible_window '^Размер игрового поля$' >/dev/null; }
@@ -72,7 +72,7 @@ for signal in TERM HUP INT; do
   rm -f "$dir/game.ini"
   start "$dir" --seed 5
   choose_amateur
-  choose size_dialog_open alt+Cyrillic_i Cyrillic_de || fail "no field size dialog"
+  choose_item size_dialog_open Игра Другой || fail "no field size dialog"
   dialog=$(visible_window '^Размер игрового поля$') || fail "no field size dialog"
   xdotool windowfocus --sync "$dialog" 2>/dev/null || true
   xdotool key ctrl+a type 5
@@ -92,13 +92,13 @@ for window in about sound victory; do
   about)
     start "$dir" --seed 5
     choose_amateur
-    choose about_open alt+Cyrillic_es Cyrillic_o || fail "no about box"
+    choose_item about_open Справка "О программе" || fail "no about box"
     ;;
   sound)
     start "$dir" --seed 5
     choose_amateur
-    # Звук has no access key: four up from the first item, past Выход, Параметры and Без звука.
-    choose sound_dialog_open alt+Cyrillic_i Up Up Up Up Return || fail "no sound dialog"
+    # Звук has no access key: menu_keys finds it by the arrows.
+    choose_item sound_dialog_open Игра Звук || fail "no sound dialog"
     ;;
   victory)
     # A board without mines is won by its first press.

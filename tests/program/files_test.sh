@@ -31,7 +31,7 @@ printf '1\r\n3\r\n16\r\n30\r\n99\r\n' >"$dir/dotfiles/game.ini"
 ln -s dotfiles/game.ini "$dir/game.ini"
 start_game "$dir" --seed 5
 [ "$(width)" -eq "$expert_width" ] || fail "the linked game.ini was not read ($(width) wide)"
-choose amateur_board alt+Cyrillic_i Cyrillic_el || fail "Любитель did not give the 16 × 16 board"
+choose_item amateur_board Игра Любитель || fail "Любитель did not give the 16 × 16 board"
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q with a linked game.ini"
 [ -L "$dir/game.ini" ] || fail "game.ini is no longer a link"
@@ -47,7 +47,7 @@ start_game "$dir" --seed 5
 grep -q "options.ini: не удалось прочитать" "$dir/stderr.log" ||
   fail "nothing said of the options.ini that cannot be read: $(cat "$dir/stderr.log")"
 # Through choose: on a loaded machine the item's key can reach the menu before its submenu opens.
-choose box_open alt+Cyrillic_i Cyrillic_em Cyrillic_be ||
+choose_item box_open Игра Параметры "Безопасный первый ход" ||
   fail "a failed write of options.ini was not told in the game"
 box=$(box_window)
 xdotool windowfocus --sync "$box" 2>/dev/null || true

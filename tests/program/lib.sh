@@ -116,6 +116,18 @@ choose() {
   done
 }
 
+# menu_keys MENU ITEM [SUBITEM]: prints the keys that choose the item of that caption, from the
+# game's own menus in the language of LANG (tests/windows/menu_keys.cpp): menu_keys Игра Звук.
+# choose_item CHECK MENU ITEM [SUBITEM]: chooses it (see choose), then waits for CHECK.
+menu_keys() { "${MIRVAK_MENU_KEYS:-$build/tests/mirvak_menu_keys}" "$@" 2>/dev/null; }
+choose_item() {
+  local check=$1 keys
+  shift
+  keys=$(menu_keys "$@") || { echo "no menu item $*" >&2; return 1; }
+  # shellcheck disable=SC2086 # one key a word
+  choose "$check" $keys
+}
+
 # The board's geometry, from the game's own numbers (tools/geometry.cpp).
 geometry() { "${MIRVAK_GEOMETRY:-$build/tools/mirvak_geometry}" "$@"; }
 # cell X Y: the pixel of the centre of cell (X, Y) in the drawing area.

@@ -30,7 +30,7 @@ done
 # Игра, Параметры, Безопасный первый ход: the file is written whole, the good line kept.
 rewritten='safe_first_press = 1\r\nopen_around_number = 1\r\nmodern_look = 0\r\nno_guess = 0\r\nwin_by_opening = 0\r\nquestion_marks = 0\r\n'
 written() { expect_ini "$file" "$rewritten" 2>/dev/null; }
-choose written alt+Cyrillic_i Cyrillic_em Cyrillic_be || expect_ini "$file" "$rewritten" ||
+choose_item written Игра Параметры "Безопасный первый ход" || expect_ini "$file" "$rewritten" ||
   fail "options.ini not rewritten whole after an option changed"
 [ "$(find "$dir" -maxdepth 1 -name '*options*' | wc -l)" -eq 1 ] || fail "a temporary file left beside options.ini"
 

@@ -36,7 +36,7 @@ start_game "$dir" --seed 11
 read -r area_width _ < <(geometry area 16 16)
 width_is() { eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"; [ "$WIDTH" -eq "$1" ]; }
 amateur_board() { width_is "$area_width"; }
-choose amateur_board alt+Cyrillic_i Cyrillic_el || fail "Любитель did not make a 16 × 16 board"
+choose_item amateur_board Игра Любитель || fail "Любитель did not make a 16 × 16 board"
 python3 "$here/xclose.py" "$GAME_WINDOW"
 wait_exit 5 || fail "the close box did not end the game"
 expect_ini "$dir/game.ini" '1\r\n2\r\n16\r\n16\r\n40\r\n' || fail "the close box did not write the settings"
@@ -70,7 +70,7 @@ for board in "1 1" "3 8"; do
   [ "$WIDTH" -gt "$area_width" ] || fail "$w × $h: the window is $WIDTH wide, only the board's"
   [ -n "$shots" ] && sleep 0.3 && import -window "$GAME_WINDOW" "$shots/board-${w}x${h}.png"
   about_open() { visible_window "^О программе 'Мирвак'\$" >/dev/null; }
-  choose about_open alt+Cyrillic_es Cyrillic_o || fail "$w × $h: no about box from Справка"
+  choose_item about_open Справка "О программе" || fail "$w × $h: no about box from Справка"
   about=$(visible_window "^О программе 'Мирвак'\$") || fail "$w × $h: no about box from Справка"
   xdotool windowfocus --sync "$about" 2>/dev/null || true
   xdotool key Escape

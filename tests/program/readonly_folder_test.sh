@@ -58,7 +58,7 @@ start_as_player
 grep -qF "$dir/options.ini: строка 2 «shipped»" "$config/stderr.log" ||
   fail "the program folder's options.ini was not read: $(cat "$config/stderr.log")"
 amateur_board() { [ "$(width)" -eq "$amateur_width" ]; }
-choose amateur_board alt+Cyrillic_i Cyrillic_el || fail "Любитель did not give the 16 × 16 board"
+choose_item amateur_board Игра Любитель || fail "Любитель did not give the 16 × 16 board"
 xdotool key ctrl+q
 # A message box would keep the program waiting.
 wait_exit 5 || fail "Ctrl+Q did not end the game: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null)"

@@ -11,19 +11,11 @@ shots=${2:-}
 export SDL_AUDIODRIVER=dummy
 export USER=tester
 
-# open_records: Игра, Рекорды… by the keyboard; prints the window's id. A second try when the
-# first key of a remapped Cyrillic pair is lost under load.
+# open_records: Игра, Рекорды… by the keyboard; prints the window's id.
+records_open() { visible_window '^Рекорды$' >/dev/null; }
 open_records() {
-  local w
-  for _ in 1 2 3; do
-    focus_game
-    menu alt+Cyrillic_i Cyrillic_er >&2 || continue
-    if w=$(wait_window 'Рекорды'); then echo "$w"; return 0; fi
-    echo "Рекорды… did not open; trying again" >&2
-    xdotool key Escape Escape
-    poll 2 popup_closed || true
-  done
-  return 1
+  focus_game
+  choose_item records_open Игра Рекорды >&2 && wait_window 'Рекорды'
 }
 
 start_1x1() {

@@ -48,7 +48,7 @@ name_and_table() {
 # copy_number WHAT: number, the board's number copied from Номер поля, which Escape closes
 # with nothing typed.
 copy_number() {
-  menu alt+Cyrillic_i Cyrillic_en || fail "Игра → Номер поля… did not open ($1)"
+  choose_item number_open Игра "Номер поля" || fail "Игра → Номер поля… did not open ($1)"
   wait_window 'Номер поля' >/dev/null || fail "no Номер поля window ($1)"
   number=""
   xdotool key ctrl+c
@@ -64,6 +64,8 @@ read_plan() {
   board=("${lines[@]:0:8}")
   plan=("${lines[@]:8}")
 }
+records_open() { visible_window '^Рекорды$' >/dev/null; }
+number_open() { visible_window '^Номер поля$' >/dev/null; }
 # counts FILE: the counts of the 2 × 1 board, one line.
 counts() { sed -n '/^\[2 x 1, 1\]$/,/^\[/{/=/p}' "$1" | tr '\n' ' '; }
 
@@ -102,7 +104,7 @@ want="сыграно = 3 выиграно = 1 серия = 0 лучшая сер
 # The window shows them, on the board's tab, under its table (read by assistive technology when
 # the bus is there, else the file stands for it).
 focus_game
-menu alt+Cyrillic_i Cyrillic_er || fail "Игра → Рекорды… did not open"
+choose_item records_open Игра Рекорды || fail "Игра → Рекорды… did not open"
 table=$(wait_window 'Рекорды') || fail "no records window from the menu"
 if [ -n "${MIRVAK_ATSPI:-}" ]; then
   shown=$(accessible_text "$GAME_PID" 'Статистика') || fail "no statistics in the window"
@@ -153,7 +155,7 @@ win_by_plan() {
 }
 
 start_board "$dir" 8 8
-menu alt+Cyrillic_i Cyrillic_en || fail "Игра → Номер поля… did not open after the restart"
+choose_item number_open Игра "Номер поля" || fail "Игра → Номер поля… did not open after the restart"
 wait_window 'Номер поля' >/dev/null || fail "no Номер поля window after the restart"
 xdotool key Tab
 xdotool type --delay 20 "$number"
@@ -192,9 +194,9 @@ records=$(cat "$dir/records.ini")
 focus_game
 read -r amateur_width _ < <(geometry area 16 16)
 amateur_board() { eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"; [ "$WIDTH" -eq "$amateur_width" ]; }
-choose amateur_board alt+Cyrillic_i Cyrillic_el || fail "Игра → Любитель did not give the 16 × 16 board"
+choose_item amateur_board Игра Любитель || fail "Игра → Любитель did not give the 16 × 16 board"
 focus_game
-menu alt+Cyrillic_i Cyrillic_er || fail "Игра → Рекорды… did not open from Любитель"
+choose_item records_open Игра Рекорды || fail "Игра → Рекорды… did not open from Любитель"
 wait_window 'Рекорды' >/dev/null || fail "no records window from Любитель"
 xdotool key Tab Left alt+c
 closed 'Рекорды' || fail "Сыграть снова did not close the records window"
