@@ -688,8 +688,8 @@ Average winning time: %6</translation>
         <translation>Open every cell without a mine. The number in an open cell tells how many mines lie in the cells around it; a cell with no mines around opens the whole empty patch next to it. Open a mine and the game is lost. Flag a cell where you think a mine is: there are as many flags as mines, and the counter on the left shows how many are left. The game is won when every cell without a mine is open and every mine is flagged; the clock on the right counts the seconds from the first press.</translation>
     </message>
     <message>
-        <source>Уровни в меню «Игра»: Новичок (8 × 8, 10 мин), Любитель (16 × 16, 40), Специалист (30 × 16, 99) и Другой — своё поле до 30 × 24. Лучшее время каждого поля попадает в «Рекорды»; игры с --seed — практика, они не записываются.</source>
-        <translation>The levels in the Game menu: Beginner (8 × 8, 10 mines), Intermediate (16 × 16, 40), Expert (30 × 16, 99) and Custom, a board of your own up to 30 × 24. The best times of each board go into Records; games with --seed are practice and are not recorded.</translation>
+        <source>Уровни в меню «Игра»: Новичок (8 × 8, 10 мин), Любитель (16 × 16, 40), Специалист (30 × 16, 99) и Другой — своё поле до 30 × 24. Лучшее время каждого поля попадает в «Рекорды» вместе с номером поля, и кнопка «Сыграть снова» там начинает это поле опять. Поле, выбранное по номеру или сыгранное снова, и игры с --seed — практика, они не записываются.</source>
+        <translation>The levels in the Game menu: Beginner (8 × 8, 10 mines), Intermediate (16 × 16, 40), Expert (30 × 16, 99) and Custom, a board of your own up to 30 × 24. The best times of each board go into Records with the board's number, and Play again there starts that board once more. A board chosen by its number or played again, and games with --seed, are practice and are not recorded.</translation>
     </message>
     <message>
         <source>Клавиши и кнопки мыши</source>
