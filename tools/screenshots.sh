@@ -27,6 +27,8 @@ shot() { # shot 'WINDOW TITLE' FILE
     [ -n "$w" ] && break
     sleep 0.1
   done
+  # import without a window would wait for a click on one
+  [ -n "$w" ] || { echo "no window $1" >&2; exit 1; }
   sleep 0.3
   import -window "$w" "$root/docs/$2"
 }
@@ -39,7 +41,7 @@ xdotool key F1
 shot "^Как играть$" help_window.png
 xdotool key Escape; sleep 0.4
 # The sound scheme dialog (Игра, Звук), closed by its Cancel.
-xdotool key alt+Cyrillic_i; sleep 0.4; xdotool key Down Down Down Down Down Down Down Return
+keys=($(menu_keys Игра Звук…)); xdotool key "${keys[0]}"; sleep 0.4; xdotool key "${keys[@]:1}"
 shot "Настройка Звуа" sound_dialog.png
 xdotool key Tab Return; sleep 0.4
 # The field size dialog (Игра, Другой), cancelled.
@@ -59,9 +61,9 @@ dir=$(make_program_dir build)
 cat >"$dir/records.ini" <<'RECORDS'
 имя = Анна
 [8 x 8, 10]
-9412 2026-12-20 Анна
+9412 2026-12-20 Анна	номер 4150238097
 11873 2026-12-18 Пётр Ильич
-12305 2026-12-21 Bob "the builder"
+12305 2026-12-21 Bob "the builder"	номер 77
 15050 2026-12-19 Анна
 21960 2026-12-14
 34518 2026-12-02 Мария, 2-й класс

@@ -51,7 +51,7 @@ xdotool key a
 shot "^About 'Mirvak'" about_box.png
 xdotool key Escape; sleep 0.4
 # The sound scheme dialog (Game, Sound), closed by its Cancel.
-xdotool key alt+g; sleep 0.4; xdotool key Down Down Down Down Down Down Down Return
+keys=($(LANG=en_US.UTF-8 menu_keys Game Sound…)); xdotool key "${keys[0]}"; sleep 0.4; xdotool key "${keys[@]:1}"
 shot "^Sound settings$" sound_dialog.png
 xdotool key Tab Return; sleep 0.4
 # The field size dialog (Game, Custom), then the message for a wrong entry, then cancelled.
@@ -111,9 +111,9 @@ dir=$(make_program_dir build)
 cat >"$dir/records.ini" <<'RECORDS'
 имя = Anna
 [8 x 8, 10]
-9412 2026-12-20 Anna
+9412 2026-12-20 Anna	номер 4150238097
 11873 2026-12-18 Peter
-12305 2026-12-21 Bob "the builder"
+12305 2026-12-21 Bob "the builder"	номер 77
 15050 2026-12-19 Anna
 21960 2026-12-14
 34518 2026-12-02 Mary, 2nd form
