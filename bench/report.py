@@ -45,7 +45,10 @@ def counters(path):
     """The counters of the benchmarks that run once over many boards, by their name."""
     found = {}
     for b in load(path)["benchmarks"]:
-        name = b["name"].removesuffix("/iterations:1")
+        # With repetitions the counters come as aggregates named after the run: the median's.
+        if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
+            continue
+        name = b.get("run_name", b["name"]).removesuffix("/iterations:1")
         found[name] = Counters(name, b)
     return found
 

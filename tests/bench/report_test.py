@@ -1,5 +1,6 @@
 """bench/report.py over the results of a partial run (partial_results/: a benchmark filtered
-out, one that reported an error, a results file not written, start-up runs missing): the table
+out, one that reported an error, a results file not written, start-up runs missing, one run
+repeated, as tools/bench.sh runs them, whose counters come as aggregates): the table
 is printed whole, each absent measure's row says "not measured", and the last line names them.
 Usage: report_test.py REPORT_PY"""
 import os
