@@ -35,9 +35,11 @@ extern "C" void ПриВыходе() {
 QtMessageHandler прежнийОбработчик = nullptr;
 void ПриСообщенииQt(QtMsgType вид, const QMessageLogContext& контекст, const QString& текст) {
     if (вид == QtWarningMsg && текст.startsWith(QLatin1String("The Wayland connection"))) {
+        // Said first: the other thread may end the process as soon as the file is written.
         static std::atomic<bool> сказано{false};
+        if (!сказано.exchange(true)) прежнийОбработчик(вид, контекст, текст);
         ЗаписатьПоследний();
-        if (сказано.exchange(true)) return;
+        return;
     }
     прежнийОбработчик(вид, контекст, текст);
 }

@@ -116,3 +116,4 @@ function(wayland_test name script)
 endfunction()
 
 wayland_test(program_keys_on_every_layout_on_wayland layouts_test.sh)
+wayland_test(program_on_wayland wayland_test.sh $<TARGET_FILE:mirvak_seed_board>)

@@ -103,6 +103,30 @@ static struct xkb_keymap* make_keymap(const char* layout, int group) {
     return keymap;
 }
 
+// The key, group and level that type the symbol NAME of sym:[ctrl+][alt+][shift+]NAME; 0 for
+// none.
+static xkb_keycode_t find_symbol(struct xkb_keymap* keymap, const char* spec,
+                                 xkb_layout_index_t* group, xkb_level_index_t* level) {
+    while (strncmp(spec, "ctrl+", 5) == 0 || strncmp(spec, "alt+", 4) == 0 ||
+           strncmp(spec, "shift+", 6) == 0)
+        spec = strchr(spec, '+') + 1;
+    const xkb_keysym_t wanted = xkb_keysym_from_name(spec, XKB_KEYSYM_NO_FLAGS);
+    for (xkb_keycode_t code = xkb_keymap_min_keycode(keymap);
+         wanted != XKB_KEY_NoSymbol && code <= xkb_keymap_max_keycode(keymap); ++code)
+        for (xkb_layout_index_t l = 0; l < xkb_keymap_num_layouts_for_key(keymap, code); ++l)
+            for (xkb_level_index_t v = 0; v < 2; ++v) {
+                const xkb_keysym_t* syms;
+                if (xkb_keymap_key_get_syms_by_level(keymap, code, l, v, &syms) > 0 &&
+                    syms[0] == wanted) {
+                    *group = l;
+                    *level = v;
+                    return code;
+                }
+            }
+    fprintf(stderr, "wayland_input: the layout has no key for %s\n", spec);
+    return 0;
+}
+
 // sym:[ctrl+][alt+][shift+]NAME: the key of the symbol NAME found on any group and level of
 // the keymap, pressed in that group, with Shift where the level needs it.
 static int press_symbol(struct xkb_keymap* keymap, const char* spec, int group) {
@@ -189,6 +213,20 @@ int main(int argc, char** argv) {
     }
     keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(keyboards, seat);
     pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(pointers, seat);
+    // A group set once the keyboard has typed reached the client too late for its keys: the
+    // group of the first symbol to type is the keyboard's from the start.
+    for (int i = first; i < argc; ++i)
+        if (strncmp(argv[i], "sym:", 4) == 0) {
+            struct xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+            struct xkb_rule_names names = {"evdev", "pc105", layout, "", ""};
+            struct xkb_keymap* probe = xkb_keymap_new_from_names(context, &names, 0);
+            xkb_layout_index_t l = 0;
+            xkb_level_index_t v = 0;
+            if (probe && find_symbol(probe, argv[i] + 4, &l, &v)) group = (int)l;
+            xkb_keymap_unref(probe);
+            xkb_context_unref(context);
+            break;
+        }
     struct xkb_keymap* keymap = make_keymap(layout, group);
     if (hold) {
         while (wl_display_dispatch(display) != -1) {
