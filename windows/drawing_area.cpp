@@ -196,7 +196,8 @@ void ОбластьРисования::mousePressEvent(QMouseEvent* e) {
     if (e->modifiers() & Qt::AltModifier) shift |= 4;
     const QPointF p = e->position();
     const bool обе = (e->buttons() & Qt::LeftButton) && (e->buttons() & Qt::RightButton);
-    нажатие_(кнопка, shift, ВТвипы(p.x()), ВТвипы(p.y()), обе);
+    const Масштаб& м = поверхность_.МасштабТвипов();
+    нажатие_(кнопка, shift, м.ВТвипы(p.x()), м.ВТвипы(p.y()), обе);
 }
 
 void ОбластьРисования::mouseReleaseEvent(QMouseEvent* e) {
