@@ -11,8 +11,8 @@
 // (the key that types that symbol on the layout, in its group and with Shift where it needs,
 // and the modifiers named), move:X,Y (the pointer to that point of a screen of the extent's
 // size), click:B, down:B, up:B (button 1, 2 or 3).
-#include "virtual-keyboard-unstable-v1-client-protocol.h"
-#include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
+#include <virtual-keyboard-unstable-v1-client-protocol.h> // generated from the XML beside
+#include <wlr-virtual-pointer-unstable-v1-client-protocol.h>
 
 #include <linux/input-event-codes.h>
 #include <stdio.h>
