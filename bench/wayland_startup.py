@@ -30,7 +30,13 @@ def first_frame(program, env, cwd):
             stamp = int(line.split()[1])
             break
     p.terminate()
-    p.communicate(timeout=10)
+    try:
+        p.communicate(timeout=10)
+    except subprocess.TimeoutExpired:
+        p.kill()
+        p.communicate()
+        raise RuntimeError(f"SIGTERM did not end the game on {env.get('QT_QPA_PLATFORM')} "
+                           "in 10 s") from None
     if stamp is None:
         raise RuntimeError(f"no first frame: {env.get('QT_QPA_PLATFORM')}")
     return (stamp - t0) / 1e6
