@@ -11,6 +11,7 @@
 #include "rules/pause.h"
 #include "rules/play_options.h"
 #include "rules/quick_mute.h"
+#include "windows/background_work.h"
 #include "windows/modern_pictures.h"
 #include "windows/qt_surface.h"
 
@@ -236,4 +237,6 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void ПроследитьИгру();
     void Учесть(const std::optional<Статистика::Итог>& итог);
     bool подсказкаБыла_ = false; // in this game: it records nothing
+    // The first press's board without guessing, on large boards laid off the window's thread.
+    ФоноваяЗакладка закладка_{игра_};
 };
