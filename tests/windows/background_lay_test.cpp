@@ -6,6 +6,7 @@
 #include "rules/rules.h"
 #include "tests/support/board_pixels.h"
 #include "tests/support/fixtures.h"
+#include "windows/drawing_area.h"
 #include "windows/main_window.h"
 
 #include <QElapsedTimer>
@@ -48,7 +49,9 @@ struct ОкноЗакладки {
                    : std::string();
     }
     void Клетка(Qt::MouseButton кнопка, int x, int y) {
-        QTest::mouseClick(форма->Область(), кнопка, {}, ЦентрКлеткиВПикселях(x, y));
+        // A board larger than the screen is drawn smaller.
+        const auto& м = static_cast<ОбластьРисования*>(форма->Область())->МасштабТвипов();
+        QTest::mouseClick(форма->Область(), кнопка, {}, ЦентрКлеткиВПикселях(x, y, м));
     }
     bool ЕстьОткрытые() const {
         for (int x = 1; x <= игра.Ширина; ++x)
