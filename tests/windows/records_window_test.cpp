@@ -31,8 +31,10 @@ const int Уровней = static_cast<int>(ДоскиУровней().size());
 
 QStringList ВкладкиУровней() {
     QStringList имена;
-    for (const Доска& д : ДоскиУровней())
-        имена << QString::fromUtf8(ИмяУровня(д).data(), static_cast<qsizetype>(ИмяУровня(д).size()));
+    for (const Доска& д : ДоскиУровней()) {
+        const std::string_view имя = ИмяУровня(д);
+        имена << QString::fromUtf8(имя.data(), static_cast<qsizetype>(имя.size()));
+    }
     return имена;
 }
 
@@ -72,8 +74,8 @@ TEST(ОкноРекордовТест, PresetsFirstThenOtherBoardsAndTheCurrentO
     QStringList вкладки;
     for (int i = 0; i < окно.Вкладки->count(); ++i)
         вкладки << окно.Вкладки->tabText(i);
-    EXPECT_EQ(вкладки, ВкладкиУровней() + QStringList{"5 × 5, 1 мина", "9 × 20, 30 мин",
-                                                      "12 × 7, 3 мины"});
+    EXPECT_EQ(вкладки, (ВкладкиУровней() + QStringList{"5 × 5, 1 мина", "9 × 20, 30 мин",
+                                                       "12 × 7, 3 мины"}));
     EXPECT_EQ(окно.Вкладки->currentIndex(), Уровней + 2); // the current board, with no record yet
     EXPECT_EQ(окно.Список(Уровней + 2)->topLevelItem(0)->text(0), QStringLiteral("Побед пока нет"));
     EXPECT_FALSE(окно.СброситьButton->isEnabled());
