@@ -335,7 +335,7 @@ TEST(Form1, КаждыйУровеньСПунктомОтметкойИВкла
     }
 }
 
-TEST(Form1, ДругойОтмечаетсяИПослеОтмены) {
+TEST(Form1, CustomStaysCheckedAfterTheDialogIsCancelled) {
     Окно о;
     о.форма->Пункт("Другой")->trigger();
     EXPECT_EQ(о.игра.Уровень, Уровни::Другой);
