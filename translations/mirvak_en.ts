@@ -272,7 +272,8 @@
 Home, End, Page Up и Page Down ведут к первой и последней колонке и ряду; Enter
 открывает клетку под курсором, F ставит или снимает на ней флажок.
 F2 - новая игра, F3 - это поле снова, P или Pause - пауза, H - подсказка,
-M - без звука, F1 - как играть, Ctrl+Q - выход.
+M - без звука, F1 - как играть, Ctrl++ или Ctrl+= - крупнее, Ctrl+- - мельче,
+Ctrl+0 - обычный размер, Ctrl+Q - выход.
 </source>
         <translation>Mirvak, a mine-clearing game.
 
@@ -289,7 +290,8 @@ Keyboard: the arrow keys move a cursor over the board (the first press shows it 
 the centre cell); Home, End, Page Up and Page Down go to the first and last column
 and row; Enter opens the cell under the cursor, F flags it or takes the flag off.
 F2 a new game, F3 this board again, P or Pause pauses, H a hint, M mute,
-F1 how to play, Ctrl+Q quits.
+F1 how to play, Ctrl++ or Ctrl+= larger, Ctrl+- smaller, Ctrl+0 normal size,
+Ctrl+Q quits.
 </translation>
     </message>
 </context>
