@@ -834,6 +834,10 @@ Average winning time: %6</translation>
         <source>Ход не был вынужден: безопасной была, например, клетка %1, %2 (столбец, ряд)</source>
         <translation>The press was not forced: cell %1, %2 (column, row), for one, was safe</translation>
     </message>
+    <message>
+        <source>Нужна догадка: безопасной клетки нет; меньше всего риска у клетки %1, %2 (столбец, ряд) под флагом: мина там с вероятностью %3 %, флаг, вероятно, ошибочен; эта игра без рекордов</source>
+        <translation>A guess is needed: no cell is safe; flagged cell %1, %2 (column, row) is the least risky, with a %3 % chance of a mine: the flag is probably wrong; this game records nothing</translation>
+    </message>
 </context>
 <context>
     <name>СтрокаСообщений</name>
