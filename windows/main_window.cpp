@@ -118,6 +118,7 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                                Qt::MSWindowsFixedSizeDialogHint),
       игра_(игра), окна_(std::move(окна)), настройки_(std::move(настройки)) {
+    партия_.учесть = настройки_.учестьИгру;
     ДоступностьИгры::УстановитьФабрику();
     setWindowTitle(QCoreApplication::translate("Form1", "Мирвак"));
     поверхность_ = std::make_unique<ПоверхностьQt>(
@@ -443,17 +444,15 @@ void Form1::Form_Load() {
 
 void Form1::НоваяИграИлиОбычная() {
     // A new game ends a pause; the clock stays stopped, as a new game leaves it.
-    if (пауза_.Идёт()) секундомер_.Продолжить();
+    if (пауза_.Идёт()) партия_.Продолжить();
     пауза_.Отменить();
-    секундомер_.Сброс();
+    партия_.Начинается(); // the game left for this one is counted first
     пунктПаузы_->setChecked(false);
     область_->ПоказатьПанель({}, {});
     доступность_->ПаузаИзменилась(false);
     зажата_ = false; // every new game shows the resting face
     сообщения_.НоваяИгра();
-    Учесть(учёт_.Бросить()); // the game left for this one
     область_->ПоказатьПодсказку({}, {});
-    подсказкаБыла_ = false;
     try {
         Логический::НоваяИгра(игра_);
     } catch (const std::invalid_argument& ошибка) {
@@ -465,16 +464,15 @@ void Form1::НоваяИграИлиОбычная() {
         игра_.ЧислоМин = 10;
         Логический::НоваяИгра(игра_);
     }
-    if (игра_.случайные) номерПоля_ = игра_.случайные->Номер();
-    практика_ = std::exchange(поНомеру_, false);
+    партия_.Началась(игра_, игра_.случайные ? игра_.случайные->Номер() : партия_.Номер());
+    const bool практика = партия_.ПрактикаПоля();
     // The line below the board says so; a --seed run's own word there stays for the whole run.
-    if (практика_ && !сообщения_.В(СтрокаСообщений::Слот::Практика)) {
+    if (практика && !сообщения_.В(СтрокаСообщений::Слот::Практика)) {
         сообщения_.Задать(СтрокаСообщений::Слот::Практика, СтрокаСообщений::Практика());
         свояПрактика_ = true;
-    } else if (!практика_ && std::exchange(свояПрактика_, false)) {
+    } else if (!практика && std::exchange(свояПрактика_, false)) {
         сообщения_.Убрать(СтрокаСообщений::Слот::Практика);
     }
-    учёт_.Начать({игра_.Ширина, игра_.Высота, игра_.ЧислоМин}, практика_);
     курсор_ = Логический::НаДоске(игра_, курсор_);
     ПоказатьКурсор();
     доступность_->НоваяИгра();
@@ -484,9 +482,9 @@ void Form1::Newgame_Click() {
     НоваяИграИлиОбычная();
 }
 
-void Form1::ИгратьНомер(std::uint64_t номер) {
+void Form1::ИгратьНомер(std::uint64_t номер, Партии::Почему почему) {
     if (игра_.случайные) игра_.случайные->СледующимНомером(номер);
-    поНомеру_ = true;
+    партия_.Следующая(почему);
     НоваяИграИлиОбычная();
 }
 
@@ -503,17 +501,17 @@ void Form1::ИгратьПоле(int ширина, int высота, int мин�
     игра_.Уровень = уровень->номер;
     ОбозначениеУровня();
     Главный::УстановитьРазмерПоля(игра_, ширина, высота, мины);
-    ИгратьНомер(номер);
+    ИгратьНомер(номер, Партии::Почему::Снова);
 }
 
 void Form1::СыгратьСнова_Click() {
-    ИгратьНомер(номерПоля_);
+    ИгратьНомер(партия_.Номер(), Партии::Почему::Снова);
 }
 
 void Form1::НомерПоля_Click() {
     if (!окна_.номерПоля) return;
     std::optional<std::uint64_t> номер;
-    Модально([&](QWidget* родитель) { номер = окна_.номерПоля(родитель, номерПоля_); });
+    Модально([&](QWidget* родитель) { номер = окна_.номерПоля(родитель, партия_.Номер()); });
     if (номер && !сохранено_) ИгратьНомер(*номер);
 }
 
@@ -573,9 +571,9 @@ void Form1::Модально(const std::function<void(QWidget*)>& показат
     // The modal window takes the release of a button held on the board.
     зажата_ = false;
     ++модальных_;
-    секундомер_.Пауза();
+    партия_.Пауза();
     показать(this);
-    секундомер_.Продолжить();
+    партия_.Продолжить();
     --модальных_;
     if (сохранено_) return; // ended from outside meanwhile: no handler runs any more
     // The keyboard comes back to the board even where no window manager hands it back.
@@ -607,7 +605,7 @@ void Form1::Form_MouseDown(std::int16_t кнопка, std::int16_t shift, float 
     Сходить([&] {
         неВышло = Логический::НажатиеСВариантами(игра_, ВариантыИгры(), кнопка, shift, X, Y);
     });
-    ПроследитьИгру();
+    партия_.ПослеХода(игра_);
     ОбновитьЛицо();
     ПослеХода(шла, неВышло);
 }
@@ -632,7 +630,7 @@ void Form1::Enter_KeyDown() {
     const bool шла = игра_.ИдётИгра == -1;
     bool неВышло = false;
     Сходить([&] { неВышло = Логический::ОткрытьПодКурсором(игра_, ВариантыИгры(), курсор_); });
-    ПроследитьИгру();
+    партия_.ПослеХода(игра_);
     ПослеХода(шла, неВышло);
 }
 
@@ -682,7 +680,7 @@ void Form1::Подсказка_Click() {
             Текст(MIRVAK_TR_NOOP("Подсказка", "Подсказки нет: доску не сосчитать быстро"), {}));
         return;
     }
-    подсказкаБыла_ = true;
+    партия_.ПодсказкаВзята();
     const std::string x = std::to_string(п.x), y = std::to_string(п.y);
     switch (п.вид) {
     case Вид::Безопасна:
@@ -796,7 +794,7 @@ void Form1::Пауза_Click() {
 
 void Form1::Приостановить() {
     if (!пауза_.Начать(игра_, таймер_.isActive(), Сейчас())) return;
-    секундомер_.Пауза();
+    партия_.Пауза();
     пунктПаузы_->setChecked(true);
     область_->ПоказатьПанель(ПанельПаузы(),
                              QCoreApplication::translate("Form1", "Пауза") + QLatin1Char('\n') +
@@ -807,7 +805,7 @@ void Form1::Приостановить() {
 void Form1::Продолжить() {
     if (!пауза_.Идёт()) return;
     if (const auto остаток = пауза_.Закончить(Сейчас())) таймер_.start(static_cast<int>(*остаток));
-    секундомер_.Продолжить();
+    партия_.Продолжить();
     пунктПаузы_->setChecked(false);
     область_->ПоказатьПанель({}, {});
     доступность_->ПаузаИзменилась(false);
@@ -870,21 +868,8 @@ void Form1::keyPressEvent(QKeyEvent* e) {
         QMainWindow::keyPressEvent(e);
 }
 
-void Form1::ПроследитьИгру() {
-    if (игра_.ИдётИгра == 0 && игра_.ПодорванаX != 0) return Учесть(учёт_.Проигрыш());
-    if (игра_.ИдётИгра != -1 || учёт_.Начата()) return;
-    for (int x = 1; x <= игра_.Ширина; ++x)
-        for (int y = 1; y <= игра_.Высота; ++y)
-            if (Клетки::Открыта(игра_.Поле(x, y))) return учёт_.Открыта();
-}
-
-void Form1::Учесть(const std::optional<Статистика::Итог>& итог) {
-    // A game played with a hint is practice: it counts nowhere.
-    if (итог && !подсказкаБыла_ && настройки_.учестьИгру) настройки_.учестьИгру(*итог);
-}
-
 void Form1::БроситьИгру() {
-    Учесть(учёт_.Бросить());
+    партия_.Брошена();
 }
 
 void Form1::Form_Unload() {
@@ -963,7 +948,7 @@ void Form1::Подпись(int индекс, std::string_view текст) {
 void Form1::Часы(bool включены) {
     // The first press of a game starts the record's stopwatch; stopping the timer does not
     // stop it, so a pause that stops the timer loses nothing.
-    if (включены) секундомер_.Пуск();
+    if (включены) партия_.ЧасыПошли();
     if (!включены) ОбновитьЛицо();              // a loss or a win stops the clock
     if (включены == таймер_.isActive()) return; // enabling a running clock keeps its phase
     if (включены) {
@@ -976,18 +961,14 @@ void Form1::Часы(bool включены) {
 
 void Form1::ПоказатьПобеду() {
     ОбновитьЛицо(); // pleased behind the victory window
-    // A win counts once, only when a press of this game started the stopwatch, and never on a
-    // practice board or after a hint.
-    const bool засчитана = секундомер_.Запущен() && !секундомер_.Остановлен() && !подсказкаБыла_;
-    секундомер_.Стоп();
-    const std::int64_t мс = секундомер_.Прошло();
+    const auto победа = партия_.Выиграна();
+    const std::int64_t мс = победа.мс;
     // Read before the victory window takes the screen reader's attention.
     доступность_->Победа(QString::fromStdString(Рекорды::ТекстВремени(
-        засчитана || мс > 0 ? мс : std::int64_t{игра_.Секунды} * 1000,
+        победа.измерена || мс > 0 ? мс : std::int64_t{игра_.Секунды} * 1000,
         QCoreApplication::translate("ОкноРекордов", Рекорды::ШаблонВремени).toStdString())));
-    Учесть(учёт_.Победа(мс));
     std::function<void(QWidget*)> потом;
-    if (засчитана && !практика_ && окна_.рекорд) потом = окна_.рекорд(мс);
+    if (победа.таблица && окна_.рекорд) потом = окна_.рекорд(мс);
     Модально(окна_.победа);
     // Not once the game has been ended from outside behind the victory window.
     if (потом && !сохранено_) Модально(потом);
