@@ -26,8 +26,10 @@ endfunction()
 program_test(program_under_xvfb program_test.sh)
 # The clock's counter on the screen, with and without X's shared memory.
 program_test(program_clock_under_xvfb clock_test.sh)
-# The largest board moved so that its far corner, off the screen while drawn, shows.
+# The largest board, scrolled so that its far corner, out of view while drawn, shows.
 program_test(program_large_board_under_xvfb large_board_test.sh)
+# The grid at fractional scales, at a compositor's scaling down, and at the zoom's steps.
+program_test(program_scales_under_xvfb scale_test.sh $<TARGET_FILE:mirvak_grid_check>)
 # What reaches the sound device, and which file each sound name plays in both schemes; a
 # silent build has no device.
 if(MIRVAK_SOUND_PLAYER STREQUAL "SDL2")

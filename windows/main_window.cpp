@@ -11,6 +11,7 @@
 #include "windows/accessible_board.h"
 #include "windows/drawing_area.h"
 #include "windows/message_line.h"
+#include "windows/zoom.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -262,6 +263,7 @@ void Form1::СоздатьМеню() {
                 [this, поле = п.поле](bool включён) { УстановитьПараметр(поле, включён); });
         пунктыПараметров_[i] = a;
     }
+    const QList<QAction*> масштаб = МенюМасштаба(игра, [this](int шаг) { Масштаб_Click(шаг); });
     игра->addSeparator()->setObjectName(QStringLiteral("fsd"));
     auto* выход =
         пункт("Выход", QCoreApplication::translate("Form1", "&Выход"), [this] { Выход_Click(); });
@@ -277,6 +279,7 @@ void Form1::СоздатьМеню() {
     connect(о, &QAction::triggered, this, [this] { ОПрограмме_Click(); });
     // Shortcuts must work while the menus are closed.
     addActions({новая, пунктПаузы_, подсказка, безЗвука_, выход, какИграть});
+    addActions(масштаб);
 
     стильМеню_ = new СтильМеню;
     стильМеню_->setParent(this);
@@ -344,15 +347,18 @@ void Form1::ПодогнатьШирину() {
         // Below the board's frame, in the margin the window leaves there, and lower where its
         // text needs more room; the board, the counters and the picture stay where they are.
         const int s = игра_.РазмерКлетки;
-        const int лево = ВПиксели(static_cast<float>(s - 50));
-        const int верх = ВПиксели(static_cast<float>((игра_.Высота + 1) * s + 350)) + 1;
+        const int лево = Лог(static_cast<float>(s - 50));
+        const int верх = Лог(static_cast<float>((игра_.Высота + 1) * s + 350)) + 1;
         const int ширина = std::max(1, область.width() - лево - 2);
         const int высота = строка_->heightForWidth(ширина);
         строка_->setGeometry(лево, верх, ширина, высота);
         область.setHeight(std::max(область.height(), верх + высота + 1));
     }
     область_->setFixedSize(область);
-    setFixedSize(область.width(), область.height() + menuBar()->sizeHint().height());
+    Прокручивать(*this, область_, прокрутка_, прокручивать_);
+    QSize окно(область.width(), область.height() + menuBar()->sizeHint().height());
+    if (прокручивать_) окно = окно.boundedTo(ВЭкране());
+    setFixedSize(окно);
 }
 
 QLabel* Form1::СтрокаСообщенийОкна() const {
@@ -591,7 +597,7 @@ void Form1::Form_MouseDown(std::int16_t кнопка, std::int16_t shift, float 
     ПоказатьКурсор();
     if (пауза_.Идёт()) {
         // The board is covered: a press on the panel resumes, any other does nothing.
-        if (ПанельПаузы().contains(ВПиксели(X), ВПиксели(Y))) Продолжить();
+        if (ПанельПаузы().contains(Лог(X), Лог(Y))) Продолжить();
         return;
     }
     // Tense while the button is held on the board; a press that ends the game shows its end.
@@ -648,8 +654,8 @@ template <class Ход> void Form1::Сходить(Ход&& ход) {
 
 QRect Form1::КлеткаВПикселях(int x, int y) const {
     const auto [x0, y0] = Геометрия::Угол(x, y, игра_.РазмерКлетки);
-    const int край = ВПиксели(static_cast<float>(игра_.РазмерКлетки));
-    return QRect(QPoint(ВПиксели(x0), ВПиксели(y0)), QSize(край, край));
+    const float s = игра_.РазмерКлетки;
+    return QRect(QPoint(Лог(x0), Лог(y0)), QPoint(Лог(x0 + s) - 1, Лог(y0 + s) - 1));
 }
 
 namespace {
@@ -769,18 +775,17 @@ void Form1::ПоказатьКурсор() {
         область_->ПоказатьКурсор({});
         return;
     }
-    const auto [x0, y0] = Геометрия::Угол(курсор_.x, курсор_.y, игра_.РазмерКлетки);
-    const QPoint угол(ВПиксели(x0), ВПиксели(y0));
-    const int край = ВПиксели(static_cast<float>(игра_.РазмерКлетки));
-    область_->ПоказатьКурсор(QRect(угол, QSize(край, край)));
+    const QRect клетка = КлеткаВПикселях(курсор_.x, курсор_.y);
+    область_->ПоказатьКурсор(клетка);
+    if (прокручивать_ && прокрутка_) прокрутка_->Показать(клетка);
 }
 
 QRect Form1::ПанельПаузы() const {
     // The board and its frame, 50 twips around it.
     const int s = игра_.РазмерКлетки;
-    const QPoint от(ВПиксели(static_cast<float>(s - 50)), ВПиксели(static_cast<float>(s + 250)));
-    const QPoint до(ВПиксели(static_cast<float>((игра_.Ширина + 1) * s + 50)),
-                    ВПиксели(static_cast<float>((игра_.Высота + 1) * s + 350)));
+    const QPoint от(Лог(static_cast<float>(s - 50)), Лог(static_cast<float>(s + 250)));
+    const QPoint до(Лог(static_cast<float>((игра_.Ширина + 1) * s + 50)),
+                    Лог(static_cast<float>((игра_.Высота + 1) * s + 350)));
     return QRect(от, до);
 }
 
@@ -896,8 +901,8 @@ void Form1::Нарисовать() {
 }
 
 bool Form1::ОбновитьПлотность() {
-    const bool новая = поверхность_->Размер(
-        размерДоски_.isEmpty() ? область_->size() : размерДоски_, devicePixelRatioF());
+    if (раскладка_) return Разложить();
+    const bool новая = поверхность_->Размер(область_->size(), devicePixelRatioF());
     ОбновитьЛицо(); // drawn anew for the new density
     return новая;
 }
@@ -975,14 +980,6 @@ void Form1::ПоказатьПобеду() {
 }
 
 void Form1::Разместить(const Раскладка& р) {
-    // No digit of a counter may hide under the picture, however narrow the board.
-    const Раскладка врозь = Логический::РазвестиСчётчики(р, игра_.РазмерКлетки);
-    счётчикМин_->move(ВПиксели(врозь.левоСчётчикаМин), 0);
-    секунды_->move(ВПиксели(врозь.левоСекунд), 0);
-    картинка_->move(ВПиксели(врозь.левоКартинки), ВПиксели(50));
-    ширинаПолосы_ = ВПиксели(врозь.внешняяШирина - Геометрия::РамкаПоШирине);
-    размерДоски_ = QSize(ВПиксели(р.внешняяШирина - Геометрия::РамкаПоШирине),
-                         ВПиксели(р.внешняяВысота - Геометрия::РамкаПоВысоте));
-    ОбновитьПлотность();
-    ПодогнатьШирину();
+    раскладка_ = р;
+    Разложить();
 }
