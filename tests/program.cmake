@@ -121,3 +121,5 @@ endfunction()
 
 wayland_test(program_keys_on_every_layout_on_wayland layouts_test.sh)
 wayland_test(program_on_wayland wayland_test.sh $<TARGET_FILE:mirvak_seed_board>)
+# The grid as the compositor shows it at fractional output scales.
+wayland_test(program_scales_on_wayland wayland_scale_test.sh $<TARGET_FILE:mirvak_grid_check>)
