@@ -123,8 +123,9 @@ TEST(ЗакладкаВФоне, EnterНажимаетКлеткуГдеБылК
     const auto было = о.форма->Курсор();
     ASSERT_TRUE(было.виден);
     QTest::keyClick(о.форма.get(), Qt::Key_Return);
-    QTest::keyClick(о.форма.get(), Qt::Key_Down);
-    EXPECT_EQ(о.форма->Курсор(), (Логический::Курсор{true, было.x, было.y + 1}));
+    for (int k = 0; k < 6; ++k)
+        QTest::keyClick(о.форма.get(), Qt::Key_Down);
+    EXPECT_EQ(о.форма->Курсор(), (Логический::Курсор{true, было.x, было.y + 6}));
     EXPECT_FALSE(о.ЕстьОткрытые());
     ASSERT_TRUE(QTest::qWaitFor([&] { return о.ЕстьОткрытые(); }, 20000));
     float ждём = 0;
