@@ -901,10 +901,6 @@ Average winning time: %6</translation>
         <translation>could not follow the link %1: %2</translation>
     </message>
     <message>
-        <source>%1 записан без блокировки: %2</source>
-        <translation>%1 written without the lock: %2</translation>
-    </message>
-    <message>
         <source>%1: строка %2 %3 — %4; пропущена</source>
         <translation>%1: line %2 %3 — %4; skipped</translation>
     </message>
@@ -1071,6 +1067,38 @@ Average winning time: %6</translation>
     <message>
         <source>масштаб не 100, 150, 200 и не 300</source>
         <translation>the zoom is not 100, 150, 200 or 300</translation>
+    </message>
+    <message>
+        <source>папки %1 больше не было; создана заново</source>
+        <translation>the folder %1 was gone; made again</translation>
+    </message>
+    <message>
+        <source>весь файл читается как одна строка</source>
+        <translation>the whole file reads as a single line</translation>
+    </message>
+    <message>
+        <source>%1: чтобы файл не стал больше %2 КиБ, убраны рекорды полей, давно не выигранных (%3): %4</source>
+        <translation>%1: to keep the file within %2 KiB, the records of the boards won least recently were removed (%3): %4</translation>
+    </message>
+    <message>
+        <source>%1: чтобы файл не стал больше %2 КиБ, убрана статистика полей, где сыграно меньше всего (%3): %4</source>
+        <translation>%1: to keep the file within %2 KiB, the statistics of the boards with the fewest games were removed (%3): %4</translation>
+    </message>
+    <message>
+        <source>%1: блокировку %2 держит другая игра; изменения этого запуска будут записаны, когда она её отпустит</source>
+        <translation>%1: another game holds the lock %2; this run's changes will be written once it lets go</translation>
+    </message>
+    <message>
+        <source>%1: не удалось взять блокировку %2: %3; изменения этого запуска будут записаны, когда её можно будет взять</source>
+        <translation>%1: could not take the lock %2: %3; this run's changes will be written once it can be taken</translation>
+    </message>
+    <message>
+        <source>%1: блокировка %2 так и не освободилась; изменения этого запуска не записаны</source>
+        <translation>%1: the lock %2 was never released; this run's changes were not written</translation>
+    </message>
+    <message>
+        <source>файл стал бы больше %1 КиБ, которые игра читает; изменение не записано</source>
+        <translation>the file would grow past the %1 KiB the game reads; the change was not written</translation>
     </message>
 </context>
 </TS>
