@@ -8,6 +8,7 @@
 #include "platform/plural.h"
 
 #include <algorithm>
+#include <ostream>
 #include <charconv>
 
 namespace Рекорды {
@@ -138,6 +139,10 @@ std::optional<Доска> ЗаголовокИзСтроки(std::string_view с
 std::string СтрокаЗаголовка(const Доска& д) {
     return "[" + std::to_string(д.ширина) + " x " + std::to_string(д.высота) + ", " +
            std::to_string(д.мины) + "]";
+}
+
+std::ostream& operator<<(std::ostream& поток, const Доска& д) {
+    return поток << д.ширина << " × " << д.высота << ", " << д.мины;
 }
 
 bool Годится(const Доска& д) {

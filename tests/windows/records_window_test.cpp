@@ -27,6 +27,17 @@ using namespace Рекорды;
 namespace {
 
 const Доска Новичок{8, 8, 10}, Любитель{16, 16, 40}, Специалист{30, 16, 99};
+// The presets' tabs come first, one for each preset level of the table.
+const int Уровней = static_cast<int>(ДоскиУровней().size());
+
+QStringList ВкладкиУровней() {
+    QStringList имена;
+    for (const Доска& д : ДоскиУровней()) {
+        const std::string_view имя = ИмяУровня(д);
+        имена << QString::fromUtf8(имя.data(), static_cast<qsizetype>(имя.size()));
+    }
+    return имена;
+}
 
 Таблица Пример() {
     Таблица т;
@@ -60,8 +71,7 @@ struct Сторож {
 // The page of a board, chosen as the player would: its tab, or its name in ДругиеПоля beside
 // the tabs. Its tab's index, -1 when the window has no such board.
 int ВкладкаДоски(ОкноРекордов& окно, const Доска& д) {
-    const int уровней = static_cast<int>(Рекорды::ДоскиУровней().size());
-    for (int i = 0; i < уровней; ++i)
+    for (int i = 0; i < Уровней; ++i)
         if (окно.ДоскаВкладки(i) == д) {
             окно.Вкладки->setCurrentIndex(i);
             return i;
@@ -82,20 +92,20 @@ TEST(ОкноРекордовТест, PresetsFirstThenOtherBoardsAndTheCurrentO
     for (int i = 0; i < окно.Вкладки->count(); ++i)
         вкладки << окно.Вкладки->tabText(i);
     // The other boards in the list beside the tabs; their tab shows the current one.
-    EXPECT_EQ(вкладки, (QStringList{"Новичок", "Любитель", "Специалист", "12 × 7, 3 мины"}));
+    EXPECT_EQ(вкладки, (ВкладкиУровней() + QStringList{"12 × 7, 3 мины"}));
     ASSERT_TRUE(окно.ДругиеПоля);
     QStringList другие;
     for (int i = 0; i < окно.ДругиеПоля->count(); ++i)
         другие << окно.ДругиеПоля->itemText(i);
     EXPECT_EQ(другие, (QStringList{"5 × 5, 1 мина", "9 × 20, 30 мин", "12 × 7, 3 мины"}));
     EXPECT_EQ(окно.ДругиеПоля->currentIndex(), 2);
-    EXPECT_EQ(окно.Вкладки->currentIndex(), 3); // the current board, with no record yet
-    EXPECT_EQ(окно.Список(3)->topLevelItem(0)->text(0), QStringLiteral("Побед пока нет"));
+    EXPECT_EQ(окно.Вкладки->currentIndex(), Уровней); // the current board, with no record yet
+    EXPECT_EQ(окно.Список(Уровней)->topLevelItem(0)->text(0), QStringLiteral("Побед пока нет"));
     EXPECT_FALSE(окно.СброситьButton->isEnabled());
     EXPECT_FALSE(окно.Практика->isVisibleTo(&окно));
 
     ОкноРекордов снова(т, Новичок, 1, false, {});
-    EXPECT_EQ(снова.Вкладки->count(), 4); // the presets' and the other boards' one
+    EXPECT_EQ(снова.Вкладки->count(), Уровней + 1); // the presets' and the other boards' one
     EXPECT_EQ(снова.ДругиеПоля->count(), 2); // a current board with records is not there twice
     EXPECT_EQ(снова.Вкладки->currentIndex(), 0);
     QTreeWidget* список = снова.Список(0);
@@ -124,8 +134,8 @@ TEST(ОкноРекордовТест, FiveOtherBoardsAllReachableWithThePresets
     EXPECT_FALSE(окно.Вкладки->usesScrollButtons());
     ASSERT_TRUE(окно.ДругиеПоля);
     EXPECT_EQ(окно.ДругиеПоля->count(), 6);
-    EXPECT_EQ(окно.Вкладки->currentIndex(), 3);
-    EXPECT_EQ(окно.ДоскаВкладки(3), текущая);
+    EXPECT_EQ(окно.Вкладки->currentIndex(), Уровней);
+    EXPECT_EQ(окно.ДоскаВкладки(Уровней), текущая);
 
     std::array<int, 4> ширины{};
     for (int i = 0; i < окно.ДругиеПоля->count(); ++i) {
@@ -134,7 +144,7 @@ TEST(ОкноРекордовТест, FiveOtherBoardsAllReachableWithThePresets
         QCoreApplication::processEvents(); // the tab bar laid out for the new name
         const int страница = окно.Вкладки->currentIndex();
         EXPECT_EQ(окно.Вкладки->tabText(страница), окно.ДругиеПоля->itemText(i));
-        EXPECT_EQ(страница, 3);
+        EXPECT_EQ(страница, Уровней);
         EXPECT_EQ(ОкноРекордов::Название(окно.ДоскаВкладки(страница)), окно.ДругиеПоля->itemText(i))
             << "every other board reachable";
         // The presets stay in view, and the whole tab bar fits: nothing to scroll.
@@ -145,8 +155,8 @@ TEST(ОкноРекордовТест, FiveOtherBoardsAllReachableWithThePresets
             EXPECT_TRUE(вкладки->rect().contains(вкладки->tabRect(к)))
                 << окно.Вкладки->tabText(к).toStdString();
         }
-        EXPECT_EQ(видно, 4);
-        for (int к = 0; к < 3; ++к)
+        EXPECT_EQ(видно, Уровней + 1);
+        for (int к = 0; к < Уровней; ++к)
             EXPECT_TRUE(окно.Вкладки->isTabVisible(к));
         // The same column widths on every board, the shortest and the longest texts alike.
         QHeaderView* шапка = окно.Список(страница)->header();
@@ -158,10 +168,10 @@ TEST(ОкноРекордовТест, FiveOtherBoardsAllReachableWithThePresets
     // The presets' tabs the same again, and a preset's choice keeps the other board's tab.
     окно.Вкладки->setCurrentIndex(0);
     EXPECT_EQ(окно.Список(0)->header()->sectionSize(2), ширины[2]);
-    EXPECT_TRUE(окно.Вкладки->isTabVisible(3));
+    EXPECT_TRUE(окно.Вкладки->isTabVisible(Уровней));
     // The widest time fits its column.
     const int страница = ВкладкаДоски(окно, Доска{30, 24, 360});
-    ASSERT_EQ(страница, 3);
+    ASSERT_EQ(страница, Уровней);
     QTreeWidget* долгий = окно.Список(страница);
     EXPECT_LE(долгий->fontMetrics().horizontalAdvance(долгий->topLevelItem(0)->text(2)),
               долгий->header()->sectionSize(2));
@@ -193,14 +203,14 @@ TEST(ОкноРекордовТест, TheLargestFilesOpenAtOnceAndEveryBoardSta
     const auto прошло = std::chrono::steady_clock::now() - было;
     // A bound the sanitizer build keeps too: a page a board took a minute here.
     EXPECT_LT(прошло, std::chrono::seconds(3));
-    EXPECT_EQ(окно.Вкладки->count(), 4);
+    EXPECT_EQ(окно.Вкладки->count(), Уровней + 1);
     EXPECT_EQ(окно.ДругиеПоля->count(), static_cast<int>(т.Доски().size() + 90 * 90));
     // The last of them, and a board of statistics only, each on the other boards' tab.
     for (const Доска д : {последняя, Доска{106, 90, 99}}) {
-        ASSERT_EQ(ВкладкаДоски(окно, д), 3);
-        EXPECT_EQ(окно.ДоскаВкладки(3), д);
+        ASSERT_EQ(ВкладкаДоски(окно, д), Уровней);
+        EXPECT_EQ(окно.ДоскаВкладки(Уровней), д);
     }
-    EXPECT_TRUE(окно.СтатистикаПоля(3)->text().contains(QStringLiteral("Сыграно: 1")));
+    EXPECT_TRUE(окно.СтатистикаПоля(Уровней)->text().contains(QStringLiteral("Сыграно: 1")));
     EXPECT_TRUE(окно.СброситьButton->isEnabled());
 }
 
