@@ -453,6 +453,10 @@ P or Pause pauses the game and resumes it.
         <source>%1–%2 с: %3</source>
         <translation>%1–%2 s: %3</translation>
     </message>
+    <message>
+        <source>Масштаб: %1 %</source>
+        <translation>Zoom: %1 %</translation>
+    </message>
 </context>
 <context>
     <name>ОкноИмени</name>
