@@ -40,19 +40,12 @@ std::int64_t Сейчас() {
         .count();
 }
 
-// A letter key by its place on the keyboard, whatever the layout: its Latin letter where the
-// layout has one, else the key's native code (the X11 key code on Linux, the virtual key on
-// Windows, both fixed by the key's place), or the letter the Russian layout puts there.
-bool КлавишаНаМесте(const QKeyEvent* e, Qt::Key латинская, char16_t русская, quint32 кодX11) {
-    const int клавиша = e->key();
-    if (клавиша >= Qt::Key_A && клавиша <= Qt::Key_Z) return клавиша == латинская;
-    if (клавиша == QChar(русская).toUpper().unicode()) return true;
-#ifdef _WIN32
-    (void)кодX11;
-    return e->nativeVirtualKey() == static_cast<quint32>(латинская);
-#else
-    return кодX11 != 0 && e->nativeScanCode() == кодX11;
-#endif
+// A letter key by its place on the keyboard, whatever the layout: its Latin letter on a Latin
+// layout, the letter of its place on a layout of another alphabet, or the letter the Russian
+// layout puts there. A Latin layout's mark on a letter's place (AZERTY's ',') is no letter.
+bool КлавишаНаМесте(const QKeyEvent* e, Qt::Key латинская, char16_t русская) {
+    if (e->key() == QChar(русская).toUpper().unicode()) return true;
+    return ЛатинскаяБуква(e) == static_cast<char32_t>(U'a' + (латинская - Qt::Key_A));
 }
 
 // Whether the item's access key (the letter after its '&') is this letter, in either case.
@@ -67,9 +60,10 @@ QAction* ПунктПоКлавише(const QList<QAction*>& пункты, const
     const char32_t своя = static_cast<char32_t>(e->key());
     for (QAction* a : пункты)
         if (КлавишаДоступа(a, своя)) return nullptr;
-    const char32_t другая = ДругаяБуква(e);
-    for (QAction* a : пункты)
-        if (КлавишаДоступа(a, другая)) return a;
+    const auto другие = ДругиеБуквы(e);
+    for (const char32_t другая : {другие.латинская, другие.русская})
+        for (QAction* a : пункты)
+            if (КлавишаДоступа(a, другая)) return a;
     return nullptr;
 }
 
@@ -307,6 +301,10 @@ bool Form1::eventFilter(QObject* объект, QEvent* e) {
                 return true;
             }
     }
+    // No longer on a screen (minimised, hidden, on another workspace, where the windowing system
+    // says so; Wayland has no minimised state): a game in progress pauses, as minimising does.
+    if (объект == windowHandle() && e->type() == QEvent::Expose && !windowHandle()->isExposed())
+        Приостановить();
     if (объект == menuBar()) switch (e->type()) {
         case QEvent::ActionAdded:
         case QEvent::ActionChanged:
@@ -850,17 +848,16 @@ void Form1::keyPressEvent(QKeyEvent* e) {
         default:
             break;
         }
-        // X11 key codes of the F and P keys (evdev).
-        if (КлавишаНаМесте(e, Qt::Key_F, u'а', 41)) return Флаг_KeyDown();
+        if (КлавишаНаМесте(e, Qt::Key_F, u'а')) return Флаг_KeyDown();
         // The P of a layout without Latin letters, where the menu's shortcut did not catch it.
-        if (КлавишаНаМесте(e, Qt::Key_P, u'з', 33)) return Пауза_Click();
-        if (КлавишаНаМесте(e, Qt::Key_M, u'ь', 58)) return БезЗвука_Click();
+        if (КлавишаНаМесте(e, Qt::Key_P, u'з')) return Пауза_Click();
+        if (КлавишаНаМесте(e, Qt::Key_M, u'ь')) return БезЗвука_Click();
         // H: the Russian layout puts Р there.
-        if (КлавишаНаМесте(e, Qt::Key_H, u'р', 43)) return Подсказка_Click();
+        if (КлавишаНаМесте(e, Qt::Key_H, u'р')) return Подсказка_Click();
     }
     // The shortcut and the menus' access keys on a layout of the other alphabet, where Qt
     // finds no Latin Q (a Russian layout alone) or no letter of the menus' language.
-    if (e->modifiers() == Qt::ControlModifier && ДругаяБуква(e) == U'q') return Выход_Click();
+    if (e->modifiers() == Qt::ControlModifier && ЛатинскаяБуква(e) == U'q') return Выход_Click();
     if (const auto шаг = ШагМасштабаПоМесту(e)) return Масштаб_Click(*шаг);
     if (e->modifiers() == Qt::AltModifier)
         if (QAction* a = ПунктПоКлавише(menuBar()->actions(), e)) {
@@ -921,6 +918,7 @@ bool Form1::event(QEvent* e) {
     case QEvent::Show:
         if (windowHandle() && !следимЗаЭкраном_) {
             следимЗаЭкраном_ = true;
+            windowHandle()->installEventFilter(this); // its exposure: see eventFilter
             connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen*) {
                 ОбновитьПлотность();
                 Нарисовать();
