@@ -33,6 +33,14 @@ program_test(program_large_board_under_xvfb large_board_test.sh)
 if(MIRVAK_SOUND_PLAYER STREQUAL "SDL2")
   program_test(program_sounds_under_xvfb sound_test.sh)
   program_test(program_sound_files_under_xvfb sound_files_test.sh)
+  # A real sound server of the test's own (PulseAudio, a null sink whose monitor it records):
+  # every sound of both schemes whole and in order, and heard again once the server is back.
+  add_executable(mirvak_sound_match ${CMAKE_CURRENT_SOURCE_DIR}/program/sound_match.cpp)
+  target_include_directories(mirvak_sound_match PRIVATE ${PROJECT_SOURCE_DIR})
+  program_test(program_through_a_sound_server sound_server_test.sh
+    $<TARGET_FILE:mirvak_sound_match> $<TARGET_FILE:mirvak_seed_board>)
+  # Left out (77) only where PulseAudio is missing and MIRVAK_SYSTEM_TESTS is not 1.
+  set_tests_properties(program_through_a_sound_server PROPERTIES SKIP_RETURN_CODE 77)
 endif()
 # A session manager of the smallest kind (libSM's side of a desktop's session), so that the
 # session's save request reaches the real game.
