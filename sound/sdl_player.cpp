@@ -271,9 +271,10 @@ struct ПроигрывательSDL::Данные {
                 устройство = 0;
             }
             if (устройство != 0) {
+                // Left paused until the sound is queued (by Выполнить): started empty, the
+                // device would first hand the server a buffer of silence, 23 ms, at times.
                 вид = дан;
                 вид.format = AUDIO_S16SYS;
-                sdl->PauseAudioDevice(устройство, 0);
                 следующаяПопытка = {};
                 std::lock_guard л(замок);
                 открыто = true;
@@ -327,6 +328,7 @@ struct ПроигрывательSDL::Данные {
                     sdl->QueueAudio(устройство, отсчёты.data(),
                                     static_cast<Uint32>(отсчёты.size() * sizeof(std::int16_t)));
                     if (открыли) {
+                        sdl->PauseAudioDevice(устройство, 0);
                         std::lock_guard л(замок);
                         открытие = std::chrono::duration_cast<std::chrono::microseconds>(
                             Часы::now() - з.когда);

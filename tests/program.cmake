@@ -35,8 +35,7 @@ if(MIRVAK_SOUND_PLAYER STREQUAL "SDL2")
   program_test(program_sound_files_under_xvfb sound_files_test.sh)
   # A real sound server of the test's own (PulseAudio, a null sink whose monitor it records):
   # every sound of both schemes whole and in order, and heard again once the server is back.
-  add_executable(mirvak_sound_match ${CMAKE_CURRENT_SOURCE_DIR}/program/sound_match.cpp)
-  target_include_directories(mirvak_sound_match PRIVATE ${PROJECT_SOURCE_DIR})
+  # mirvak_sound_match (tests/sound) compares the recording with the wave files.
   program_test(program_through_a_sound_server sound_server_test.sh
     $<TARGET_FILE:mirvak_sound_match> $<TARGET_FILE:mirvak_seed_board>)
   # Left out (77) only where PulseAudio is missing and MIRVAK_SYSTEM_TESTS is not 1.
