@@ -689,7 +689,7 @@ Average winning time: %6</translation>
     </message>
     <message>
         <source>Уровни в меню «Игра»: Новичок (8 × 8, 10 мин), Любитель (16 × 16, 40), Специалист (30 × 16, 99) и Другой — своё поле до 30 × 24. Лучшее время каждого поля попадает в «Рекорды» вместе с номером поля, и кнопка «Сыграть снова» там начинает это поле опять. Поле, выбранное по номеру или сыгранное снова, и игры с --seed — практика, они не записываются.</source>
-        <translation>The levels in the Game menu: Beginner (8 × 8, 10 mines), Intermediate (16 × 16, 40), Expert (30 × 16, 99) and Custom, a board of your own up to 30 × 24. The best times of each board go into Records with the board's number, and Play again there starts that board once more. A board chosen by its number or played again, and games with --seed, are practice and are not recorded.</translation>
+        <translation>The levels in the Game menu: Beginner (8 × 8, 10 mines), Intermediate (16 × 16, 40), Expert (30 × 16, 99) and Custom, a board of your own up to 30 × 24. The best times of each board go into Records with the board&apos;s number, and Play again there starts that board once more. A board chosen by its number or played again, and games with --seed, are practice and are not recorded.</translation>
     </message>
     <message>
         <source>Клавиши и кнопки мыши</source>
@@ -833,6 +833,10 @@ Average winning time: %6</translation>
     <message>
         <source>Ход не был вынужден: безопасной была, например, клетка %1, %2 (столбец, ряд)</source>
         <translation>The press was not forced: cell %1, %2 (column, row), for one, was safe</translation>
+    </message>
+    <message>
+        <source>Нужна догадка: безопасной клетки нет; меньше всего риска у клетки %1, %2 (столбец, ряд) под флагом: мина там с вероятностью %3 %, флаг, вероятно, ошибочен; эта игра без рекордов</source>
+        <translation>A guess is needed: no cell is safe; flagged cell %1, %2 (column, row) is the least risky, with a %3 % chance of a mine: the flag is probably wrong; this game records nothing</translation>
     </message>
 </context>
 <context>
