@@ -8,8 +8,9 @@ presses on a cell of the beginner's board through XTEST (each one a flag and its
 the same clock as it flushes the press to the X server. The latency of a press is the arrival of
 the block holding the first audible sample after it, so it includes the monitor's own way to
 parec: an upper bound, by about a millisecond. Each round times one press with the device
-closed (no stream at the server: the sound opens it) and one 120 ms later, while it is open; the
-difference of the medians is what reopening costs at the sink.
+closed (no stream at the server: the sound opens it) and one 120 ms later, while it is still
+open from the first. Then mirvak_bench_sound times the player's own side of a reopening, from
+the request to the sound queued, against a server of the same kind.
 """
 import argparse
 import ctypes
@@ -221,13 +222,25 @@ def main():
         server.stop()
         shutil.rmtree(folder, ignore_errors=True)
 
+    # The player's own side of a reopening, request to sound queued, against a server of the
+    # same kind (a new one: the game's is gone with it).
+    server = Server()
+    try:
+        reopen = json.loads(subprocess.run(
+            [os.path.join(args.build, "bench", "mirvak_bench_sound"),
+             os.path.join(args.build, "wav", "флаг.wav"), str(args.runs)],
+            env=server.env, capture_output=True, text=True, check=True).stdout)
+    finally:
+        server.stop()
+
     summary = {
         "runs": len(closed),
+        "player_reopen_median_ms": reopen["reopen_median_us"] / 1000,
+        "player_reopen_p95_ms": reopen["reopen_p95_us"] / 1000,
         "closed_median_ms": statistics.median(closed),
         "closed_p95_ms": percentile(closed, 95),
         "open_median_ms": statistics.median(opened),
         "open_p95_ms": percentile(opened, 95),
-        "reopen_ms": statistics.median(closed) - statistics.median(opened),
         "closed_ms": closed,
         "open_ms": opened,
     }
