@@ -168,4 +168,23 @@ wait_exit 5 || fail "Ctrl+Q after the server came back"
 stop_recording
 "$match" "$server/after.raw" "$wav/флаг.wav" || fail "the sound after the server came back"
 stop_server
+
+# A machine that never had a sound server (nor a card: ALSA, SDL's next driver, finds none):
+# sounds asked for more than a second apart, each of them trying the device again, and not a
+# word on standard error.
+for driver in default alsa; do
+  : >"$dir/stderr.log"
+  if [ "$driver" = alsa ]; then export SDL_AUDIODRIVER=alsa; fi
+  start_game "$dir" --seed 3
+  measure_menu 4 1
+  for _ in 1 2; do
+    sleep 1.1 # more than the second between two tries
+    click $(cell 1 1) 3
+  done
+  poll 2 eval '[ "$(grep -vc "^first-frame " "$dir/stderr.log")" -gt 0 ]' &&
+    fail "words on standard error with no sound server ($driver driver): $(cat "$dir/stderr.log")"
+  xdotool key ctrl+q
+  wait_exit 5 || fail "Ctrl+Q with no sound server ($driver driver)"
+  unset SDL_AUDIODRIVER
+done
 echo "sound server tests passed"
