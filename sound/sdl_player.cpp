@@ -202,7 +202,7 @@ struct ПроигрывательSDL::Данные {
     ФункцииSDL* sdl = nullptr;
     bool подсистема = false; // SDL's audio part is running
     SDL_AudioDeviceID устройство = 0;
-    SDL_AudioSpec вид{}; // the device's format: as asked, or the rate and channels it has
+    SDL_AudioSpec вид{}; // the device's format: as asked, or the rate and channels it had last
     Часы::time_point закрыть{}; // when the running audio part is looked at again
     Часы::time_point следующаяПопытка{}; // no device before this, after one failed to open
     std::optional<Передискретизатор> передискретизатор; // the last pair of rates
@@ -219,6 +219,10 @@ struct ПроигрывательSDL::Данные {
         // Qt owns the signals: without this hint SDL would catch SIGINT and SIGTERM and
         // turn them into quit events that no one reads, and the game could not be stopped.
         sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        вид.freq = 44100;
+        вид.format = AUDIO_S16SYS;
+        вид.channels = 2;
+        вид.samples = 1024;
         // Tried once here, so a machine without a driver is known silent at once.
         if (Подсистема())
             закрыть = Часы::now() + настройка.послеЗвука;
@@ -271,8 +275,7 @@ struct ПроигрывательSDL::Данные {
                 устройство = 0;
             }
             if (устройство != 0) {
-                // Left paused until the sound is queued (by Выполнить): started empty, the
-                // device would first hand the server a buffer of silence, 23 ms, at times.
+                // Left paused until the sound is queued (by Выполнить).
                 вид = дан;
                 вид.format = AUDIO_S16SYS;
                 следующаяПопытка = {};
@@ -322,9 +325,16 @@ struct ПроигрывательSDL::Данные {
                 // Decoded first: an image that is no sound opens nothing.
                 const Отсчёты звук = Разобрать(*sdl, з.образ);
                 const bool открыли = !устройство;
-                if (звук.Кадров() > 0 && (устройство || Открыть())) {
+                const bool можно = устройство || Часы::now() >= следующаяПопытка;
+                // Converted before the device opens, for the format it had last (or was asked
+                // for): an open device plays at once, and a buffer of silence goes out first
+                // unless the sound is queued in the moment after it opens.
+                const int частота = вид.freq, каналов = вид.channels;
+                std::vector<std::int16_t> отсчёты;
+                if (звук.Кадров() > 0 && можно) отсчёты = Перевести(звук);
+                if (звук.Кадров() > 0 && можно && (устройство || Открыть())) {
+                    if (вид.freq != частота || вид.channels != каналов) отсчёты = Перевести(звук);
                     // The queue keeps a copy, so the image in з may go as soon as this returns.
-                    const std::vector<std::int16_t> отсчёты = Перевести(звук);
                     sdl->QueueAudio(устройство, отсчёты.data(),
                                     static_cast<Uint32>(отсчёты.size() * sizeof(std::int16_t)));
                     if (открыли) {
