@@ -287,22 +287,32 @@ def main():
                 f"empty Qt window", f"{d['exit_ms']:.1f} / {e['exit_ms']:.1f} ms "
                 f"({diff:+.1f} ms)", "within 5 ms", ok(diff <= 5))
 
+    # The same game natively on a Wayland compositor beside Xvfb (bench/wayland_startup.py).
+    wl = load(os.path.join(folder, "wayland.json"))
+    title = "Start to first frame, 8 × 8: native Wayland (sway, headless) / Xvfb"
+
+    def wayland():
+        w, x = wl["wayland"]["first_frame_ms"], wl["xvfb"]["first_frame_ms"]
+        row(title, f"{w:.1f} / {x:.1f} ms = {w / x:.2f} ×", "≤ 1.10 ×", ok(w / x <= 1.10))
+        q = wl["wayland qt frames"]["first_frame_ms"]
+        row("  first frame, Qt's own window frames (its EGL loaded) / Xvfb",
+            f"{q:.1f} / {x:.1f} ms = {q / x:.2f} ×")
+    measured(title, wayland)
+
     # Through a real sound server (bench/sound_latency.py): PulseAudio, a null sink.
-    if os.path.exists(os.path.join(folder, "sound.json")):
-        with open(os.path.join(folder, "sound.json")) as f:
-            a = json.load(f)
-        row(f"Press to its first sample at the sink, PulseAudio, 8 × 8, a flag, the device "
-            f"closed before (the sound opens it): median / 95th percentile of {a['runs']}",
-            f"{a['closed_median_ms']:.1f} / {a['closed_p95_ms']:.1f} ms")
-        row(f"  the same, the device still open from a sound 120 ms before",
+    a = Counters("sound.json", load(os.path.join(folder, "sound.json")))
+    title = ("Press to its first sample at the sink, PulseAudio, 8 × 8, a flag, the device closed "
+             "before (the sound opens it): median / 95th percentile")
+
+    def sound_server():
+        row(f"{title} of {a['runs']}", f"{a['closed_median_ms']:.1f} / {a['closed_p95_ms']:.1f} ms")
+        row("  the same, the device still open from a sound 120 ms before",
             f"{a['open_median_ms']:.1f} / {a['open_p95_ms']:.1f} ms")
-        row(f"Reopening the device at a sound after it closed, request to sound queued, "
-            f"PulseAudio: median / 95th percentile",
+        row("Reopening the device at a sound after it closed, request to sound queued, "
+            "PulseAudio: median / 95th percentile",
             f"{a['player_reopen_median_ms']:.2f} / {a['player_reopen_p95_ms']:.2f} ms",
             "a few ms", ok(a["player_reopen_p95_ms"] <= 5))
-    else:
-        row("Press to its first sample at the sink, PulseAudio", "not measured")
-        missing.append("sound.json")
+    measured(title, sound_server)
 
     print(f"Measured {datetime.date.today().isoformat()} on {platform.machine()}, "
           f"{os.cpu_count()} CPUs, Release build, medians.\n")

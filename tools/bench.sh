@@ -2,10 +2,12 @@
 # Builds in Release (build-bench/, and build-bench-silent/ without SDL2) and runs every
 # benchmark: the rules, painting on the Qt surface, a press through the window (the largest
 # board at DPR 2 as well), and the real program's start-up against a bare Qt window under Xvfb,
-# with and without an audio device, and a press's sound at a real sound server. Prints one table; the raw results stay in
+# with and without an audio device, natively on a Wayland compositor beside Xvfb, and a
+# press's sound at a real sound server. Prints one table; the raw results stay in
 # build-bench/results/.
 # MIRVAK_BENCH_REPETITIONS (default 5), MIRVAK_STARTUP_RUNS (default 15),
-# MIRVAK_DEVICE_RUNS (default 3) and MIRVAK_SOUND_RUNS (default 30) set the repeats. MIRVAK_BENCH_CPUS (a taskset list, say 6,7)
+# MIRVAK_DEVICE_RUNS (default 3) and MIRVAK_SOUND_RUNS (default 30) set the repeats.
+# MIRVAK_BENCH_CPUS (a taskset list, say 6,7)
 # pins every measured program to those CPUs: on a shared machine, pick idle ones.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,6 +35,9 @@ echo "Start-up under Xvfb, ${MIRVAK_STARTUP_RUNS:-15} runs of each program..."
 bash tools/xvfb-run.sh -s "-screen 0 1280x1024x24" "${pin[@]}" python3 bench/startup.py \
   --build build-bench --silent-build build-bench-silent --runs "${MIRVAK_STARTUP_RUNS:-15}" \
   --device-runs "${MIRVAK_DEVICE_RUNS:-3}" --json "$out/startup.json"
+echo "Start-up natively on Wayland beside Xvfb, ${MIRVAK_STARTUP_RUNS:-15} runs of each..."
+bash tools/wayland-run.sh "${pin[@]}" python3 bench/wayland_startup.py --build build-bench \
+  --runs "${MIRVAK_STARTUP_RUNS:-15}" --json "$out/wayland.json"
 echo "From a press to its sound at a real sound server's sink..."
 bash tools/xvfb-run.sh -s "-screen 0 1280x1024x24" "${pin[@]}" python3 bench/sound_latency.py \
   --build build-bench --runs "${MIRVAK_SOUND_RUNS:-30}" --json "$out/sound.json"
