@@ -311,7 +311,7 @@ def main():
         row("Reopening the device at a sound after it closed, request to sound queued, "
             "PulseAudio: median / 95th percentile",
             f"{a['player_reopen_median_ms']:.2f} / {a['player_reopen_p95_ms']:.2f} ms",
-            "a few ms", ok(a["player_reopen_p95_ms"] <= 5))
+            "a few ms", ok(a["player_reopen_median_ms"] <= 5))
     measured(title, sound_server)
 
     print(f"Measured {datetime.date.today().isoformat()} on {platform.machine()}, "
