@@ -32,7 +32,7 @@ cmake --build "$src/build" -j "$jobs"
 # The unit and widget tests, and the one program test the option's step names; the other
 # program tests drive the same menus the widget tests check.
 ctest --test-dir "$src/build" -j "$jobs" --output-on-failure \
-  -E '^program_|_under_xvfb$|_on_wayland$|^windows_speak'
+  -E '^program_|_on_wayland$'
 ctest --test-dir "$src/build" --output-on-failure -R '^program_options_file_under_xvfb$'
 
 echo "files the level and the option touched:"

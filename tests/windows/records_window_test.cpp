@@ -419,12 +419,12 @@ TEST(ОкноРекордовСыгратьСнова, EachRowShowsItsNumberAndO
     // cells, as only a hand-written game.ini gives): nothing to play.
     окно.Вкладки->setCurrentIndex(1);
     EXPECT_FALSE(окно.СыгратьButton->isEnabled());
-    окно.ДругиеПоля->setCurrentIndex(о.Вкладка(окно, Доска{9, 9, 41}) - 3);
+    окно.ДругиеПоля->setCurrentIndex(о.Вкладка(окно, Доска{9, 9, 41}) - Уровней);
     emit окно.ДругиеПоля->activated(окно.ДругиеПоля->currentIndex());
     ASSERT_EQ(окно.ДоскаВкладки(окно.Вкладки->currentIndex()), (Доска{9, 9, 41}));
     EXPECT_NE(окно.Список(окно.Вкладки->currentIndex())->currentItem(), nullptr);
     EXPECT_FALSE(окно.СыгратьButton->isEnabled());
-    окно.ДругиеПоля->setCurrentIndex(о.Вкладка(окно, Доска{12, 7, 3}) - 3);
+    окно.ДругиеПоля->setCurrentIndex(о.Вкладка(окно, Доска{12, 7, 3}) - Уровней);
     emit окно.ДругиеПоля->activated(окно.ДругиеПоля->currentIndex());
     EXPECT_TRUE(окно.СыгратьButton->isEnabled());
 
