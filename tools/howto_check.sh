@@ -30,9 +30,10 @@ cmake -S "$src" -B "$src/build" -G Ninja -DMIRVAK_WERROR=ON -DMIRVAK_TESTS=ON \
   -DMIRVAK_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 >/dev/null
 cmake --build "$src/build" -j "$jobs"
 # The unit and widget tests, and the one program test the option's step names; the other
-# program tests drive the same menus the widget tests check.
+# program tests drive the same menus the widget tests check. The long runs of random boards
+# (half a minute unoptimised) read no table.
 ctest --test-dir "$src/build" -j "$jobs" --output-on-failure \
-  -E '^program_|_on_wayland$'
+  -E '^program_|_on_wayland$|ТысячаДосок|СовпадаетСПеребором'
 ctest --test-dir "$src/build" --output-on-failure -R '^program_options_file_under_xvfb$'
 
 echo "files the level and the option touched:"
