@@ -28,6 +28,8 @@ program_test(program_under_xvfb program_test.sh)
 program_test(program_clock_under_xvfb clock_test.sh)
 # The largest board, scrolled so that its far corner, out of view while drawn, shows.
 program_test(program_large_board_under_xvfb large_board_test.sh)
+# The largest board without guessing: the window answers while its board is being laid.
+program_test(program_busy_board_under_xvfb busy_board_test.sh)
 # The grid at fractional scales, at a compositor's scaling down, and at the zoom's steps.
 program_test(program_scales_under_xvfb scale_test.sh $<TARGET_FILE:mirvak_grid_check>)
 # What reaches the sound device, and which file each sound name plays in both schemes; a
@@ -116,7 +118,7 @@ function(wayland_test name script)
     COMMAND bash ${PROJECT_SOURCE_DIR}/tools/wayland-run.sh
             bash ${CMAKE_CURRENT_SOURCE_DIR}/program/${script} ${MIRVAK_RUNTIME_DIR} ${ARGN})
   set_tests_properties(${name} PROPERTIES TIMEOUT 120 RUN_SERIAL ON SKIP_RETURN_CODE 77
-    ENVIRONMENT "MIRVAK_GEOMETRY=$<TARGET_FILE:mirvak_geometry>;MIRVAK_MENU_KEYS=$<TARGET_FILE:mirvak_menu_keys>;MIRVAK_WAYLAND_INPUT=$<TARGET_FILE:mirvak_wayland_input>;MIRVAK_ON_WAYLAND=1")
+    ENVIRONMENT "MIRVAK_GEOMETRY=$<TARGET_FILE:mirvak_geometry>;MIRVAK_MENU_KEYS=$<TARGET_FILE:mirvak_menu_keys>;MIRVAK_WAYLAND_INPUT=$<TARGET_FILE:mirvak_wayland_input>;MIRVAK_ON_WAYLAND=1;MIRVAK_SOUND_PLAYER=${MIRVAK_SOUND_PLAYER}")
 endfunction()
 
 wayland_test(program_keys_on_every_layout_on_wayland layouts_test.sh)

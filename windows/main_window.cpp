@@ -8,6 +8,7 @@
 #include "rules/play_options.h"
 #include "rules/rules.h"
 #include "windows/access_keys.h"
+#include "windows/counter_label.h"
 #include "windows/accessible_board.h"
 #include "windows/drawing_area.h"
 #include "windows/message_line.h"
@@ -95,7 +96,7 @@ class СтильМеню final : public QProxyStyle {
 };
 
 QLabel* Счётчик(QWidget* родитель) {
-    auto* метка = new QLabel(QStringLiteral("000"), родитель);
+    auto* метка = new МеткаСчётчика(QStringLiteral("000"), родитель);
     метка->setStyleSheet(QStringLiteral(
         "QLabel { background-color: #000000; color: #FF0000; border: 1px solid #808080; }"));
     метка->setAlignment(Qt::AlignCenter);
@@ -645,30 +646,31 @@ void Form1::Курсор_KeyDown(Логический::ХодКурсора хо
     доступность_->КурсорСдвинут();
 }
 
-void Form1::Enter_KeyDown() {
+void Form1::Enter_KeyDown(std::optional<Логический::Курсор> курсор) {
     if (модальных_ || пауза_.Идёт()) return;
-    if (закладка_.Отложить([this] { Enter_KeyDown(); })) return;
-    if (курсор_.виден && Логический::ВПределах(игра_, курсор_.x, курсор_.y)) {
-        const auto центр = Логический::ЦентрКлетки(игра_, курсор_.x, курсор_.y);
-        if (закладка_.Начать(ВариантыИгры(), 1, центр.X, центр.Y, [this] { Enter_KeyDown(); }))
+    const auto к = курсор.value_or(курсор_);
+    if (закладка_.Отложить([this, к] { Enter_KeyDown(к); })) return;
+    if (к.виден && Логический::ВПределах(игра_, к.x, к.y)) {
+        const auto центр = Логический::ЦентрКлетки(игра_, к.x, к.y);
+        if (закладка_.Начать(ВариантыИгры(), 1, центр.X, центр.Y, [this, к] { Enter_KeyDown(к); }))
             return;
     }
     СнятьПодсказку();
     const bool шла = игра_.ИдётИгра == -1;
     bool неВышло = false;
     Сходить([&] {
-        неВышло =
-            Логический::ОткрытьПодКурсором(игра_, закладка_.Варианты(ВариантыИгры()), курсор_);
+        неВышло = Логический::ОткрытьПодКурсором(игра_, закладка_.Варианты(ВариантыИгры()), к);
     });
     партия_.ПослеХода(игра_);
     ПослеХода(шла, закладка_.НеВышло() || неВышло);
 }
 
-void Form1::Флаг_KeyDown() {
+void Form1::Флаг_KeyDown(std::optional<Логический::Курсор> курсор) {
     if (модальных_ || пауза_.Идёт()) return;
-    if (закладка_.Отложить([this] { Флаг_KeyDown(); })) return;
+    const auto к = курсор.value_or(курсор_);
+    if (закладка_.Отложить([this, к] { Флаг_KeyDown(к); })) return;
     СнятьПодсказку();
-    Сходить([&] { Логический::ФлагПодКурсором(игра_, ВариантыИгры(), курсор_); });
+    Сходить([&] { Логический::ФлагПодКурсором(игра_, ВариантыИгры(), к); });
 }
 
 template <class Ход> void Form1::Сходить(Ход&& ход) {
