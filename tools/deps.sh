@@ -11,12 +11,12 @@ play=(
 )
 # The sanitizer and fuzz builds' compiler, the test and benchmark libraries, the X server and
 # the tools that drive and photograph the real program, a screen reader's bus and client, and
-# the packaging checks.
+# the packaging checks; the screen reader (Orca) and its speech server, which the tests hear.
 more=(
   clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils python3 libsm-dev libice-dev
-  dbus at-spi2-core python3-pyatspi
+  dbus at-spi2-core python3-pyatspi orca speech-dispatcher
   desktop-file-utils appstream dpkg-dev file lintian x11-xkb-utils locales
 )
 # The languages the tests run the game in: their locales, so that the C library speaks them too.

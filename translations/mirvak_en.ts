@@ -437,6 +437,30 @@ P or Pause pauses the game and resumes it.
         <source>%1–%2 с: %3</source>
         <translation>%1–%2 s: %3</translation>
     </message>
+    <message>
+        <source>вопрос</source>
+        <translation>question mark</translation>
+    </message>
+    <message>
+        <source>Мина. Игра проиграна: строка %1, столбец %2</source>
+        <translation>A mine. Game lost: row %1, column %2</translation>
+    </message>
+    <message>
+        <source>Новая игра: %1 × %2, мин: %3</source>
+        <translation>New game: %1 × %2, mines: %3</translation>
+    </message>
+    <message>
+        <source>Звук включён</source>
+        <translation>Sound on</translation>
+    </message>
+    <message>
+        <source>Звук выключен</source>
+        <translation>Sound off</translation>
+    </message>
+    <message>
+        <source>Игра продолжается</source>
+        <translation>The game goes on</translation>
+    </message>
 </context>
 <context>
     <name>ОкноИмени</name>
@@ -689,7 +713,7 @@ Average winning time: %6</translation>
     </message>
     <message>
         <source>Уровни в меню «Игра»: Новичок (8 × 8, 10 мин), Любитель (16 × 16, 40), Специалист (30 × 16, 99) и Другой — своё поле до 30 × 24. Лучшее время каждого поля попадает в «Рекорды» вместе с номером поля, и кнопка «Сыграть снова» там начинает это поле опять. Поле, выбранное по номеру или сыгранное снова, и игры с --seed — практика, они не записываются.</source>
-        <translation>The levels in the Game menu: Beginner (8 × 8, 10 mines), Intermediate (16 × 16, 40), Expert (30 × 16, 99) and Custom, a board of your own up to 30 × 24. The best times of each board go into Records with the board's number, and Play again there starts that board once more. A board chosen by its number or played again, and games with --seed, are practice and are not recorded.</translation>
+        <translation>The levels in the Game menu: Beginner (8 × 8, 10 mines), Intermediate (16 × 16, 40), Expert (30 × 16, 99) and Custom, a board of your own up to 30 × 24. The best times of each board go into Records with the board&apos;s number, and Play again there starts that board once more. A board chosen by its number or played again, and games with --seed, are practice and are not recorded.</translation>
     </message>
     <message>
         <source>Клавиши и кнопки мыши</source>
@@ -811,18 +835,6 @@ Average winning time: %6</translation>
         <translation>No hint: the board cannot be counted quickly</translation>
     </message>
     <message>
-        <source>Подсказка: безопасна клетка %1, %2 (столбец, ряд); эта игра без рекордов</source>
-        <translation>Hint: cell %1, %2 (column, row) is safe; this game records nothing</translation>
-    </message>
-    <message>
-        <source>Подсказка: все закрытые клетки — мины, отметьте флагом клетку %1, %2 (столбец, ряд); эта игра без рекордов</source>
-        <translation>Hint: every closed cell is a mine, flag cell %1, %2 (column, row); this game records nothing</translation>
-    </message>
-    <message>
-        <source>Нужна догадка: безопасной клетки нет; меньше всего риска у клетки %1, %2 (столбец, ряд): мина там с вероятностью %3 %; эта игра без рекордов</source>
-        <translation>A guess is needed: no cell is safe; cell %1, %2 (column, row) is the least risky, with a %3 % chance of a mine; this game records nothing</translation>
-    </message>
-    <message>
         <source>Доску без угадывания заложить не удалось: на этой может понадобиться догадка</source>
         <translation>A board without guessing could not be laid: this one may need a guess</translation>
     </message>
@@ -831,8 +843,20 @@ Average winning time: %6</translation>
         <translation>The press was forced: no cell was safe, and that one held a mine with a %1 % chance</translation>
     </message>
     <message>
-        <source>Ход не был вынужден: безопасной была, например, клетка %1, %2 (столбец, ряд)</source>
-        <translation>The press was not forced: cell %1, %2 (column, row), for one, was safe</translation>
+        <source>Подсказка: безопасна клетка в строке %1, столбце %2; эта игра без рекордов</source>
+        <translation>Hint: the cell in row %1, column %2 is safe; this game records nothing</translation>
+    </message>
+    <message>
+        <source>Подсказка: все закрытые клетки — мины, отметьте флагом клетку в строке %1, столбце %2; эта игра без рекордов</source>
+        <translation>Hint: every closed cell is a mine, flag the cell in row %1, column %2; this game records nothing</translation>
+    </message>
+    <message>
+        <source>Нужна догадка: безопасной клетки нет; меньше всего риска у клетки в строке %1, столбце %2: мина там с вероятностью %3 %; эта игра без рекордов</source>
+        <translation>A guess is needed: no cell is safe; the cell in row %1, column %2 is the least risky, with a %3 % chance of a mine; this game records nothing</translation>
+    </message>
+    <message>
+        <source>Ход не был вынужден: безопасной была, например, клетка в строке %1, столбце %2</source>
+        <translation>The press was not forced: the cell in row %1, column %2, for one, was safe</translation>
     </message>
 </context>
 <context>
