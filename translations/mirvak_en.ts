@@ -827,6 +827,42 @@ Average winning time: %6</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>С экранным диктором</source>
+        <translation>With a screen reader</translation>
+    </message>
+    <message>
+        <source>С Orca игра ведётся клавишами: доска — таблица, курсор — её клетка. Этот текст читается по строкам стрелками.</source>
+        <translation>With Orca the game is played from the keyboard: the board is a table, the cursor its cell. This text reads line by line with the arrow keys.</translation>
+    </message>
+    <message>
+        <source>стрелки, Home, End, Page Up, Page Down: клетка («закрыта», «флаг», «вопрос», число, «пусто»), затем её строка и столбец</source>
+        <translation>arrows, Home, End, Page Up, Page Down: the cell (“closed”, “flag”, “question mark”, a number, “empty”), then its row and column</translation>
+    </message>
+    <message>
+        <source>Enter: что открылось — число или «пусто» одной клетки, «Открыто клеток: N» для области; на мине — проигрыш и клетка мины</source>
+        <translation>Enter: what opened, a number or “empty” for one cell, “Cells opened: N” for a region; on a mine, the loss and the mine’s cell</translation>
+    </message>
+    <message>
+        <source>F: «флаг», «вопрос» или «закрыта»</source>
+        <translation>F: “flag”, “question mark” or “closed”</translation>
+    </message>
+    <message>
+        <source>H: курсор на клетку подсказки, её строка и столбец и слова подсказки</source>
+        <translation>H: the cursor goes to the hint’s cell; its row and column and the hint’s words</translation>
+    </message>
+    <message>
+        <source>P: пауза и как продолжить; ещё раз P — продолжение</source>
+        <translation>P: the pause and how to resume; P again: the game goes on</translation>
+    </message>
+    <message>
+        <source>M: звук включён или выключен</source>
+        <translation>M: sound on or off</translation>
+    </message>
+    <message>
+        <source>F2: новая игра и её размер; победа — время игры</source>
+        <translation>F2: a new game and its size; a win: the game’s time</translation>
+    </message>
 </context>
 <context>
     <name>Подсказка</name>

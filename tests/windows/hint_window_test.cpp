@@ -85,7 +85,7 @@ TEST(ПодсказкаОкна, HИРНаРусскойРаскладкеОбв
         EXPECT_EQ(п.вид, Логический::Подсказка::Вид::Безопасна);
         EXPECT_EQ(std::pair(x, y), std::pair(п.x, п.y));
         EXPECT_NE(
-            о.Строка().find("безопасна клетка " + std::to_string(x) + ", " + std::to_string(y)),
+            о.Строка().find("безопасна клетка в строке " + std::to_string(y) + ", столбце " + std::to_string(x)),
             std::string::npos)
             << о.Строка();
         // Drawn in its own colour, inside the cursor's frame, which the hint moved there.
@@ -152,8 +152,8 @@ TEST(ПодсказкаОкна, ПослеПроигрышаСтрокаГов�
         for (int y = 1; y <= 8 && о.игра.ИдётИгра == -1; ++y)
             if (о.игра.Поле(x, y) == Код::Мина) о.Клетка(Qt::LeftButton, x, y);
     QTRY_VERIFY(!о.Строка().empty());
-    EXPECT_EQ(о.Строка(), "Ход не был вынужден: безопасной была, например, клетка " +
-                              std::to_string(п.x) + ", " + std::to_string(п.y) + " (столбец, ряд)");
+    EXPECT_EQ(о.Строка(), "Ход не был вынужден: безопасной была, например, клетка в строке " +
+                              std::to_string(п.y) + ", столбце " + std::to_string(п.x));
     EXPECT_EQ(о.Кольцо(), std::pair(п.x, п.y));
 }
 
