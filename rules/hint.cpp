@@ -33,7 +33,12 @@ template <class Годится> bool Первая(const Игра& игра, Го
 } // namespace
 
 int Процент(double шанс) {
-    const int p = static_cast<int>(std::lround(шанс * 100));
+    // The solver's sums of weights leave an error of a few units in the last place; no chance
+    // of a real board lies that close to a half percent without being on it.
+    const double сотых = шанс * 100;
+    const double половина = std::floor(сотых) + 0.5;
+    const int p = std::abs(сотых - половина) < 1e-9 ? static_cast<int>(половина + 0.5)
+                                                    : static_cast<int>(std::lround(сотых));
     if (шанс > 0 && p == 0) return 1;
     if (шанс < 1 && p == 100) return 99;
     return p;
@@ -77,13 +82,17 @@ int Процент(double шанс) {
     for (int x = 1; x <= игра.Ширина; ++x)
         for (int y = 1; y <= игра.Высота; ++y) {
             const auto код = игра.Поле(x, y);
-            if (!Клетки::Закрыта(код)) continue;
+            if (Клетки::Открыта(код)) continue;
             const double шанс =
                 итог.шанс[static_cast<std::size_t>((y - 1) * игра.Ширина + (x - 1))];
-            if (шанс < лучший) {
+            // Ties go to an unflagged cell: pressing it takes no flag off first.
+            const bool лучше = шанс < лучший || (шанс == лучший && п.подФлагом &&
+                                                 !Клетки::ПодФлагом(код));
+            if (лучше) {
                 лучший = шанс;
                 п.x = x;
                 п.y = y;
+                п.подФлагом = Клетки::ПодФлагом(код);
             }
         }
     if (лучший > 1) return {};

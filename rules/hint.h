@@ -16,11 +16,15 @@ struct Подсказка {
     Вид вид = Вид::Нет;
     int x = 0, y = 0;
     double шанс = 0;
+    // A guess under the player's flag: the flag is wrong with the chance 1 − шанс.
+    bool подФлагом = false;
 };
 
 // One safe closed cell of a game in progress, the first in board order, an unflagged one before
 // a flagged one; else the cell with the lowest chance of a mine. Before the first press with the
 // safe first press on (no_guess implies it), every cell is safe by that rule: the centre.
+// A guess weighs every closed cell, flagged or not: a flag is the player's guess, no fact, and
+// the least risky cell may lie under one.
 Подсказка НайтиПодсказку(const Игра& игра, const Варианты& варианты);
 
 struct РазборПроигрыша {
@@ -34,7 +38,9 @@ struct РазборПроигрыша {
 // ПодорванаX, ПодорванаY name the pressed mine.
 РазборПроигрыша РазобратьПроигрыш(const Игра& игра);
 
-// A percentage for the player: whole, and never 0 or 100 for a chance that is neither.
+// A percentage for the player: whole, and never 0 or 100 for a chance that is neither. A chance
+// that is an exact fraction on a half percent (1/8) rounds up as the fraction does, though its
+// double may fall a hair below.
 int Процент(double шанс);
 
 } // namespace Логический

@@ -1,20 +1,21 @@
 #!/usr/bin/env python3
 """The layers keep their arrows one way: every C++ file of a folder includes only from the
-folders its row of the table in README.md's Layout section names (and from its own folder), and
-names Qt only where its row allows it. A folder with sources and no row fails too.
+folders its row of the table in docs/HACKING.md's Layout section names (and from its own
+folder), and names Qt only where its row allows it. A folder with sources and no row fails too.
+CMake build trees (a folder holding CMakeCache.txt), wherever they are, are not sources.
 
-    layers.py ROOT [README]
+    layers.py ROOT [TABLE]
 """
 import os
 import re
 import sys
 
 ROOT = sys.argv[1]
-README = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "README.md")
+TABLE = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "docs", "HACKING.md")
 SOURCES = re.compile(r"\.(c|cc|cpp|h|hpp)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 QT = re.compile(r"^(Q[A-Za-z]|qt)")
-SKIPPED = {".git", "build"}  # and every build folder beside the sources
+SKIPPED = {".git", "build"}  # and build-*, and every CMake build tree
 
 
 def table(path):
@@ -46,12 +47,13 @@ def folder_of(relative, rows):
 
 
 def main():
-    rows = table(README)
+    rows = table(TABLE)
     failures = []
     for directory, subdirs, files in os.walk(ROOT):
         relative_dir = os.path.relpath(directory, ROOT).replace(os.sep, "/")
         subdirs[:] = [d for d in subdirs
-                      if d not in SKIPPED and not d.startswith("build-") and not d.startswith(".")]
+                      if d not in SKIPPED and not d.startswith("build-") and not d.startswith(".")
+                      and not os.path.exists(os.path.join(directory, d, "CMakeCache.txt"))]
         for name in sorted(files):
             if not SOURCES.search(name):
                 continue
@@ -81,7 +83,7 @@ def main():
     for failure in failures:
         print(failure)
     if failures:
-        print(f"{len(failures)} include(s) outside the table in {README}")
+        print(f"{len(failures)} include(s) outside the table in {TABLE}")
         return 1
     print(f"every include within the table of {len(rows)} folders")
     return 0

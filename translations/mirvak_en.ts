@@ -158,6 +158,22 @@
         <source>&amp;Как играть</source>
         <translation>&amp;How to play</translation>
     </message>
+    <message>
+        <source>Мас&amp;штаб</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Крупнее</source>
+        <translation>&amp;Larger</translation>
+    </message>
+    <message>
+        <source>&amp;Мельче</source>
+        <translation>&amp;Smaller</translation>
+    </message>
+    <message>
+        <source>&amp;Обычный</source>
+        <translation>&amp;Normal size</translation>
+    </message>
 </context>
 <context>
     <name>about</name>
@@ -894,6 +910,14 @@ Average winning time: %6</translation>
         <source>Ход не был вынужден: безопасной была, например, клетка в строке %1, столбце %2</source>
         <translation>The press was not forced: the cell in row %1, column %2, for one, was safe</translation>
     </message>
+    <message>
+        <source>Нужна догадка: безопасной клетки нет; меньше всего риска у клетки %1, %2 (столбец, ряд) под флагом: мина там с вероятностью %3 %, флаг, вероятно, ошибочен; эта игра без рекордов</source>
+        <translation>A guess is needed: no cell is safe; flagged cell %1, %2 (column, row) is the least risky, with a %3 % chance of a mine: the flag is probably wrong; this game records nothing</translation>
+    </message>
+    <message>
+        <source>Закладываю доску без угадывания…</source>
+        <translation>Laying a board that needs no guessing…</translation>
+    </message>
 </context>
 <context>
     <name>СтрокаСообщений</name>
@@ -1103,6 +1127,10 @@ Average winning time: %6</translation>
     <message>
         <source>%1: повреждён (%2); перенесён в %3, статистика начата заново</source>
         <translation>%1: damaged (%2); moved to %3, the statistics start afresh</translation>
+    </message>
+    <message>
+        <source>масштаб не 100, 150, 200 и не 300</source>
+        <translation>the zoom is not 100, 150, 200 or 300</translation>
     </message>
 </context>
 </TS>

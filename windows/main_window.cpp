@@ -12,6 +12,7 @@
 #include "windows/accessible_board.h"
 #include "windows/drawing_area.h"
 #include "windows/message_line.h"
+#include "windows/zoom.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -40,19 +41,12 @@ std::int64_t Сейчас() {
         .count();
 }
 
-// A letter key by its place on the keyboard, whatever the layout: its Latin letter where the
-// layout has one, else the key's native code (the X11 key code on Linux, the virtual key on
-// Windows, both fixed by the key's place), or the letter the Russian layout puts there.
-bool КлавишаНаМесте(const QKeyEvent* e, Qt::Key латинская, char16_t русская, quint32 кодX11) {
-    const int клавиша = e->key();
-    if (клавиша >= Qt::Key_A && клавиша <= Qt::Key_Z) return клавиша == латинская;
-    if (клавиша == QChar(русская).toUpper().unicode()) return true;
-#ifdef _WIN32
-    (void)кодX11;
-    return e->nativeVirtualKey() == static_cast<quint32>(латинская);
-#else
-    return кодX11 != 0 && e->nativeScanCode() == кодX11;
-#endif
+// A letter key by its place on the keyboard, whatever the layout: its Latin letter on a Latin
+// layout, the letter of its place on a layout of another alphabet, or the letter the Russian
+// layout puts there. A Latin layout's mark on a letter's place (AZERTY's ',') is no letter.
+bool КлавишаНаМесте(const QKeyEvent* e, Qt::Key латинская, char16_t русская) {
+    if (e->key() == QChar(русская).toUpper().unicode()) return true;
+    return ЛатинскаяБуква(e) == static_cast<char32_t>(U'a' + (латинская - Qt::Key_A));
 }
 
 // Whether the item's access key (the letter after its '&') is this letter, in either case.
@@ -67,9 +61,10 @@ QAction* ПунктПоКлавише(const QList<QAction*>& пункты, const
     const char32_t своя = static_cast<char32_t>(e->key());
     for (QAction* a : пункты)
         if (КлавишаДоступа(a, своя)) return nullptr;
-    const char32_t другая = ДругаяБуква(e);
-    for (QAction* a : пункты)
-        if (КлавишаДоступа(a, другая)) return a;
+    const auto другие = ДругиеБуквы(e);
+    for (const char32_t другая : {другие.латинская, другие.русская})
+        for (QAction* a : пункты)
+            if (КлавишаДоступа(a, другая)) return a;
     return nullptr;
 }
 
@@ -119,6 +114,7 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                                Qt::MSWindowsFixedSizeDialogHint),
       игра_(игра), окна_(std::move(окна)), настройки_(std::move(настройки)) {
+    партия_.учесть = настройки_.учестьИгру;
     ДоступностьИгры::УстановитьФабрику();
     setWindowTitle(QCoreApplication::translate("Form1", "Мирвак"));
     поверхность_ = std::make_unique<ПоверхностьQt>(
@@ -188,6 +184,14 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
 
     игра_.окно = поверхность_.get();
     игра_.форма = this;
+    закладка_.занята = [this](bool занята) {
+        if (занята)
+            сообщения_.Задать(
+                СтрокаСообщений::Слот::Работа,
+                {"Подсказка", MIRVAK_TR_NOOP("Подсказка", "Закладываю доску без угадывания…"), {}});
+        else
+            сообщения_.Убрать(СтрокаСообщений::Слот::Работа);
+    };
 }
 
 Form1::~Form1() {
@@ -267,6 +271,7 @@ void Form1::СоздатьМеню() {
                 [this, поле = п.поле](bool включён) { УстановитьПараметр(поле, включён); });
         пунктыПараметров_[i] = a;
     }
+    const QList<QAction*> масштаб = МенюМасштаба(игра, [this](int шаг) { Масштаб_Click(шаг); });
     игра->addSeparator()->setObjectName(QStringLiteral("fsd"));
     auto* выход =
         пункт("Выход", QCoreApplication::translate("Form1", "&Выход"), [this] { Выход_Click(); });
@@ -282,6 +287,7 @@ void Form1::СоздатьМеню() {
     connect(о, &QAction::triggered, this, [this] { ОПрограмме_Click(); });
     // Shortcuts must work while the menus are closed.
     addActions({новая, пунктПаузы_, подсказка, безЗвука_, выход, какИграть});
+    addActions(масштаб);
 
     стильМеню_ = new СтильМеню;
     стильМеню_->setParent(this);
@@ -309,6 +315,10 @@ bool Form1::eventFilter(QObject* объект, QEvent* e) {
                 return true;
             }
     }
+    // No longer on a screen (minimised, hidden, on another workspace, where the windowing system
+    // says so; Wayland has no minimised state): a game in progress pauses, as minimising does.
+    if (объект == windowHandle() && e->type() == QEvent::Expose && !windowHandle()->isExposed())
+        Приостановить();
     if (объект == menuBar()) switch (e->type()) {
         case QEvent::ActionAdded:
         case QEvent::ActionChanged:
@@ -349,15 +359,18 @@ void Form1::ПодогнатьШирину() {
         // Below the board's frame, in the margin the window leaves there, and lower where its
         // text needs more room; the board, the counters and the picture stay where they are.
         const int s = игра_.РазмерКлетки;
-        const int лево = ВПиксели(static_cast<float>(s - 50));
-        const int верх = ВПиксели(static_cast<float>((игра_.Высота + 1) * s + 350)) + 1;
+        const int лево = Лог(static_cast<float>(s - 50));
+        const int верх = Лог(static_cast<float>((игра_.Высота + 1) * s + 350)) + 1;
         const int ширина = std::max(1, область.width() - лево - 2);
         const int высота = строка_->heightForWidth(ширина);
         строка_->setGeometry(лево, верх, ширина, высота);
         область.setHeight(std::max(область.height(), верх + высота + 1));
     }
     область_->setFixedSize(область);
-    setFixedSize(область.width(), область.height() + menuBar()->sizeHint().height());
+    Прокручивать(*this, область_, прокрутка_, прокручивать_);
+    QSize окно(область.width(), область.height() + menuBar()->sizeHint().height());
+    if (прокручивать_) окно = окно.boundedTo(ВЭкране());
+    setFixedSize(окно);
 }
 
 QLabel* Form1::СтрокаСообщенийОкна() const {
@@ -449,17 +462,16 @@ void Form1::Form_Load() {
 
 void Form1::НоваяИграИлиОбычная() {
     // A new game ends a pause; the clock stays stopped, as a new game leaves it.
-    if (пауза_.Идёт()) секундомер_.Продолжить();
+    if (пауза_.Идёт()) партия_.Продолжить();
     пауза_.Отменить();
-    секундомер_.Сброс();
+    закладка_.НоваяИгра();
+    партия_.Начинается(); // the game left for this one is counted first
     пунктПаузы_->setChecked(false);
     область_->ПоказатьПанель({}, {});
     доступность_->ПаузаИзменилась(false);
     зажата_ = false; // every new game shows the resting face
     сообщения_.НоваяИгра();
-    Учесть(учёт_.Бросить()); // the game left for this one
     область_->ПоказатьПодсказку({}, {});
-    подсказкаБыла_ = false;
     try {
         Логический::НоваяИгра(игра_);
     } catch (const std::invalid_argument& ошибка) {
@@ -471,16 +483,15 @@ void Form1::НоваяИграИлиОбычная() {
         игра_.ЧислоМин = 10;
         Логический::НоваяИгра(игра_);
     }
-    if (игра_.случайные) номерПоля_ = игра_.случайные->Номер();
-    практика_ = std::exchange(поНомеру_, false);
+    партия_.Началась(игра_, игра_.случайные ? игра_.случайные->Номер() : партия_.Номер());
+    const bool практика = партия_.ПрактикаПоля();
     // The line below the board says so; a --seed run's own word there stays for the whole run.
-    if (практика_ && !сообщения_.В(СтрокаСообщений::Слот::Практика)) {
+    if (практика && !сообщения_.В(СтрокаСообщений::Слот::Практика)) {
         сообщения_.Задать(СтрокаСообщений::Слот::Практика, СтрокаСообщений::Практика());
         свояПрактика_ = true;
-    } else if (!практика_ && std::exchange(свояПрактика_, false)) {
+    } else if (!практика && std::exchange(свояПрактика_, false)) {
         сообщения_.Убрать(СтрокаСообщений::Слот::Практика);
     }
-    учёт_.Начать({игра_.Ширина, игра_.Высота, игра_.ЧислоМин}, практика_);
     курсор_ = Логический::НаДоске(игра_, курсор_);
     ПоказатьКурсор();
     доступность_->НоваяИгра();
@@ -490,9 +501,9 @@ void Form1::Newgame_Click() {
     НоваяИграИлиОбычная();
 }
 
-void Form1::ИгратьНомер(std::uint64_t номер) {
+void Form1::ИгратьНомер(std::uint64_t номер, Партии::Почему почему) {
     if (игра_.случайные) игра_.случайные->СледующимНомером(номер);
-    поНомеру_ = true;
+    партия_.Следующая(почему);
     НоваяИграИлиОбычная();
 }
 
@@ -509,17 +520,17 @@ void Form1::ИгратьПоле(int ширина, int высота, int мин�
     игра_.Уровень = уровень->номер;
     ОбозначениеУровня();
     Главный::УстановитьРазмерПоля(игра_, ширина, высота, мины);
-    ИгратьНомер(номер);
+    ИгратьНомер(номер, Партии::Почему::Снова);
 }
 
 void Form1::СыгратьСнова_Click() {
-    ИгратьНомер(номерПоля_);
+    ИгратьНомер(партия_.Номер(), Партии::Почему::Снова);
 }
 
 void Form1::НомерПоля_Click() {
     if (!окна_.номерПоля) return;
     std::optional<std::uint64_t> номер;
-    Модально([&](QWidget* родитель) { номер = окна_.номерПоля(родитель, номерПоля_); });
+    Модально([&](QWidget* родитель) { номер = окна_.номерПоля(родитель, партия_.Номер()); });
     if (номер && !сохранено_) ИгратьНомер(*номер);
 }
 
@@ -582,9 +593,9 @@ void Form1::Модально(const std::function<void(QWidget*)>& показат
     // The modal window takes the release of a button held on the board.
     зажата_ = false;
     ++модальных_;
-    секундомер_.Пауза();
+    партия_.Пауза();
     показать(this);
-    секундомер_.Продолжить();
+    партия_.Продолжить();
     --модальных_;
     if (сохранено_) return; // ended from outside meanwhile: no handler runs any more
     // The keyboard comes back to the board even where no window manager hands it back.
@@ -598,11 +609,13 @@ void Form1::Модально(const std::function<void(QWidget*)>& показат
 
 void Form1::Form_MouseDown(std::int16_t кнопка, std::int16_t shift, float X, float Y) {
     if (модальных_) return;
+    auto снова = [=, this] { Form_MouseDown(кнопка, shift, X, Y); };
+    if (закладка_.Отложить(снова)) return;
     курсор_ = Логический::ПослеНажатия(игра_, курсор_, X, Y);
     ПоказатьКурсор();
     if (пауза_.Идёт()) {
         // The board is covered: a press on the panel resumes, any other does nothing.
-        if (ПанельПаузы().contains(ВПиксели(X), ВПиксели(Y))) Продолжить();
+        if (ПанельПаузы().contains(Лог(X), Лог(Y))) Продолжить();
         return;
     }
     // Tense while the button is held on the board; a press that ends the game shows its end.
@@ -610,19 +623,25 @@ void Form1::Form_MouseDown(std::int16_t кнопка, std::int16_t shift, float 
     const float полоса = Геометрия::Полоса;
     зажата_ = X >= s && X <= (игра_.Ширина + 1) * s && Y >= s + полоса &&
               Y <= (игра_.Высота + 1) * s + полоса;
+    if (закладка_.Начать(ВариантыИгры(), кнопка, X, Y, снова)) {
+        ОбновитьЛицо();
+        return;
+    }
     СнятьПодсказку();
     const bool шла = игра_.ИдётИгра == -1;
     bool неВышло = false;
     Сходить([&] {
-        неВышло = Логический::НажатиеСВариантами(игра_, ВариантыИгры(), кнопка, shift, X, Y);
+        неВышло = Логический::НажатиеСВариантами(игра_, закладка_.Варианты(ВариантыИгры()), кнопка,
+                                                 shift, X, Y);
     });
-    ПроследитьИгру();
+    партия_.ПослеХода(игра_);
     ОбновитьЛицо();
-    ПослеХода(шла, неВышло);
+    ПослеХода(шла, закладка_.НеВышло() || неВышло);
 }
 
 void Form1::Form_KeyPress(std::int16_t код) {
     if (модальных_ || пауза_.Идёт()) return;
+    if (закладка_.Отложить([=, this] { Form_KeyPress(код); })) return;
     if (код == 32) СнятьПодсказку();
     Сходить([&] { Логический::КлавишаСВариантами(игра_, ВариантыИгры(), код); });
     ОбновитьЛицо();
@@ -637,16 +656,26 @@ void Form1::Курсор_KeyDown(Логический::ХодКурсора хо
 
 void Form1::Enter_KeyDown() {
     if (модальных_ || пауза_.Идёт()) return;
+    if (закладка_.Отложить([this] { Enter_KeyDown(); })) return;
+    if (курсор_.виден && Логический::ВПределах(игра_, курсор_.x, курсор_.y)) {
+        const auto центр = Логический::ЦентрКлетки(игра_, курсор_.x, курсор_.y);
+        if (закладка_.Начать(ВариантыИгры(), 1, центр.X, центр.Y, [this] { Enter_KeyDown(); }))
+            return;
+    }
     СнятьПодсказку();
     const bool шла = игра_.ИдётИгра == -1;
     bool неВышло = false;
-    Сходить([&] { неВышло = Логический::ОткрытьПодКурсором(игра_, ВариантыИгры(), курсор_); });
-    ПроследитьИгру();
-    ПослеХода(шла, неВышло);
+    Сходить([&] {
+        неВышло =
+            Логический::ОткрытьПодКурсором(игра_, закладка_.Варианты(ВариантыИгры()), курсор_);
+    });
+    партия_.ПослеХода(игра_);
+    ПослеХода(шла, закладка_.НеВышло() || неВышло);
 }
 
 void Form1::Флаг_KeyDown() {
     if (модальных_ || пауза_.Идёт()) return;
+    if (закладка_.Отложить([this] { Флаг_KeyDown(); })) return;
     СнятьПодсказку();
     Сходить([&] { Логический::ФлагПодКурсором(игра_, ВариантыИгры(), курсор_); });
 }
@@ -659,8 +688,8 @@ template <class Ход> void Form1::Сходить(Ход&& ход) {
 
 QRect Form1::КлеткаВПикселях(int x, int y) const {
     const auto [x0, y0] = Геометрия::Угол(x, y, игра_.РазмерКлетки);
-    const int край = ВПиксели(static_cast<float>(игра_.РазмерКлетки));
-    return QRect(QPoint(ВПиксели(x0), ВПиксели(y0)), QSize(край, край));
+    const float s = игра_.РазмерКлетки;
+    return QRect(QPoint(Лог(x0), Лог(y0)), QPoint(Лог(x0 + s) - 1, Лог(y0 + s) - 1));
 }
 
 namespace {
@@ -692,7 +721,7 @@ void Form1::Подсказка_Click() {
         доступность_->Сказать(Прочитать(*сообщения_.В(СтрокаСообщений::Слот::Подсказка)));
         return;
     }
-    подсказкаБыла_ = true;
+    партия_.ПодсказкаВзята();
     const std::string x = std::to_string(п.x), y = std::to_string(п.y);
     switch (п.вид) {
     case Вид::Безопасна:
@@ -715,6 +744,17 @@ void Form1::Подсказка_Click() {
         break;
     case Вид::Догадка:
         область_->ПоказатьПодсказку(КлеткаВПикселях(п.x, п.y), ЦветДогадки);
+        if (п.подФлагом) {
+            сообщения_.Задать(
+                СтрокаСообщений::Слот::Догадка,
+                Текст(MIRVAK_TR_NOOP("Подсказка",
+                                     "Нужна догадка: безопасной клетки нет; меньше всего риска у "
+                                     "клетки %1, %2 (столбец, ряд) под флагом: мина там с "
+                                     "вероятностью %3 %, флаг, вероятно, ошибочен; эта игра без "
+                                     "рекордов"),
+                      {x, y, std::to_string(Логический::Процент(п.шанс))}));
+            break;
+        }
         сообщения_.Задать(
             СтрокаСообщений::Слот::Догадка,
             Текст(MIRVAK_TR_NOOP(
@@ -774,18 +814,17 @@ void Form1::ПоказатьКурсор() {
         область_->ПоказатьКурсор({});
         return;
     }
-    const auto [x0, y0] = Геометрия::Угол(курсор_.x, курсор_.y, игра_.РазмерКлетки);
-    const QPoint угол(ВПиксели(x0), ВПиксели(y0));
-    const int край = ВПиксели(static_cast<float>(игра_.РазмерКлетки));
-    область_->ПоказатьКурсор(QRect(угол, QSize(край, край)));
+    const QRect клетка = КлеткаВПикселях(курсор_.x, курсор_.y);
+    область_->ПоказатьКурсор(клетка);
+    if (прокручивать_ && прокрутка_) прокрутка_->Показать(клетка);
 }
 
 QRect Form1::ПанельПаузы() const {
     // The board and its frame, 50 twips around it.
     const int s = игра_.РазмерКлетки;
-    const QPoint от(ВПиксели(static_cast<float>(s - 50)), ВПиксели(static_cast<float>(s + 250)));
-    const QPoint до(ВПиксели(static_cast<float>((игра_.Ширина + 1) * s + 50)),
-                    ВПиксели(static_cast<float>((игра_.Высота + 1) * s + 350)));
+    const QPoint от(Лог(static_cast<float>(s - 50)), Лог(static_cast<float>(s + 250)));
+    const QPoint до(Лог(static_cast<float>((игра_.Ширина + 1) * s + 50)),
+                    Лог(static_cast<float>((игра_.Высота + 1) * s + 350)));
     return QRect(от, до);
 }
 
@@ -799,7 +838,7 @@ void Form1::Пауза_Click() {
 
 void Form1::Приостановить() {
     if (!пауза_.Начать(игра_, таймер_.isActive(), Сейчас())) return;
-    секундомер_.Пауза();
+    партия_.Пауза();
     пунктПаузы_->setChecked(true);
     область_->ПоказатьПанель(ПанельПаузы(),
                              QCoreApplication::translate("Form1", "Пауза") + QLatin1Char('\n') +
@@ -810,7 +849,7 @@ void Form1::Приостановить() {
 void Form1::Продолжить() {
     if (!пауза_.Идёт()) return;
     if (const auto остаток = пауза_.Закончить(Сейчас())) таймер_.start(static_cast<int>(*остаток));
-    секундомер_.Продолжить();
+    партия_.Продолжить();
     пунктПаузы_->setChecked(false);
     область_->ПоказатьПанель({}, {});
     доступность_->ПаузаИзменилась(false);
@@ -850,17 +889,16 @@ void Form1::keyPressEvent(QKeyEvent* e) {
         default:
             break;
         }
-        // X11 key codes of the F and P keys (evdev).
-        if (КлавишаНаМесте(e, Qt::Key_F, u'а', 41)) return Флаг_KeyDown();
+        if (КлавишаНаМесте(e, Qt::Key_F, u'а')) return Флаг_KeyDown();
         // The P of a layout without Latin letters, where the menu's shortcut did not catch it.
-        if (КлавишаНаМесте(e, Qt::Key_P, u'з', 33)) return Пауза_Click();
-        if (КлавишаНаМесте(e, Qt::Key_M, u'ь', 58)) return БезЗвука_Click();
+        if (КлавишаНаМесте(e, Qt::Key_P, u'з')) return Пауза_Click();
+        if (КлавишаНаМесте(e, Qt::Key_M, u'ь')) return БезЗвука_Click();
         // H: the Russian layout puts Р there.
-        if (КлавишаНаМесте(e, Qt::Key_H, u'р', 43)) return Подсказка_Click();
+        if (КлавишаНаМесте(e, Qt::Key_H, u'р')) return Подсказка_Click();
     }
     // The shortcut and the menus' access keys on a layout of the other alphabet, where Qt
     // finds no Latin Q (a Russian layout alone) or no letter of the menus' language.
-    if (e->modifiers() == Qt::ControlModifier && ДругаяБуква(e) == U'q') return Выход_Click();
+    if (e->modifiers() == Qt::ControlModifier && ЛатинскаяБуква(e) == U'q') return Выход_Click();
     if (e->modifiers() == Qt::AltModifier)
         if (QAction* a = ПунктПоКлавише(menuBar()->actions(), e)) {
             menuBar()->setActiveAction(a);
@@ -873,21 +911,8 @@ void Form1::keyPressEvent(QKeyEvent* e) {
         QMainWindow::keyPressEvent(e);
 }
 
-void Form1::ПроследитьИгру() {
-    if (игра_.ИдётИгра == 0 && игра_.ПодорванаX != 0) return Учесть(учёт_.Проигрыш());
-    if (игра_.ИдётИгра != -1 || учёт_.Начата()) return;
-    for (int x = 1; x <= игра_.Ширина; ++x)
-        for (int y = 1; y <= игра_.Высота; ++y)
-            if (Клетки::Открыта(игра_.Поле(x, y))) return учёт_.Открыта();
-}
-
-void Form1::Учесть(const std::optional<Статистика::Итог>& итог) {
-    // A game played with a hint is practice: it counts nowhere.
-    if (итог && !подсказкаБыла_ && настройки_.учестьИгру) настройки_.учестьИгру(*итог);
-}
-
 void Form1::БроситьИгру() {
-    Учесть(учёт_.Бросить());
+    партия_.Брошена();
 }
 
 void Form1::Form_Unload() {
@@ -914,8 +939,8 @@ void Form1::Нарисовать() {
 }
 
 bool Form1::ОбновитьПлотность() {
-    const bool новая = поверхность_->Размер(
-        размерДоски_.isEmpty() ? область_->size() : размерДоски_, devicePixelRatioF());
+    if (раскладка_) return Разложить();
+    const bool новая = поверхность_->Размер(область_->size(), devicePixelRatioF());
     ОбновитьЛицо(); // drawn anew for the new density
     return новая;
 }
@@ -933,6 +958,7 @@ bool Form1::event(QEvent* e) {
     case QEvent::Show:
         if (windowHandle() && !следимЗаЭкраном_) {
             следимЗаЭкраном_ = true;
+            windowHandle()->installEventFilter(this); // its exposure: see eventFilter
             connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen*) {
                 ОбновитьПлотность();
                 Нарисовать();
@@ -966,7 +992,7 @@ void Form1::Подпись(int индекс, std::string_view текст) {
 void Form1::Часы(bool включены) {
     // The first press of a game starts the record's stopwatch; stopping the timer does not
     // stop it, so a pause that stops the timer loses nothing.
-    if (включены) секундомер_.Пуск();
+    if (включены) партия_.ЧасыПошли();
     if (!включены) ОбновитьЛицо();              // a loss or a win stops the clock
     if (включены == таймер_.isActive()) return; // enabling a running clock keeps its phase
     if (включены) {
@@ -979,32 +1005,20 @@ void Form1::Часы(bool включены) {
 
 void Form1::ПоказатьПобеду() {
     ОбновитьЛицо(); // pleased behind the victory window
-    // A win counts once, only when a press of this game started the stopwatch, and never on a
-    // practice board or after a hint.
-    const bool засчитана = секундомер_.Запущен() && !секундомер_.Остановлен() && !подсказкаБыла_;
-    секундомер_.Стоп();
-    const std::int64_t мс = секундомер_.Прошло();
+    const auto победа = партия_.Выиграна();
+    const std::int64_t мс = победа.мс;
     // Read before the victory window takes the screen reader's attention.
     доступность_->Победа(QString::fromStdString(Рекорды::ТекстВремени(
-        засчитана || мс > 0 ? мс : std::int64_t{игра_.Секунды} * 1000,
+        победа.измерена || мс > 0 ? мс : std::int64_t{игра_.Секунды} * 1000,
         QCoreApplication::translate("ОкноРекордов", Рекорды::ШаблонВремени).toStdString())));
-    Учесть(учёт_.Победа(мс));
     std::function<void(QWidget*)> потом;
-    if (засчитана && !практика_ && окна_.рекорд) потом = окна_.рекорд(мс);
+    if (победа.таблица && окна_.рекорд) потом = окна_.рекорд(мс);
     Модально(окна_.победа);
     // Not once the game has been ended from outside behind the victory window.
     if (потом && !сохранено_) Модально(потом);
 }
 
 void Form1::Разместить(const Раскладка& р) {
-    // No digit of a counter may hide under the picture, however narrow the board.
-    const Раскладка врозь = Логический::РазвестиСчётчики(р, игра_.РазмерКлетки);
-    счётчикМин_->move(ВПиксели(врозь.левоСчётчикаМин), 0);
-    секунды_->move(ВПиксели(врозь.левоСекунд), 0);
-    картинка_->move(ВПиксели(врозь.левоКартинки), ВПиксели(50));
-    ширинаПолосы_ = ВПиксели(врозь.внешняяШирина - Геометрия::РамкаПоШирине);
-    размерДоски_ = QSize(ВПиксели(р.внешняяШирина - Геометрия::РамкаПоШирине),
-                         ВПиксели(р.внешняяВысота - Геометрия::РамкаПоВысоте));
-    ОбновитьПлотность();
-    ПодогнатьШирину();
+    раскладка_ = р;
+    Разложить();
 }

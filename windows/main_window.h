@@ -6,11 +6,11 @@
 #include "core/twips.h"
 #include "platform/message_line.h"
 #include "platform/options.h"
-#include "platform/statistics.h"
-#include "platform/stopwatch.h"
+#include "play/match.h"
 #include "rules/pause.h"
 #include "rules/play_options.h"
 #include "rules/quick_mute.h"
+#include "windows/background_work.h"
 #include "windows/modern_pictures.h"
 #include "windows/qt_surface.h"
 
@@ -54,6 +54,7 @@ struct ХранилищеНастроек {
 };
 
 class ОбластьРисования;
+class ПрокруткаДоски;
 class ДоступностьИгры;
 class СтрокаОкна;
 
@@ -77,7 +78,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     // Номер поля…: the board of a number typed, at the current size.
     void НомерПоля_Click();
     // The board in play by the number it was laid from (СледующимНомером), a practice game.
-    void ИгратьНомер(std::uint64_t номер);
+    void ИгратьНомер(std::uint64_t номер, Партии::Почему почему = Партии::Почему::ПоНомеру);
     // A won board again, from the records: its level (Другой for any other board) and size
     // become the current ones as the menu would make them, and its number is played as
     // practice. Called from a modal window, it waits until the window has closed. A board the
@@ -123,11 +124,13 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     const ПоверхностьQt& Поверхность() const { return *поверхность_; }
     const Логический::Курсор& Курсор() const { return курсор_; }
     bool НаПаузе() const { return пауза_.Идёт(); }
+    // The game in play: its stopwatch, whether and where it counts.
+    Партии::Партия& Партия() { return партия_; }
+    const Партии::Партия& Партия() const { return партия_; }
     // The number the board in play was laid from, and whether it is practice, played again or
-    // chosen by its number: its games count in no table (a --seed run is practice as a whole,
-    // which the program's wiring knows).
-    std::uint64_t НомерПоля() const { return номерПоля_; }
-    bool Практика() const { return практика_; }
+    // chosen by its number.
+    std::uint64_t НомерПоля() const { return партия_.Номер(); }
+    bool Практика() const { return партия_.ПрактикаПоля(); }
     // The game in play left unfinished now (the session ends, the display is gone): counted
     // as lost once a cell was opened, and not again.
     void БроситьИгру();
@@ -138,7 +141,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void УстановитьПараметр(bool ФайлПараметров::Параметры::*поле, bool включён);
     // The time of a record: from the press that started the clock to the press that won, modal
     // windows left out. A pause of the game calls its Пауза and Продолжить.
-    Секундомер& СекундомерРекорда() { return секундомер_; }
+    Секундомер& СекундомерРекорда() { return партия_.СекундомерПобеды(); }
     // The face the new-game button shows in the modern look (the classic one has only one).
     Лицо ТекущееЛицо() const;
 
@@ -149,6 +152,13 @@ class Form1 final : public QMainWindow, public ОкноИгры {
 
     // The width the menu bar needs to show every title on one line, in logical pixels.
     int ШиринаМеню() const;
+
+    // Игра → Масштаб: шаг +1 Крупнее, −1 Мельче, 0 Обычный; kept in options.ini.
+    void Масштаб_Click(int шаг);
+    // The player's zoom in percent, and whether the board scrolls (too large for the screen
+    // even at the smallest zoom).
+    int Увеличение() const { return параметры_.Увеличение; }
+    bool Прокручивается() const { return прокручивать_; }
 
   protected:
     bool event(QEvent* e) override;
@@ -169,6 +179,14 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     bool ОбновитьПлотность();
     // Sizes the window to the board, or wider where the menu bar needs it.
     void ПодогнатьШирину();
+    // Lays the counters, the picture and the image out for the last layout at the player's
+    // zoom, or smaller where the window would not fit the screen; true when that made a new
+    // image (windows/zoom.cpp).
+    bool Разложить();
+    // Twips of the drawing area in its logical pixels, at the zoom drawn.
+    int Лог(float твипы) const;
+    // The largest outer size of the window within the screen's available area, frame left out.
+    QSize ВЭкране() const;
     void ОтметитьПараметры();
     void ОтметитьЗвук(); // Без звука checked exactly while the scheme is none
     // The look chosen in the options: the board's painters and the button's face follow it.
@@ -197,7 +215,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QLabel* секунды_ = nullptr;
     QLabel* картинка_ = nullptr;
     QTimer таймер_;
-    Секундомер секундомер_;
+    Партии::Партия партия_;
     std::array<QAction*, ТаблицаУровней.size()> пунктыУровней_{}; // in the table's order
     QMenu* менюПараметров_ = nullptr;
     std::array<QAction*, ТаблицаПараметров.size()> пунктыПараметров_{}; // in the table's order
@@ -213,6 +231,9 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     Логический::Пауза пауза_;
     Логический::Курсор курсор_;
     QSize размерДоски_;    // the drawing area the board's layout asks for, in logical pixels
+    std::optional<Раскладка> раскладка_; // the last one the rules gave
+    ПрокруткаДоски* прокрутка_ = nullptr;
+    bool прокручивать_ = false;
     int ширинаПолосы_ = 0; // the width the counters and the picture need, in logical pixels
     СтрокаСообщений сообщения_;
     СтрокаОкна* строка_ = nullptr;
@@ -221,9 +242,6 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     int модальных_ = 0;
     bool сохранено_ = false;
     bool следимЗаЭкраном_ = false;
-    std::uint64_t номерПоля_ = 0;
-    bool практика_ = false;
-    bool поНомеру_ = false;     // the next new game is one of ИгратьНомер
     bool свояПрактика_ = false; // the line's practice word was put there for a board by number
     struct ПолеНомера {
         int ширина, высота, мины;
@@ -231,9 +249,6 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     };
     std::optional<ПолеНомера> отложенноеПоле_; // asked for from a modal window
     std::unique_ptr<ДоступностьИгры> доступность_;
-    Статистика::Учёт учёт_;
-    // After anything that may have opened a cell or lost the game: the statistics follow.
-    void ПроследитьИгру();
-    void Учесть(const std::optional<Статистика::Итог>& итог);
-    bool подсказкаБыла_ = false; // in this game: it records nothing
+    // The first press's board without guessing, on large boards laid off the window's thread.
+    ФоноваяЗакладка закладка_{игра_};
 };

@@ -40,12 +40,6 @@ QString Время(std::int64_t мс) {
         мс, QCoreApplication::translate("ОкноРекордов", Рекорды::ШаблонВремени).toStdString()));
 }
 
-// A text of the Qt-free code in the installed translation.
-QString Перевести(const Сообщение& с) {
-    return QString::fromStdString(
-        Подставить(QCoreApplication::translate(с.контекст, с.шаблон).toStdString(), с.части));
-}
-
 // Keeps a line at most предел characters (code points) long and never splits a surrogate pair:
 // what goes beyond is cut from what was just typed or pasted, before the cursor.
 class ДлинаВЗнаках final : public QValidator {
@@ -399,7 +393,8 @@ void ОкноРекордов::keyPressEvent(QKeyEvent* e) {
     // Qt's own access keys answer the letter the layout types while the window is active; what
     // reaches here is the key of the other alphabet's letter, or a key Qt let pass.
     if (e->modifiers() == Qt::AltModifier && e->key() > 0 && e->key() <= 0xFFFF) {
-        for (const char32_t буква : {static_cast<char32_t>(e->key()), ДругаяБуква(e)})
+        for (const char32_t буква : {static_cast<char32_t>(e->key()), ДругиеБуквы(e).латинская,
+                                     ДругиеБуквы(e).русская})
             for (QPushButton* кнопка : {СыгратьButton, СброситьButton, OKButton})
                 if (кнопка->isVisible() && кнопка->isEnabled() &&
                     БукваДоступа(кнопка->text(), буква)) {
@@ -495,113 +490,4 @@ std::optional<QString> ОкноИмени::Спросить(const QString& пр�
                                            std::size_t место, QWidget* родитель) {
     return СпроситьМодально<ОкноИмени>([](ОкноИмени& окно) { return окно.Имя->text(); },
                                        предложение, мс, место, родитель);
-}
-
-Рекорды::Доска ДоскаИгры(const Игра& игра) {
-    return {игра.Ширина, игра.Высота, игра.ЧислоМин};
-}
-
-QString ИмяВхода() {
-    for (const char* имя : {"USER", "USERNAME", "LOGNAME"})
-        if (QString значение = qEnvironmentVariable(имя); !значение.isEmpty()) return значение;
-    return {};
-}
-
-namespace {
-
-void СообщитьОбОшибке(РекордыЗапуска& рекорды, QWidget* родитель) {
-    const auto& ошибка = рекорды.книга.ОшибкаЗаписи();
-    if (!ошибка) return;
-    const QString текст = QCoreApplication::translate("ОкноРекордов", "Рекорды не записаны:\n%1")
-                              .arg(Перевести(*ошибка));
-    if (рекорды.сообщить)
-        рекорды.сообщить(родитель, текст);
-    else
-        QMessageBox::warning(родитель, QCoreApplication::translate("ОкноРекордов", "Рекорды"),
-                             текст);
-}
-
-ОкноРекордов::Сброс Сброс(РекордыЗапуска& рекорды, QWidget* родитель) {
-    return [&рекорды, родитель](const Рекорды::Доска& доска) {
-        рекорды.книга.Изменить([&доска](Рекорды::Таблица& т) { т.Сбросить(доска); });
-        СообщитьОбОшибке(рекорды, родитель);
-    };
-}
-
-// A damaged file set aside since the table was last shown: said once, in the table.
-QString Извещение(РекордыЗапуска& рекорды, const СтатистикаЗапуска* статистика = nullptr) {
-    QStringList тексты;
-    if (const auto извещение = рекорды.книга.ВзятьИзвещение()) тексты << Перевести(*извещение);
-    if (статистика && статистика->файл)
-        if (const auto извещение = статистика->файл->ВзятьИзвещение())
-            тексты << Перевести(*извещение);
-    return тексты.join(u'\n');
-}
-
-// The statistics as the file holds them now, read again (another game may have written), and
-// what the window says of a practice game.
-СтатистикаОкна СтатистикаДляОкна(РекордыЗапуска& рекорды, const СтатистикаЗапуска* запуска,
-                                 QWidget* родитель) {
-    СтатистикаОкна с;
-    if (!запуска) return с;
-    if (запуска->практикаИгры && запуска->практикаИгры())
-        с.практика = QCoreApplication::translate(
-            "ОкноРекордов", "Эта игра — практика (поле сыграно снова или выбрано по номеру): она "
-                            "не входит ни в рекорды, ни в статистику");
-    if (!запуска->файл) return с;
-    Статистика::Файл* файл = запуска->файл;
-    с.таблица = &файл->Прочитать();
-    с.сбросить = [&рекорды, файл, родитель](const Рекорды::Доска& доска) {
-        if (файл->Изменить([&доска](Статистика::Таблица& т) { т.Сбросить(доска); })) return;
-        const QString текст =
-            QCoreApplication::translate("ОкноРекордов", "Статистика не записана:\n%1")
-                .arg(Перевести(*файл->ОшибкаЗаписи()));
-        if (рекорды.сообщить)
-            рекорды.сообщить(родитель, текст);
-        else
-            QMessageBox::warning(родитель, QCoreApplication::translate("ОкноРекордов", "Рекорды"),
-                                 текст);
-    };
-    return с;
-}
-
-} // namespace
-
-void ПоказатьРекорды(РекордыЗапуска& рекорды, const Игра& игра, QWidget* родитель,
-                     const СтатистикаЗапуска* статистикаЗапуска) {
-    // Read again: another game on the same folder may have written since.
-    Рекорды::Таблица& таблица = рекорды.книга.Перечитать();
-    auto статистика = СтатистикаДляОкна(рекорды, статистикаЗапуска, родитель);
-    ОкноРекордов::Показать(таблица, ДоскаИгры(игра), std::nullopt, рекорды.практика,
-                           Сброс(рекорды, родитель), родитель,
-                           Извещение(рекорды, статистикаЗапуска), std::move(статистика),
-                           рекорды.сыграть);
-}
-
-std::function<void(QWidget*)> ЗаписатьРекорд(РекордыЗапуска& рекорды, const Игра& игра,
-                                             std::int64_t мс,
-                                             const СтатистикаЗапуска* статистикаЗапуска,
-                                             std::optional<std::uint64_t> номер) {
-    if (рекорды.практика) return {};
-    const QDate сегодня = QDate::currentDate();
-    auto победа = Рекорды::ДобавитьПобеду(
-        рекорды.книга, ДоскаИгры(игра), мс,
-        Рекорды::Дата{сегодня.year(), сегодня.month(), сегодня.day()}, ИмяВхода().toStdString(),
-        номер);
-    if (!победа) return {};
-    const bool незаписана = рекорды.книга.ОшибкаЗаписи().has_value();
-    return [&рекорды, победа = std::move(*победа), незаписана, мс,
-            статистикаЗапуска](QWidget* родитель) {
-        if (незаписана) СообщитьОбОшибке(рекорды, родитель);
-        const auto имя = ОкноИмени::Спросить(QString::fromStdString(победа.предложение), мс,
-                                             победа.место, родитель);
-        const auto место = Рекорды::НазватьПобеду(
-            рекорды.книга, победа, имя ? std::optional(имя->toStdString()) : std::nullopt);
-        if (имя && !имя->trimmed().isEmpty()) СообщитьОбОшибке(рекорды, родитель);
-        auto статистика = СтатистикаДляОкна(рекорды, статистикаЗапуска, родитель);
-        ОкноРекордов::Показать(рекорды.книга.Открыть(), победа.доска, место, false,
-                               Сброс(рекорды, родитель), родитель,
-                               Извещение(рекорды, статистикаЗапуска), std::move(статистика),
-                               рекорды.сыграть);
-    };
 }

@@ -23,6 +23,7 @@ TEST(Подсказка, БезопаснаяКлеткаМинаИлиНаим�
         Вид вид;
         int x, y;
         double шанс;
+        bool подФлагом = false;
     };
     const Случай случаи[] = {
         // The 1s at (2, 1) and (2, 3) share only (1, 2): the mine is there...
@@ -43,6 +44,22 @@ TEST(Подсказка, БезопаснаяКлеткаМинаИлиНаим�
         // Two cells behind two 1s and one mine: a coin toss.
         {"a coin toss", {"x o o o o", ". o o o o"}, Вид::Догадка, 1, 1, 0.5},
         {"every closed cell a mine", {"x o o o", "F o o o", "x o o o"}, Вид::Мина, 1, 1, 1},
+        // Cells 1 and 4 are certain mines, the one mine left is under either flag at 5 or 6:
+        // the only unflagged closed cell is a mine, the least risky one is under a flag.
+        {"the least risky cell under a wrong flag",
+         {"F o o x f F"},
+         Вид::Догадка,
+         5,
+         1,
+         0.5,
+         true},
+        {"a tie goes to the unflagged cell",
+         {"f o o o o", "x o o o o"},
+         Вид::Догадка,
+         1,
+         2,
+         0.5,
+         false},
     };
     for (const auto& с : случаи) {
         ТестоваяИгра т(с.доска);
@@ -51,6 +68,7 @@ TEST(Подсказка, БезопаснаяКлеткаМинаИлиНаим�
         EXPECT_EQ(п.x, с.x) << с.что;
         EXPECT_EQ(п.y, с.y) << с.что;
         EXPECT_NEAR(п.шанс, с.шанс, 1e-12) << с.что;
+        EXPECT_EQ(п.подФлагом, с.подФлагом) << с.что;
     }
 }
 
@@ -104,6 +122,17 @@ TEST(Подсказка, Процент) {
     EXPECT_EQ(Логический::Процент(0.5), 50);
     EXPECT_EQ(Логический::Процент(0.999), 99) << "nor as a certainty";
     EXPECT_EQ(Логический::Процент(1.0), 100);
+    // An exact fraction on a half percent rounds up, as the fraction does, whatever hair its
+    // double lost on the way; a chance truly below the half still rounds down.
+    struct Случай {
+        double шанс;
+        int процент;
+    };
+    for (const auto& с : {Случай{1.0 / 8, 13}, Случай{0.12499999999999971, 13},
+                          Случай{0.125 + 3e-16, 13}, Случай{7.0 / 8, 88},
+                          Случай{0.87499999999999978, 88}, Случай{0.1249, 12},
+                          Случай{0.124999, 12}, Случай{1.0 / 3, 33}})
+        EXPECT_EQ(Логический::Процент(с.шанс), с.процент) << с.шанс;
 }
 
 // The option on the board's mouse handler: the first press lays the board that
