@@ -209,6 +209,10 @@
         <source>Version %1.%2.%3</source>
         <translation>Version %1.%2.%3</translation>
     </message>
+    <message>
+        <source>Значок Мирвака</source>
+        <translation>The Mirvak icon</translation>
+    </message>
 </context>
 <context>
     <name>КоманднаяСтрока</name>
@@ -693,6 +697,10 @@ Average winning time: %6</translation>
     <message>
         <source>Поле выбранной строки снова, по его номеру; практика: без рекордов и статистики</source>
         <translation>The selected row&apos;s board again, by its number; practice: no records and no statistics</translation>
+    </message>
+    <message>
+        <source>Рекорды: %1</source>
+        <translation>Records: %1</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
 #include "windows/drawing_area.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
@@ -366,12 +370,78 @@ class ИнтерфейсЛица final : public QAccessibleWidget {
     }
 };
 
+// A menu of the menu bar whose caption is padded with spaces (Игра): the same item without
+// them in what a screen reader reads.
+class ПунктМенюБезПробелов final : public QAccessibleInterface, public QAccessibleActionInterface {
+  public:
+    ПунктМенюБезПробелов(QAction* пункт, QMenuBar* строка) : пункт_(пункт), строка_(строка) {}
+    bool isValid() const override { return пункт_ && строка_; }
+    QObject* object() const override { return пункт_; }
+    QWindow* window() const override {
+        return строка_ ? строка_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(строка_.data());
+    }
+    QAccessibleInterface* child(int i) const override {
+        return i == 0 && пункт_ && пункт_->menu()
+                   ? QAccessible::queryAccessibleInterface(пункт_->menu())
+                   : nullptr;
+    }
+    int childCount() const override { return пункт_ && пункт_->menu() ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* i) const override {
+        return i && childCount() && i == child(0) ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        if (!пункт_ || t != QAccessible::Name) return {};
+        QString имя = пункт_->text();
+        return имя.remove(QRegularExpression(QStringLiteral("&(?!&)"))).trimmed();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return {};
+        const QRect r = строка_->actionGeometry(пункт_);
+        return QRect(строка_->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override {
+        QAccessible::State с;
+        if (!isValid()) {
+            с.invisible = true;
+            return с;
+        }
+        с.focusable = true;
+        с.focused = строка_->activeAction() == пункт_;
+        с.hasPopup = пункт_->menu() != nullptr;
+        с.disabled = !пункт_->isEnabled();
+        с.invisible = !пункт_->isVisible();
+        return с;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                 : nullptr;
+    }
+    QStringList actionNames() const override { return {showMenuAction()}; }
+    void doAction(const QString& действие) override {
+        if (действие == showMenuAction() && isValid()) строка_->setActiveAction(пункт_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  private:
+    QPointer<QAction> пункт_;
+    QPointer<QMenuBar> строка_;
+};
+
 // Made by the object alone: the area's parts find their service when they are asked.
 QAccessibleInterface* Фабрика(const QString&, QObject* o) {
     if (dynamic_cast<ОбластьРисования*>(o)) return new ИнтерфейсОбласти(static_cast<QWidget*>(o));
     if (auto* лицо = dynamic_cast<КнопкаКартинка*>(o)) return new ИнтерфейсЛица(лицо);
     if (auto* метка = dynamic_cast<QLabel*>(o); метка && метка->property(СвойствоСчётчика).isValid())
         return new ИнтерфейсСчётчика(метка);
+    if (auto* пункт = qobject_cast<QAction*>(o); пункт && пункт->menu() && пункт->text().endsWith(' '))
+        for (QObject* где : пункт->associatedObjects())
+            if (auto* строка = qobject_cast<QMenuBar*>(где)) return new ПунктМенюБезПробелов(пункт, строка);
     return nullptr;
 }
 
@@ -614,7 +684,7 @@ void ДоступностьИгры::ФокусНаДоске() {
     РядКурсора();
     QString своё;
     auto* где = ГдеИгрок(своё);
-    голос_.Фокус(где, своё);
+    голос_.Фокус(где, своё, {}, true);
 }
 
 void ДоступностьИгры::НоваяИгра() {

@@ -67,12 +67,21 @@ void Объявитель::Описание(QAccessibleInterface* i) {
     отправить_(i, QAccessible::DescriptionChanged);
 }
 
-void Объявитель::Фокус(QAccessibleInterface* i, const QString& своё, const QString& сказать) {
+void Объявитель::Фокус(QAccessibleInterface* i, const QString& своё, const QString& сказать,
+                       bool вернулся) {
     if (!i) return;
     const QAccessible::Id id = QAccessible::uniqueId(i);
-    if (id == фокус_ && !сказать.isEmpty()) return Сказать(i, своё, сказать);
+    QString добавить = сказать;
+    if (id == фокус_) {
+        if (!сказать.isEmpty()) return Сказать(i, своё, сказать);
+        // The focus comes back from a menu whose item said something: it is read with the cell.
+        if (вернулся && !последнее_.isEmpty() && когда_.isValid() && когда_.elapsed() < 2000)
+            добавить = последнее_;
+    }
     фокус_ = id;
-    сказано_ = сказать.isEmpty() ? QString() : своё + QStringLiteral(". ") + сказать;
+    последнее_ = добавить;
+    if (!добавить.isEmpty()) когда_.start();
+    сказано_ = добавить.isEmpty() ? QString() : своё + QStringLiteral(". ") + добавить;
     // While another object has the focus, a description change is only taken in, not spoken:
     // the focus that follows then reads the right one.
     if (!сказано_.isEmpty() || сказанные_.contains(id)) {
@@ -88,7 +97,8 @@ void Объявитель::Фокус(QAccessibleInterface* i, const QString& с
 void Объявитель::Сказать(QAccessibleInterface* i, const QString& своё, const QString& текст) {
     if (!i || текст.isEmpty()) return;
     if (QAccessible::uniqueId(i) != фокус_) return Фокус(i, своё, текст);
-    сказано_ = текст;
+    сказано_ = последнее_ = текст;
+    когда_.start();
     сказанные_.insert(фокус_);
     Описание(i);
 }
@@ -98,5 +108,6 @@ void Объявитель::Забыть(QAccessible::Id id) {
     if (id == фокус_) {
         фокус_ = 0;
         сказано_.clear();
+        последнее_.clear();
     }
 }

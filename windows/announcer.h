@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QSet>
 #include <QString>
 #include <functional>
@@ -20,7 +21,9 @@ class Объявитель {
         return id == фокус_ && !сказано_.isEmpty() ? сказано_ : своё;
     }
     // i takes the focus; сказать, when given, follows its own description in what is read.
-    void Фокус(QAccessibleInterface* i, const QString& своё, const QString& сказать = {});
+    // вернулся: the keyboard came back to i (from a menu, a dialog).
+    void Фокус(QAccessibleInterface* i, const QString& своё, const QString& сказать = {},
+               bool вернулся = false);
     // Says текст about i: as a description change when i has the focus, else with the focus.
     void Сказать(QAccessibleInterface* i, const QString& своё, const QString& текст);
     // The object is gone: a new one may take its id.
@@ -38,6 +41,9 @@ class Объявитель {
     std::function<void(QAccessibleInterface*, QAccessible::Event)> отправить_;
     QAccessible::Id фокус_ = 0;
     QString сказано_;
+    // What was said last, and when: a focus that comes back at once reads it again.
+    QString последнее_;
+    QElapsedTimer когда_;
     // The objects whose description a client may still hold as what was said about them.
     QSet<QAccessible::Id> сказанные_;
 };

@@ -163,6 +163,9 @@ QString ОкноРекордов::НазваниеРазмера(int ширин�
         список->header()->setStretchLastSection(false);
         список->header()->setSectionResizeMode(QHeaderView::Fixed);
         список->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+        // A screen reader names the list by its board.
+        список->setAccessibleName(
+            QCoreApplication::translate("ОкноРекордов", "Рекорды: %1").arg(Название(доски_[i])));
         Вкладки->addTab(страница, Название(доски_[i]));
     }
     const int уровней = static_cast<int>(ЧислоПредустановленных());
