@@ -8,13 +8,13 @@
 
 #include <QAccessibleWidget>
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
-#include <QRegularExpression>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QWidget>
 #include <QWindow>
 
@@ -53,7 +53,9 @@ class Часть : public QAccessibleInterface {
   public:
     explicit Часть(ДоступностьИгры& д) : д_(д), область_(д.Область()) {}
     // The twips as the area draws them, zoom and all.
-    const Масштаб& М() const { return static_cast<const ОбластьРисования*>(область_.data())->МасштабТвипов(); }
+    const Масштаб& М() const {
+        return static_cast<const ОбластьРисования*>(область_.data())->МасштабТвипов();
+    }
     bool isValid() const override { return !область_.isNull(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override {
@@ -100,7 +102,7 @@ class ИнтерфейсКлетки final : public Часть,
         const QPoint от(м.Логические(угол.x), м.Логические(угол.y));
         const auto край = static_cast<float>(s);
         return НаЭкране(область_, QRect(от, QPoint(м.Логические(угол.x + край) - 1,
-                                                  м.Логические(угол.y + край) - 1)));
+                                                   м.Логические(угол.y + край) - 1)));
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
@@ -121,7 +123,8 @@ class ИнтерфейсКлетки final : public Часть,
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TableCellInterface)
             return static_cast<QAccessibleTableCellInterface*>(this);
-        if (t == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+        if (t == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
         return nullptr;
     }
     // Its default action opens it, as Enter on it does.
@@ -437,11 +440,14 @@ class ПунктМенюБезПробелов final : public QAccessibleInterfa
 QAccessibleInterface* Фабрика(const QString&, QObject* o) {
     if (dynamic_cast<ОбластьРисования*>(o)) return new ИнтерфейсОбласти(static_cast<QWidget*>(o));
     if (auto* лицо = dynamic_cast<КнопкаКартинка*>(o)) return new ИнтерфейсЛица(лицо);
-    if (auto* метка = dynamic_cast<QLabel*>(o); метка && метка->property(СвойствоСчётчика).isValid())
+    if (auto* метка = dynamic_cast<QLabel*>(o);
+        метка && метка->property(СвойствоСчётчика).isValid())
         return new ИнтерфейсСчётчика(метка);
-    if (auto* пункт = qobject_cast<QAction*>(o); пункт && пункт->menu() && пункт->text().endsWith(' '))
+    if (auto* пункт = qobject_cast<QAction*>(o);
+        пункт && пункт->menu() && пункт->text().endsWith(' '))
         for (QObject* где : пункт->associatedObjects())
-            if (auto* строка = qobject_cast<QMenuBar*>(где)) return new ПунктМенюБезПробелов(пункт, строка);
+            if (auto* строка = qobject_cast<QMenuBar*>(где))
+                return new ПунктМенюБезПробелов(пункт, строка);
     return nullptr;
 }
 
@@ -635,7 +641,8 @@ QString ДоступностьИгры::СобратьХод() {
         сказать = клетка->text(QAccessible::Name);
         const auto к = курсор_();
         if (!к.виден || к.x != последняяX || к.y != последняяY)
-            сказать += QStringLiteral(", ") + Прочитать(Озвучка::МестоКлетки(последняяX, последняяY));
+            сказать +=
+                QStringLiteral(", ") + Прочитать(Озвучка::МестоКлетки(последняяX, последняяY));
     } else if (изменено > 1) {
         if (открыто > 0)
             сказать = Прочитать(Озвучка::ОткрытоКлеток(открыто));
@@ -692,8 +699,9 @@ void ДоступностьИгры::НоваяИгра() {
     if (клетки_.empty() && !таблица_) return;
     // A board of the same size keeps its cells, so what a client holds stays alive; their
     // names are made right as each is read. Another size makes them anew.
-    const bool тотЖеРазмер = ширинаКлеток_ == игра_.Ширина &&
-                             клетки_.size() == static_cast<std::size_t>(игра_.Ширина * игра_.Высота);
+    const bool тотЖеРазмер =
+        ширинаКлеток_ == игра_.Ширина &&
+        клетки_.size() == static_cast<std::size_t>(игра_.Ширина * игра_.Высота);
     if (!тотЖеРазмер) {
         if (ДоступностьИгры::Слушают() && таблица_)
             for (auto id : клетки_)

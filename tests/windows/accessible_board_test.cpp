@@ -189,10 +189,10 @@ TEST(ДоступнаяДоска, ACellRaisesItsNameChangeAndARegionOneAnnounce
 TEST(ДоступнаяДоска, ACellReadBeforeARegionOpenedItIsNamedAnewWhenTheCursorComesBack) {
     Окно о;
     РазложитьДоску(о.игра, {
-                              ". . . . . . x x",
-                              ". . . . . . . .",
-                              ". . . . . . . .",
-                          });
+                               ". . . . . . x x",
+                               ". . . . . . . .",
+                               ". . . . . . . .",
+                           });
     EXPECT_EQ(о.Имя(1, 3), "закрыта"); // what a client keeps of it
     о.форма->Form_MouseDown(1, 0, ЦентрX(1), ЦентрY(3));
     ASSERT_EQ(о.игра.ИдётИгра, -1);
@@ -205,8 +205,8 @@ TEST(ДоступнаяДоска, ACellReadBeforeARegionOpenedItIsNamedAnewWhen
             события.push_back((с.тип == QAccessible::Focus ? "focus " : "name ") +
                               std::to_string(с.ряд) + "," + std::to_string(с.колонка) + " " +
                               с.имя.toStdString());
-    EXPECT_EQ(события, (std::vector<std::string>{"name 2,0 пусто", "focus 2,0 пусто",
-                                                 "focus 2,1 пусто"}));
+    EXPECT_EQ(события,
+              (std::vector<std::string>{"name 2,0 пусто", "focus 2,0 пусто", "focus 2,1 пусто"}));
 }
 
 // What each key says, as a screen reader hears it: the focused cell's description, raised as a
@@ -247,13 +247,13 @@ TEST(ДоступнаяДоска, EachKeySaysWhatItDidAsTheFocusedCellsDescript
         Qt::Key клавиша;
         const char* сказано;
     };
-    for (const Случай& с : {Случай{Qt::Key_F, "флаг"}, Случай{Qt::Key_F, "вопрос"},
-                            Случай{Qt::Key_F, "закрыта"}, Случай{Qt::Key_M, "Звук включён"},
-                            Случай{Qt::Key_M, "Звук выключен"},
-                            Случай{Qt::Key_P, "Пауза. P или щелчок — продолжить"},
-                            Случай{Qt::Key_P, "Игра продолжается. закрыта, строка 1, столбец 4"},
-                            Случай{Qt::Key_Return, "Мина. Игра проиграна: строка 1, столбец 4"},
-                            Случай{Qt::Key_F2, "Новая игра: 8 × 8, мин: 8"}})
+    for (const Случай& с :
+         {Случай{Qt::Key_F, "флаг"}, Случай{Qt::Key_F, "вопрос"}, Случай{Qt::Key_F, "закрыта"},
+          Случай{Qt::Key_M, "Звук включён"}, Случай{Qt::Key_M, "Звук выключен"},
+          Случай{Qt::Key_P, "Пауза. P или щелчок — продолжить"},
+          Случай{Qt::Key_P, "Игра продолжается. закрыта, строка 1, столбец 4"},
+          Случай{Qt::Key_Return, "Мина. Игра проиграна: строка 1, столбец 4"},
+          Случай{Qt::Key_F2, "Новая игра: 8 × 8, мин: 8"}})
         EXPECT_EQ(сказано([&] { о.Клавиша(с.клавиша); }), с.сказано) << с.сказано;
 }
 

@@ -84,9 +84,9 @@ TEST(ПодсказкаОкна, HИРНаРусскойРаскладкеОбв
         const auto п = Логический::НайтиПодсказку(о.игра, о.форма->Параметры());
         EXPECT_EQ(п.вид, Логический::Подсказка::Вид::Безопасна);
         EXPECT_EQ(std::pair(x, y), std::pair(п.x, п.y));
-        EXPECT_NE(
-            о.Строка().find("безопасна клетка в строке " + std::to_string(y) + ", столбце " + std::to_string(x)),
-            std::string::npos)
+        EXPECT_NE(о.Строка().find("безопасна клетка в строке " + std::to_string(y) + ", столбце " +
+                                  std::to_string(x)),
+                  std::string::npos)
             << о.Строка();
         // Drawn in its own colour, inside the cursor's frame, which the hint moved there.
         const QImage снимок = о.форма->Область()->grab().toImage();
