@@ -933,12 +933,20 @@ Average winning time: %6</translation>
         <translation>The press was not forced: the cell in row %1, column %2, for one, was safe</translation>
     </message>
     <message>
-        <source>Нужна догадка: безопасной клетки нет; меньше всего риска у клетки %1, %2 (столбец, ряд) под флагом: мина там с вероятностью %3 %, флаг, вероятно, ошибочен; эта игра без рекордов</source>
-        <translation>A guess is needed: no cell is safe; flagged cell %1, %2 (column, row) is the least risky, with a %3 % chance of a mine: the flag is probably wrong; this game records nothing</translation>
-    </message>
-    <message>
         <source>Закладываю доску без угадывания…</source>
         <translation>Laying a board that needs no guessing…</translation>
+    </message>
+    <message>
+        <source>Ищу подсказку…</source>
+        <translation>Looking for a hint…</translation>
+    </message>
+    <message>
+        <source>Разбираю проигрыш…</source>
+        <translation>Looking back at the loss…</translation>
+    </message>
+    <message>
+        <source>Нужна догадка: безопасной клетки нет; меньше всего риска у клетки в строке %1, столбце %2 под флагом: мина там с вероятностью %3 %, флаг, вероятно, ошибочен; эта игра без рекордов</source>
+        <translation>A guess is needed: no cell is safe; the flagged cell in row %1, column %2 is the least risky, with a %3 % chance of a mine: the flag is probably wrong; this game records nothing</translation>
     </message>
 </context>
 <context>
