@@ -40,6 +40,9 @@ namespace Озвучка {
 Сообщение Звук(bool включён);
 Сообщение Продолжение();
 
+// The zoom of Игра → Масштаб, in percent, as it changes.
+Сообщение Масштаб(int проценты);
+
 // The victory window: the game's time with the unit, and the chart in words, a summary and then
 // one piece for each run of seconds with the same number of flagged mines.
 Сообщение ВремяИгры(std::int16_t секунды);

@@ -487,6 +487,10 @@ Ctrl+Q quits.
         <source>Игра продолжается</source>
         <translation>The game goes on</translation>
     </message>
+    <message>
+        <source>Масштаб: %1 %</source>
+        <translation>Zoom: %1 %</translation>
+    </message>
 </context>
 <context>
     <name>ОкноИмени</name>

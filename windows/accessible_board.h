@@ -54,6 +54,8 @@ class ДоступностьИгры {
     void КурсорСдвинут(const QString& почему);
     // The cell's default action: the window opens cell (x, y).
     std::function<void(int x, int y)> приОткрытии;
+    // The player's zoom changed: told, for the picture changes without a word.
+    void МасштабИзменён(int проценты);
 
     // For the interfaces and the tests.
     const Игра& Состояние() const { return игра_; }

@@ -911,6 +911,7 @@ void Form1::keyPressEvent(QKeyEvent* e) {
     // The shortcut and the menus' access keys on a layout of the other alphabet, where Qt
     // finds no Latin Q (a Russian layout alone) or no letter of the menus' language.
     if (e->modifiers() == Qt::ControlModifier && ЛатинскаяБуква(e) == U'q') return Выход_Click();
+    if (const auto шаг = ШагМасштабаПоМесту(e)) return Масштаб_Click(*шаг);
     if (e->modifiers() == Qt::AltModifier)
         if (QAction* a = ПунктПоКлавише(menuBar()->actions(), e)) {
             menuBar()->setActiveAction(a);
