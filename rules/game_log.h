@@ -49,6 +49,8 @@ class ЖурналПартии {
             ход();
             return;
         }
+        // Counted first: the win's figures are read while the press is still running.
+        Сосчитать(вид);
         const Снимок до = Снять(игра);
         ход();
         Учесть(игра, до, вид, x, y);
@@ -73,6 +75,7 @@ class ЖурналПартии {
     };
     Снимок Снять(const Игра& игра) const;
     void Учесть(const Игра& игра, const Снимок& до, ВидНажатия вид, int x, int y);
+    void Сосчитать(ВидНажатия вид);
 
     int ширина_ = 0, высота_ = 0;
     std::int16_t мин_ = 0;

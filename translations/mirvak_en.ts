@@ -158,6 +158,18 @@
         <source>&amp;Как играть</source>
         <translation>&amp;How to play</translation>
     </message>
+    <message>
+        <source>Пол&amp;е дня</source>
+        <translation>Board of the &amp;day</translation>
+    </message>
+    <message>
+        <source>О&amp;тменить ход</source>
+        <translation>&amp;Undo move</translation>
+    </message>
+    <message>
+        <source>Разбор парт&amp;ии</source>
+        <translation>Game re&amp;view</translation>
+    </message>
 </context>
 <context>
     <name>about</name>
@@ -496,6 +508,97 @@ Your name:</translation>
     <message>
         <source>Номер поля — целое число от 0 до 18446744073709551615, без других знаков. Введите его ещё раз.</source>
         <translation>A board number is a whole number from 0 to 18446744073709551615, with no other signs. Please type it again.</translation>
+    </message>
+</context>
+<context>
+    <name>ОкноРазбора</name>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Game review</translation>
+    </message>
+    <message>
+        <source>← и → — ход назад и вперёд, Home и End — начало и конец</source>
+        <translation>← and → step back and forward, Home and End go to the start and the end</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>открыта клетка %1, %2 (столбец, ряд)</source>
+        <translation>opened cell %1, %2 (column, row)</translation>
+    </message>
+    <message>
+        <source>открытие вокруг числа %1, %2 (столбец, ряд)</source>
+        <translation>opened around the number at %1, %2 (column, row)</translation>
+    </message>
+    <message>
+        <source>флаг на клетку %1, %2 (столбец, ряд)</source>
+        <translation>flagged cell %1, %2 (column, row)</translation>
+    </message>
+    <message>
+        <source>снят флаг с клетки %1, %2 (столбец, ряд)</source>
+        <translation>took the flag off cell %1, %2 (column, row)</translation>
+    </message>
+    <message>
+        <source>знак вопроса на клетке %1, %2 (столбец, ряд)</source>
+        <translation>question mark on cell %1, %2 (column, row)</translation>
+    </message>
+    <message>
+        <source>пробел: флаги вокруг разобранных чисел</source>
+        <translation>Space: flags around every resolved number</translation>
+    </message>
+    <message>
+        <source>безопасный ход</source>
+        <translation>a safe move</translation>
+    </message>
+    <message>
+        <source>вынужденная догадка: безопасной клетки не было, мина с вероятностью %1 %</source>
+        <translation>a forced guess: no cell was safe, a %1 % chance of a mine</translation>
+    </message>
+    <message>
+        <source>догадку можно было избежать: безопасной была клетка %1, %2; мина с вероятностью %3 %</source>
+        <translation>an avoidable guess: cell %1, %2 was safe; a %3 % chance of a mine</translation>
+    </message>
+    <message>
+        <source>неверный флаг: мины там нет</source>
+        <translation>a wrong flag: there is no mine there</translation>
+    </message>
+    <message>
+        <source>доску не сосчитать быстро</source>
+        <translation>the board is too tangled to count quickly</translation>
+    </message>
+    <message>
+        <source>Ход %1 из %2: %3</source>
+        <translation>Move %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>там была мина, партия проиграна</source>
+        <translation>it was a mine, the game was lost</translation>
+    </message>
+    <message>
+        <source>В партии не было ни одного хода</source>
+        <translation>The game had no moves</translation>
+    </message>
+    <message>
+        <source>Конец партии: победа</source>
+        <translation>End of the game: won</translation>
+    </message>
+    <message>
+        <source>Конец партии: проигрыш</source>
+        <translation>End of the game: lost</translation>
+    </message>
+    <message>
+        <source>Конец партии: не окончена</source>
+        <translation>End of the game: not finished</translation>
+    </message>
+    <message>
+        <source>Итог: безопасных ходов %1, вынужденных догадок %2, избежимых догадок %3, неверных флагов %4</source>
+        <translation>Summary: safe moves %1, forced guesses %2, avoidable guesses %3, wrong flags %4</translation>
+    </message>
+    <message>
+        <source>не сосчитано %1</source>
+        <translation>not counted %1</translation>
     </message>
 </context>
 <context>
@@ -848,6 +951,18 @@ Average winning time: %6</translation>
     <message>
         <source>Сообщения</source>
         <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Поле дня %1, %2: номер %3</source>
+        <translation>Board of the day %1, %2: number %3</translation>
+    </message>
+    <message>
+        <source>%1,%2</source>
+        <translation>%1.%2</translation>
+    </message>
+    <message>
+        <source>Победа за %1: 3BV %2, 3BV/с %3, нажатий %4 (левых %5, правых %6, аккордов %7), эффективность %8 %</source>
+        <translation>Won in %1: 3BV %2, 3BV/s %3, %4 presses (left %5, right %6, chords %7), efficiency %8 %</translation>
     </message>
 </context>
 <context>
