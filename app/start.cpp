@@ -3,6 +3,7 @@
 
 #include "app/display.h"
 #include "app/endings.h"
+#include "app/records_wiring.h"
 #include "app/settings_store.h"
 #include "core/random.h"
 #include "platform/statistics.h"
@@ -147,12 +148,11 @@ int Играть(const char* программа, const ПараметрыЗап�
     };
     bool безОкон = false; // while the game ends without the player
     auto настройки = Хранилище(места, безОкон);
-    // statistics.ini beside records.ini, written as each game that counts ends; a --seed run
-    // counts nowhere.
-    настройки.учестьИгру = [&статистика, практика = рекорды.практика](const Статистика::Итог& и) {
-        if (!практика) статистика.Учесть(и);
-    };
+    // statistics.ini beside records.ini, written as each game that counts ends.
+    настройки.учестьИгру = [&статистика](const Статистика::Итог& и) { статистика.Учесть(и); };
     Form1 форма(игра, окна, настройки, КартинкаНовойИгры());
+    // A --seed run counts nowhere: every game of it is practice.
+    if (рекорды.практика) форма.Партия().ЗапускСоСеменем();
     статистикаЗапуска.практикаИгры = [&форма] { return форма.Практика(); };
     рекорды.сыграть = [&форма](const Рекорды::Доска& д, std::uint64_t номер) {
         форма.ИгратьПоле(д.ширина, д.высота, д.мины, номер);

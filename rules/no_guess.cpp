@@ -6,6 +6,7 @@
 #include "rules/solver.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -17,125 +18,374 @@ namespace {
 // The game as the generator plays it: the mines, what is open, and what has been proven. The
 // press opens the whole empty region at once; the game's own cascade may open less, but every
 // cell it leaves closed beside an open 0 is proven safe, so both reach the same positions.
+//
+// Whatever is proven in whatever order, a position's provable cells only grow as cells open, so
+// any order of proofs ends where the exact count at every stop ends: the cheap rules go first
+// (one number, then two numbers side by side), the exact count of a group only over groups
+// that changed since it last counted them, and the count through the total only where the
+// total can decide something. The work of a stop is then about what changed, not the board.
 class Проба {
   public:
-    Проба(int W, int H, int M, std::vector<std::uint8_t> мины)
-        : W_(W), H_(H), M_(M), мины_(std::move(мины)) {
-        const auto N = static_cast<std::size_t>(W * H);
-        открыта_.assign(N, 0);
-        доказана_.assign(N, 0);
-        число_.assign(N, 0);
-        for (int x = 1; x <= W; ++x)
-            for (int y = 1; y <= H; ++y) {
+    void Начать(int W, int H, int M, const Игра& игра) {
+        W_ = W;
+        H_ = H;
+        M_ = M;
+        S_ = W + 2;
+        const auto N = static_cast<std::size_t>(S_ * (H + 2));
+        вид_.assign(N, Открыта); // the border is open and no number
+        мина_.assign(N, 0);
+        число_.assign(N, -1);
+        неизв_.assign(N, 0);
+        мин_.assign(N, 0);
+        вОчереди_.assign(N, 0);
+        вПарах_.assign(N, 0);
+        грязна_.assign(N, 0);
+        группа_.assign(N, -1);
+        метка_.assign(N, 0);
+        простые_.clear();
+        пары_.clear();
+        грязные_.clear();
+        группы_.clear();
+        суммаМеньше_ = суммаБольше_ = суммаКлеток_ = 0;
+        открыто_ = доказано_ = 0;
+        for (int y = 1; y <= H; ++y)
+            for (int x = 1; x <= W; ++x) {
+                const auto k = static_cast<std::size_t>(И(x, y));
+                вид_[k] = Неизвестна;
+                мина_[k] = Клетки::ЕстьМина(игра.Поле(x, y)) ? 1 : 0;
+            }
+        for (int y = 1; y <= H; ++y)
+            for (int x = 1; x <= W; ++x) {
+                const int i = И(x, y);
                 int n = 0;
-                Соседи(x, y, [&](int i) { n += мины_[static_cast<std::size_t>(i)]; });
-                число_[static_cast<std::size_t>(И(x, y))] = static_cast<std::int8_t>(n);
+                for (int d : Смещения())
+                    n += мина_[static_cast<std::size_t>(i + d)];
+                число_[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(n);
             }
     }
 
     bool Выиграть(int x, int y) {
         Открыть(И(x, y));
-        while (открыто_ < W_ * H_ - M_) {
-            if (Простые()) continue;
-            if (!Полный()) return false;
+        for (;;) {
+            if (открыто_ == W_ * H_ - M_) return true;
+            if (!простые_.empty()) {
+                const int i = простые_.back();
+                простые_.pop_back();
+                вОчереди_[static_cast<std::size_t>(i)] = 0;
+                Простое(i);
+            } else if (!пары_.empty()) {
+                const int i = пары_.back();
+                пары_.pop_back();
+                вПарах_[static_cast<std::size_t>(i)] = 0;
+                Пары(i);
+            } else {
+                bool узнали = false;
+                if (!Группы(узнали)) return false;
+                if (узнали) continue;
+                if (!Всё()) return false;
+            }
+        }
+    }
+
+  private:
+    enum : std::uint8_t { Неизвестна = 0, Открыта = 1, Мина = 2 };
+
+    int И(int x, int y) const { return y * S_ + x; }
+    std::array<int, 8> Смещения() const {
+        return {-S_ - 1, -S_, -S_ + 1, -1, 1, S_ - 1, S_, S_ + 1};
+    }
+    bool Число(int i) const {
+        const auto k = static_cast<std::size_t>(i);
+        return вид_[k] == Открыта && число_[k] > 0;
+    }
+    int Нужно(int i) const {
+        const auto k = static_cast<std::size_t>(i);
+        return число_[k] - мин_[k];
+    }
+
+    // A number whose closed neighbours changed: every rule looks at it again, and the group it
+    // was counted in is no longer known.
+    void Изменилось(int i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (!вОчереди_[k]) {
+            вОчереди_[k] = 1;
+            простые_.push_back(i);
+        }
+        if (!вПарах_[k]) {
+            вПарах_[k] = 1;
+            пары_.push_back(i);
+        }
+        if (!грязна_[k]) {
+            грязна_[k] = 1;
+            грязные_.push_back(i);
+        }
+        Забыть(группа_[k]);
+        группа_[k] = -1;
+    }
+
+    void Забыть(int г) {
+        if (г < 0) return;
+        auto& гр = группы_[static_cast<std::size_t>(г)];
+        if (!гр.жива) return;
+        гр.жива = false;
+        суммаМеньше_ -= гр.меньше;
+        суммаБольше_ -= гр.больше;
+        суммаКлеток_ -= гр.клеток;
+    }
+
+    // A closed cell decided: its numbers learn it.
+    void Решена(int j) {
+        for (int d : Смещения()) {
+            const int i = j + d;
+            const auto k = static_cast<std::size_t>(i);
+            if (вид_[k] != Открыта || число_[k] <= 0) continue;
+            --неизв_[k];
+            if (вид_[static_cast<std::size_t>(j)] == Мина) ++мин_[k];
+            Изменилось(i);
+        }
+    }
+
+    void Доказать(int j) {
+        const auto k = static_cast<std::size_t>(j);
+        if (вид_[k] != Неизвестна) return;
+        вид_[k] = Мина;
+        ++доказано_;
+        Решена(j);
+    }
+
+    void Открыть(int начало) {
+        стопка_.assign(1, начало);
+        while (!стопка_.empty()) {
+            const int i = стопка_.back();
+            стопка_.pop_back();
+            const auto k = static_cast<std::size_t>(i);
+            if (вид_[k] != Неизвестна) continue;
+            вид_[k] = Открыта;
+            ++открыто_;
+            Решена(i);
+            if (число_[k] > 0) {
+                int н = 0, м = 0;
+                for (int d : Смещения()) {
+                    const auto в = вид_[static_cast<std::size_t>(i + d)];
+                    н += в == Неизвестна;
+                    м += в == Мина;
+                }
+                неизв_[k] = static_cast<std::int8_t>(н);
+                мин_[k] = static_cast<std::int8_t>(м);
+                Изменилось(i);
+                continue;
+            }
+            for (int d : Смещения())
+                if (вид_[static_cast<std::size_t>(i + d)] == Неизвестна) стопка_.push_back(i + d);
+        }
+    }
+
+    // One number: all its closed cells safe, or all mines.
+    void Простое(int i) {
+        if (!Число(i)) return;
+        const auto k = static_cast<std::size_t>(i);
+        const int н = неизв_[k], нужно = Нужно(i);
+        if (н == 0 || (нужно != 0 && нужно != н)) return;
+        for (int d : Смещения()) {
+            const int j = i + d;
+            if (вид_[static_cast<std::size_t>(j)] != Неизвестна) continue;
+            if (нужно == 0)
+                Открыть(j);
+            else
+                Доказать(j);
+        }
+    }
+
+    // Two numbers that share closed cells: how many mines the shared cells can hold bounds
+    // what the cells of each alone hold.
+    void Пары(int a) {
+        if (!Число(a) || неизв_[static_cast<std::size_t>(a)] == 0) return;
+        std::array<int, 8> ua{};
+        int na = 0;
+        for (int d : Смещения())
+            if (вид_[static_cast<std::size_t>(a + d)] == Неизвестна) ua[static_cast<std::size_t>(na++)] = a + d;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                if (!dx && !dy) continue;
+                const int b = a + dy * S_ + dx;
+                if (b < 0 || b >= static_cast<int>(вид_.size()) || !Число(b) ||
+                    неизв_[static_cast<std::size_t>(b)] == 0)
+                    continue;
+                if (Пара(a, ua, na, b)) return; // a learned something: it is queued again
+            }
+    }
+
+    bool Пара(int a, const std::array<int, 8>& ua, int na, int b) {
+        auto рядом = [&](int u, int c) {
+            const int dx = u % S_ - c % S_, dy = u / S_ - c / S_;
+            return dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
+        };
+        int общих = 0;
+        for (int k = 0; k < na; ++k)
+            общих += рядом(ua[static_cast<std::size_t>(k)], b);
+        if (общих == 0) return false;
+        const int толькоА = na - общих;
+        const int толькоБ = неизв_[static_cast<std::size_t>(b)] - общих;
+        const int нА = Нужно(a), нБ = Нужно(b);
+        const int меньше = std::max({0, нА - толькоА, нБ - толькоБ});
+        const int больше = std::min({общих, нА, нБ});
+        // Mines outside the shared cells: a's own hold нА − shared, b's own нБ − shared.
+        const bool аБезопасны = толькоА > 0 && нА - меньше == 0;
+        const bool аМины = толькоА > 0 && нА - больше == толькоА;
+        const bool бБезопасны = толькоБ > 0 && нБ - меньше == 0;
+        const bool бМины = толькоБ > 0 && нБ - больше == толькоБ;
+        const bool общиеМины = меньше == общих;
+        const bool общиеБезопасны = больше == 0;
+        if (!(аБезопасны || аМины || бБезопасны || бМины || общиеМины || общиеБезопасны))
+            return false;
+        std::array<int, 8> ub{};
+        int nb = 0;
+        for (int d : Смещения())
+            if (вид_[static_cast<std::size_t>(b + d)] == Неизвестна) ub[static_cast<std::size_t>(nb++)] = b + d;
+        for (int k = 0; k < na; ++k) {
+            const int u = ua[static_cast<std::size_t>(k)];
+            const bool общая = рядом(u, b);
+            if (общая ? общиеБезопасны : аБезопасны)
+                Открыть(u);
+            else if (общая ? общиеМины : аМины)
+                Доказать(u);
+        }
+        for (int k = 0; k < nb; ++k) {
+            const int u = ub[static_cast<std::size_t>(k)];
+            if (рядом(u, a)) continue;
+            if (бБезопасны)
+                Открыть(u);
+            else if (бМины)
+                Доказать(u);
         }
         return true;
     }
 
-  private:
-    int И(int x, int y) const { return (y - 1) * W_ + (x - 1); }
-    template <class F> void Соседи(int x, int y, F&& f) const {
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy) {
-                const int nx = x + dx, ny = y + dy;
-                if ((dx || dy) && nx >= 1 && nx <= W_ && ny >= 1 && ny <= H_) f(И(nx, ny));
-            }
-    }
-
-    void Открыть(int начало) {
-        std::vector<int> стопка{начало};
-        while (!стопка.empty()) {
-            const int i = стопка.back();
-            стопка.pop_back();
-            const auto k = static_cast<std::size_t>(i);
-            if (открыта_[k]) continue;
-            открыта_[k] = 1;
-            ++открыто_;
-            if (число_[k] > 0) {
-                край_.push_back(i);
+    // Every group that changed since it was last counted, counted exactly by its own numbers.
+    // False when a count passed its bound.
+    bool Группы(bool& узнали) {
+        std::vector<int> список;
+        список.swap(грязные_);
+        for (int начало : список) {
+            const auto k0 = static_cast<std::size_t>(начало);
+            if (!грязна_[k0]) continue;
+            if (!Число(начало) || неизв_[k0] == 0) {
+                грязна_[k0] = 0;
                 continue;
             }
-            Соседи(i % W_ + 1, i / W_ + 1, [&](int j) {
-                if (!открыта_[static_cast<std::size_t>(j)]) стопка.push_back(j);
-            });
-        }
-    }
-
-    // One number at a time: all its unproven cells safe, or all mines. Whether anything new
-    // was learned.
-    bool Простые() {
-        bool узнали = false;
-        std::vector<int> безопасные;
-        std::size_t оставить = 0;
-        for (std::size_t n = 0; n < край_.size(); ++n) {
-            const int c = край_[n];
-            int мин = 0;
-            std::vector<int> неизвестные;
-            Соседи(c % W_ + 1, c / W_ + 1, [&](int j) {
-                const auto k = static_cast<std::size_t>(j);
-                if (открыта_[k]) return;
-                if (доказана_[k])
-                    ++мин;
-                else
-                    неизвестные.push_back(j);
-            });
-            if (неизвестные.empty()) continue; // settled: drop it from the edge
-            край_[оставить++] = c;
-            const int нужно = число_[static_cast<std::size_t>(c)] - мин;
-            if (нужно == 0) {
-                безопасные.insert(безопасные.end(), неизвестные.begin(), неизвестные.end());
-            } else if (нужно == static_cast<int>(неизвестные.size())) {
-                for (int j : неизвестные)
-                    доказана_[static_cast<std::size_t>(j)] = 1;
-                узнали = true;
+            // The group: numbers joined through the closed cells they share.
+            ++штамп_;
+            числа_.assign(1, начало);
+            метка_[k0] = штамп_;
+            клетки_.clear();
+            for (std::size_t n = 0; n < числа_.size(); ++n) {
+                const int a = числа_[n];
+                for (int d : Смещения()) {
+                    const int u = a + d;
+                    const auto ku = static_cast<std::size_t>(u);
+                    if (вид_[ku] != Неизвестна || метка_[ku] == штамп_) continue;
+                    метка_[ku] = штамп_;
+                    клетки_.push_back(u);
+                    for (int e : Смещения()) {
+                        const int b = u + e;
+                        const auto kb = static_cast<std::size_t>(b);
+                        if (метка_[kb] == штамп_ || !Число(b) || неизв_[kb] == 0) continue;
+                        метка_[kb] = штамп_;
+                        числа_.push_back(b);
+                    }
+                }
             }
+            std::vector<Решатель::Связь> связи;
+            связи.reserve(числа_.size());
+            for (int a : числа_) {
+                const auto ka = static_cast<std::size_t>(a);
+                грязна_[ka] = 0;
+                Забыть(группа_[ka]);
+                Решатель::Связь с;
+                с.нужно = Нужно(a);
+                for (int d : Смещения())
+                    if (вид_[static_cast<std::size_t>(a + d)] == Неизвестна) с.клетки.push_back(a + d);
+                связи.push_back(std::move(с));
+            }
+            const auto итог = Решатель::РешитьСвязи(связи);
+            if (!итог.полный || !итог.согласован) return false;
+            bool здесь = false;
+            for (std::size_t n = 0; n < итог.клетки.size(); ++n) {
+                if (итог.знание[n] == Решатель::Знание::Безопасна) {
+                    Открыть(итог.клетки[n]);
+                    здесь = true;
+                } else if (итог.знание[n] == Решатель::Знание::Мина) {
+                    Доказать(итог.клетки[n]);
+                    здесь = true;
+                }
+            }
+            if (здесь) {
+                узнали = true;
+                continue;
+            }
+            const int г = static_cast<int>(группы_.size());
+            группы_.push_back({итог.меньше, итог.больше, static_cast<int>(клетки_.size()), true});
+            суммаМеньше_ += итог.меньше;
+            суммаБольше_ += итог.больше;
+            суммаКлеток_ += static_cast<int>(клетки_.size());
+            for (int a : числа_)
+                группа_[static_cast<std::size_t>(a)] = г;
         }
-        край_.resize(оставить);
-        for (int j : безопасные) {
-            Открыть(j);
-            узнали = true;
-        }
-        return узнали;
+        return true;
     }
 
-    // The exact count, when no single number decides: whether it proved a cell safe.
-    bool Полный() {
+    // Every group counted and none proves anything: only the total can still decide. It cannot
+    // while every sum of the groups' mines leaves the cells no number touches both some mine
+    // and some room.
+    bool Всё() {
+        const int остаток = M_ - доказано_;
+        const int свободных = (W_ * H_ - открыто_ - доказано_) - суммаКлеток_;
+        if (остаток - суммаБольше_ >= 1 && остаток - суммаМеньше_ <= свободных - 1) return false;
         Решатель::Вид вид;
         вид.ширина = W_;
         вид.высота = H_;
         вид.мин = M_;
-        вид.число.resize(мины_.size());
-        for (std::size_t k = 0; k < мины_.size(); ++k)
-            вид.число[k] = открыта_[k] ? число_[k] : std::int8_t{-1};
-        вид.доказанаМина = доказана_;
+        const auto N = static_cast<std::size_t>(W_ * H_);
+        вид.число.assign(N, -1);
+        вид.доказанаМина.assign(N, 0);
+        for (int y = 1; y <= H_; ++y)
+            for (int x = 1; x <= W_; ++x) {
+                const auto k = static_cast<std::size_t>(И(x, y));
+                const auto v = static_cast<std::size_t>(вид.Индекс(x, y));
+                if (вид_[k] == Открыта) вид.число[v] = число_[k];
+                вид.доказанаМина[v] = вид_[k] == Мина;
+            }
         const auto итог = Решатель::Решить(вид);
         if (!итог.согласован || !итог.полный) return false;
-        std::vector<int> безопасные;
-        for (std::size_t k = 0; k < мины_.size(); ++k) {
-            if (итог.знание[k] == Решатель::Знание::Безопасна)
-                безопасные.push_back(static_cast<int>(k));
-            if (итог.знание[k] == Решатель::Знание::Мина) доказана_[k] = 1;
-        }
-        for (int j : безопасные)
-            Открыть(j);
-        return !безопасные.empty();
+        bool безопасная = false;
+        for (int y = 1; y <= H_; ++y)
+            for (int x = 1; x <= W_; ++x) {
+                const auto з = итог.знание[static_cast<std::size_t>(вид.Индекс(x, y))];
+                if (з == Решатель::Знание::Безопасна) {
+                    Открыть(И(x, y));
+                    безопасная = true;
+                } else if (з == Решатель::Знание::Мина) {
+                    Доказать(И(x, y));
+                }
+            }
+        return безопасная;
     }
 
-    int W_, H_, M_;
-    std::vector<std::uint8_t> мины_, открыта_, доказана_;
-    std::vector<std::int8_t> число_;
-    std::vector<int> край_; // open numbers that may still have unproven neighbours
-    int открыто_ = 0;
+    struct Группа {
+        int меньше, больше, клеток;
+        bool жива;
+    };
+
+    int W_ = 0, H_ = 0, M_ = 0, S_ = 0;
+    std::vector<std::uint8_t> вид_, мина_, вОчереди_, вПарах_, грязна_;
+    std::vector<std::int8_t> число_, неизв_, мин_;
+    std::vector<int> группа_;
+    std::vector<unsigned> метка_;
+    unsigned штамп_ = 0;
+    std::vector<int> простые_, пары_, грязные_, стопка_, числа_, клетки_;
+    std::vector<Группа> группы_;
+    int суммаМеньше_ = 0, суммаБольше_ = 0, суммаКлеток_ = 0;
+    int открыто_ = 0, доказано_ = 0;
 };
 
 bool ВБлоке(int x, int y, int cx, int cy) {
@@ -165,14 +415,10 @@ void Переложить(Игра& игра, int cx, int cy) {
 } // namespace
 
 bool БезУгадывания(const Игра& игра, int x, int y) {
-    const int W = игра.Ширина, H = игра.Высота;
-    std::vector<std::uint8_t> мины(static_cast<std::size_t>(W * H));
-    for (int i = 1; i <= W; ++i)
-        for (int j = 1; j <= H; ++j)
-            мины[static_cast<std::size_t>((j - 1) * W + (i - 1))] =
-                Клетки::ЕстьМина(игра.Поле(i, j)) ? 1 : 0;
     if (ЧислоМинВБлоке(игра, x, y) != 0) return false;
-    return Проба(W, H, игра.ЧислоМин, std::move(мины)).Выиграть(x, y);
+    Проба проба;
+    проба.Начать(игра.Ширина, игра.Высота, игра.ЧислоМин, игра);
+    return проба.Выиграть(x, y);
 }
 
 bool ЗаложитьБезУгадывания(Игра& игра, int x, int y) {
@@ -182,9 +428,11 @@ bool ЗаложитьБезУгадывания(Игра& игра, int x, int y
         for (int j = 1; j <= игра.Высота; ++j)
             if (!ВБлоке(i, j, x, y)) ++внеБлока;
     if (ЧислоМинВБлоке(игра, x, y) != 0 || внеБлока < игра.ЧислоМин) return false;
+    Проба проба; // its memory serves every board laid
     for (int попытка = 0; попытка < ПопытокДоски; ++попытка) {
         if (попытка > 0) Переложить(игра, x, y);
-        if (БезУгадывания(игра, x, y)) return true;
+        проба.Начать(игра.Ширина, игра.Высота, игра.ЧислоМин, игра);
+        if (проба.Выиграть(x, y)) return true;
     }
     return false;
 }

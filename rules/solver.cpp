@@ -27,39 +27,80 @@ namespace Решатель {
 
 namespace {
 
-constexpr double НетВеса = -std::numeric_limits<double>::infinity();
-
-// A count too large for a double is kept as its logarithm; whether it is zero is kept apart, so
-// an arrangement that is merely astronomically unlikely is never taken for an impossible one.
-struct Лог {
-    double лог = НетВеса;
-    bool есть = false;
+// A count too large for a double, kept exactly to a double's precision: м · 2^(256·п), with м
+// in [2^−256, 2^256) or 0. Products and sums cost a few comparisons, where logarithms cost a
+// log1p and an exp each, and nothing underflows: a count is zero only when nothing is counted.
+struct Вес {
+    double м = 0;
+    long long п = 0;
+    bool Есть() const { return м > 0; }
 };
 
-double СложитьЛоги(double a, double b) {
-    if (a == НетВеса) return b;
-    if (b == НетВеса) return a;
-    const double m = std::max(a, b);
-    return m + std::log1p(std::exp(std::min(a, b) - m));
+constexpr double Шаг256 = 0x1p256, Шаг256Обратный = 0x1p-256;
+
+inline Вес Выровнять(double м, long long п) {
+    while (м >= Шаг256) {
+        м *= Шаг256Обратный;
+        ++п;
+    }
+    while (м > 0 && м < Шаг256Обратный) {
+        м *= Шаг256;
+        --п;
+    }
+    return {м, п};
 }
+
+inline Вес Умножить(Вес a, Вес b) {
+    if (!a.Есть() || !b.Есть()) return {};
+    return Выровнять(a.м * b.м, a.п + b.п);
+}
+
+inline void Прибавить(Вес& a, Вес b) {
+    if (!b.Есть()) return;
+    if (!a.Есть()) {
+        a = b;
+        return;
+    }
+    // Terms 2^256 apart and more differ beyond a double's precision.
+    if (a.п == b.п)
+        a = Выровнять(a.м + b.м, a.п);
+    else if (a.п == b.п + 1)
+        a = Выровнять(a.м + b.м * Шаг256Обратный, a.п);
+    else if (b.п == a.п + 1)
+        a = Выровнять(b.м + a.м * Шаг256Обратный, b.п);
+    else if (b.п > a.п)
+        a = b;
+}
+
+// a / b as a plain number (0 where it is below a double's range).
+inline double Доля(Вес a, Вес b) {
+    if (!a.Есть() || !b.Есть()) return 0;
+    const long long сдвиг = 256 * (a.п - b.п);
+    if (сдвиг < -2000) return 0;
+    if (сдвиг > 2000) return std::numeric_limits<double>::infinity();
+    return std::ldexp(a.м / b.м, static_cast<int>(сдвиг));
+}
+
+inline Вес ИзЛога(double лог) {
+    const double биты = лог / std::log(2.0);
+    const double п = std::floor(биты / 256);
+    return Выровнять(std::exp2(биты - 256 * п), static_cast<long long>(п));
+}
+
+// A count that exists but fell below the tables' range: never zero, and below any other.
+constexpr Вес Ничтожный{1.0, -(1LL << 40)};
+
+inline Вес ИзЧисла(double v) { return Выровнять(v, 0); }
 
 // Mine counts of two independent parts combined: index is the number of mines.
-std::vector<Лог> Свёртка(const std::vector<Лог>& a, const std::vector<Лог>& b) {
-    std::vector<Лог> c(a.size() + b.size() - 1);
+std::vector<Вес> Свёртка(const std::vector<Вес>& a, const std::vector<Вес>& b) {
+    std::vector<Вес> c(a.size() + b.size() - 1);
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (!a[i].есть) continue;
-        for (std::size_t j = 0; j < b.size(); ++j) {
-            if (!b[j].есть) continue;
-            auto& r = c[i + j];
-            r.лог = СложитьЛоги(r.лог, a[i].лог + b[j].лог);
-            r.есть = true;
-        }
+        if (!a[i].Есть()) continue;
+        for (std::size_t j = 0; j < b.size(); ++j)
+            Прибавить(c[i + j], Умножить(a[i], b[j]));
     }
     return c;
-}
-
-double ЛогБиномиальный(int n, int k) {
-    return std::lgamma(n + 1.0) - std::lgamma(k + 1.0) - std::lgamma(n - k + 1.0);
 }
 
 // Up to eight cells seen by exactly the same numbers are one variable: only how many of them
@@ -96,11 +137,11 @@ class Группа {
 
     // Arrangements by their number of mines, 0..the number of the group's cells; empty when the
     // walk would pass its bound of work.
-    std::vector<Лог> Счёт();
+    std::vector<Вес> Счёт();
     // Given the weight of the rest of the board for each mine count of this group, the share of
     // weighted arrangements with a mine in each cell of each variable, and whether there is any
     // with and any without one.
-    void Доли(const std::vector<Лог>& вес, std::vector<double>& доля, std::vector<char>& можетБыть,
+    void Доли(const std::vector<Вес>& вес, std::vector<double>& доля, std::vector<char>& можетБыть,
               std::vector<char>& можетНеБыть);
     long long Работа() const { return работа_; }
 
@@ -214,10 +255,10 @@ double Группа::Нормировать(Таблица& t) {
     return наибольшее;
 }
 
-std::vector<Лог> Группа::Счёт() {
+std::vector<Вес> Группа::Счёт() {
     const int m = static_cast<int>(размеры_.size());
     прямые_.assign(static_cast<std::size_t>(m) + 1, {});
-    double масштаб = 0; // the log of the last table's unit
+    Вес масштаб = ИзЧисла(1); // the last table's unit
     auto& начало = прямые_[0];
     начало.состояния = {std::string()};
     начало.ширина = 1;
@@ -259,39 +300,39 @@ std::vector<Лог> Группа::Счёт() {
                 }
             }
         работа_ += static_cast<long long>(до.состояния.size() * Wд * R);
-        масштаб += std::log(Нормировать(после));
+        масштаб = Умножить(масштаб, ИзЧисла(Нормировать(после)));
         // The backward walk costs as much again: stop before either could run away.
         if (2 * работа_ > предел_) {
             прямые_.clear();
             return {};
         }
     }
-    std::vector<Лог> счёт(static_cast<std::size_t>(всего_) + 1);
+    std::vector<Вес> счёт(static_cast<std::size_t>(всего_) + 1);
     const auto& конец = прямые_.back();
     if (конец.состояния.empty()) return счёт;
     for (std::size_t k = 0; k < счёт.size(); ++k) {
         if (!конец.есть[k]) continue;
-        счёт[k].есть = true;
-        счёт[k].лог = конец.знач[k] > 0 ? std::log(конец.знач[k]) + масштаб : НетВеса;
+        счёт[k] = конец.знач[k] > 0 ? Умножить(ИзЧисла(конец.знач[k]), масштаб) : Ничтожный;
     }
     return счёт;
 }
 
-void Группа::Доли(const std::vector<Лог>& вес, std::vector<double>& доля,
+void Группа::Доли(const std::vector<Вес>& вес, std::vector<double>& доля,
                   std::vector<char>& можетБыть, std::vector<char>& можетНеБыть) {
     const int m = static_cast<int>(размеры_.size());
-    double наибольший = НетВеса;
+    Вес наибольший;
     for (const auto& в : вес)
-        if (в.есть) наибольший = std::max(наибольший, в.лог);
+        if (в.Есть() && (в.п > наибольший.п || (в.п == наибольший.п && в.м > наибольший.м)))
+            наибольший = в;
     // Backward: the weight of every way to finish from a state, by the mines used before it.
     Таблица назад;
     назад.ширина = всего_ + 1;
     назад.знач.assign(вес.size(), 0.0);
     назад.есть.assign(вес.size(), 0);
     for (std::size_t k = 0; k < вес.size(); ++k) {
-        if (!вес[k].есть) continue;
+        if (!вес[k].Есть()) continue;
         назад.есть[k] = 1;
-        назад.знач[k] = вес[k].лог == НетВеса ? 0.0 : std::exp(вес[k].лог - наибольший);
+        назад.знач[k] = Доля(вес[k], наибольший);
     }
     for (int i = m - 1; i >= 0; --i) {
         const int r = размеры_[static_cast<std::size_t>(i)];
@@ -335,6 +376,131 @@ void Группа::Доли(const std::vector<Лог>& вес, std::vector<doubl
     }
 }
 
+// An open number over variables of the count: indices among the closed cells it concerns.
+struct Число {
+    std::vector<int> клетки;
+    int нужно;
+};
+
+// The numbers' closed cells counted: cells that the same numbers see merged into one variable
+// (состав, by the caller's cell indices), the groups the numbers tie them into, in the order
+// of each walk, and each group's arrangements by mines.
+struct Счётчик {
+    std::vector<std::vector<int>> состав;
+    std::vector<std::vector<int>> порядки;
+    std::vector<Группа> группы;
+    std::vector<std::vector<Вес>> счёты;
+};
+
+// False when a group's count would pass the bound; работа grows by every step taken.
+bool Сосчитать(std::vector<Число>& числа, const std::vector<int>& клетки, long long предел,
+               long long& работа, Счётчик& с) {
+    const auto P = клетки.size();
+    // Cells that the same numbers see become one variable.
+    std::vector<std::vector<int>> видят(P);
+    for (std::size_t j = 0; j < числа.size(); ++j)
+        for (int c : числа[j].клетки)
+            видят[static_cast<std::size_t>(c)].push_back(static_cast<int>(j));
+    std::map<std::vector<int>, int> поВидящим;
+    std::vector<int> связкаКлетки(P);
+    for (std::size_t c = 0; c < P; ++c) {
+        const auto [it, новая] = поВидящим.try_emplace(видят[c], static_cast<int>(с.состав.size()));
+        if (новая) с.состав.emplace_back();
+        связкаКлетки[c] = it->second;
+        с.состав[static_cast<std::size_t>(it->second)].push_back(клетки[c]);
+    }
+    работа += static_cast<long long>(P);
+    for (auto& ч : числа) {
+        for (int& c : ч.клетки)
+            c = связкаКлетки[static_cast<std::size_t>(c)];
+        std::sort(ч.клетки.begin(), ч.клетки.end());
+        ч.клетки.erase(std::unique(ч.клетки.begin(), ч.клетки.end()), ч.клетки.end());
+    }
+    const int V = static_cast<int>(с.состав.size());
+
+    // Groups: variables joined by a shared number.
+    std::vector<int> корень(static_cast<std::size_t>(V));
+    std::iota(корень.begin(), корень.end(), 0);
+    auto найти = [&](int v) {
+        while (корень[static_cast<std::size_t>(v)] != v)
+            v = корень[static_cast<std::size_t>(v)] =
+                корень[static_cast<std::size_t>(корень[static_cast<std::size_t>(v)])];
+        return v;
+    };
+    std::vector<std::vector<int>> соседи(static_cast<std::size_t>(V));
+    for (const auto& ч : числа)
+        for (std::size_t k = 1; k < ч.клетки.size(); ++k)
+            корень[static_cast<std::size_t>(найти(ч.клетки[k]))] = найти(ч.клетки[0]);
+    for (const auto& ч : числа)
+        for (int a : ч.клетки)
+            for (int b : ч.клетки)
+                if (a != b) соседи[static_cast<std::size_t>(a)].push_back(b);
+    std::vector<std::vector<int>> члены(static_cast<std::size_t>(V));
+    for (int v = 0; v < V; ++v)
+        члены[static_cast<std::size_t>(найти(v))].push_back(v);
+
+    // Each group's cells in breadth-first order from a far end, so its edge stays narrow.
+    std::vector<int> место(static_cast<std::size_t>(V), -1);
+    std::vector<int> группаКлетки(static_cast<std::size_t>(V), -1);
+    std::vector<std::vector<Условие>> условияГрупп;
+    auto обход = [&](int начало, std::vector<int>& порядок) {
+        порядок.clear();
+        порядок.push_back(начало);
+        место[static_cast<std::size_t>(начало)] = 0;
+        for (std::size_t k = 0; k < порядок.size(); ++k)
+            for (int b : соседи[static_cast<std::size_t>(порядок[k])])
+                if (место[static_cast<std::size_t>(b)] < 0) {
+                    место[static_cast<std::size_t>(b)] = static_cast<int>(порядок.size());
+                    порядок.push_back(b);
+                }
+    };
+    for (int v = 0; v < V; ++v) {
+        if (члены[static_cast<std::size_t>(v)].empty()) continue;
+        std::vector<int> порядок;
+        обход(члены[static_cast<std::size_t>(v)].front(), порядок);
+        const int дальняя = порядок.back();
+        for (int c : порядок)
+            место[static_cast<std::size_t>(c)] = -1;
+        обход(дальняя, порядок);
+        for (int c : порядок)
+            группаКлетки[static_cast<std::size_t>(c)] = static_cast<int>(с.порядки.size());
+        с.порядки.push_back(std::move(порядок));
+        условияГрупп.emplace_back();
+    }
+    for (const auto& ч : числа) {
+        const int г = группаКлетки[static_cast<std::size_t>(ч.клетки.front())];
+        Условие у;
+        у.нужно = ч.нужно;
+        for (int c : ч.клетки)
+            у.клетки.push_back(место[static_cast<std::size_t>(c)]);
+        условияГрупп[static_cast<std::size_t>(г)].push_back(std::move(у));
+    }
+    const std::size_t G = с.порядки.size();
+    с.группы.reserve(G);
+    с.счёты.resize(G);
+    for (std::size_t г = 0; г < G; ++г) {
+        std::vector<int> размеры;
+        for (int c : с.порядки[г])
+            размеры.push_back(static_cast<int>(с.состав[static_cast<std::size_t>(c)].size()));
+        с.группы.emplace_back(std::move(размеры), std::move(условияГрупп[г]), предел - работа);
+        с.счёты[г] = с.группы[г].Счёт();
+        работа += с.группы[г].Работа();
+        if (с.счёты[г].empty()) return false;
+    }
+    return true;
+}
+
+// The work of combining the groups through the total, known before it starts.
+long long РаботаСоединения(const std::vector<std::vector<Вес>>& счёты) {
+    long long работа = 0, ширина = 1;
+    for (const auto& с : счёты) {
+        // слева, дальше and вес each pass over the running count once per count of the group.
+        работа += 3 * ширина * static_cast<long long>(с.size());
+        ширина += static_cast<long long>(с.size()) - 1;
+    }
+    return работа + 2 * ширина;
+}
+
 } // namespace
 
 Итог Решить(const Вид& вид, long long предел) {
@@ -346,6 +512,15 @@ void Группа::Доли(const std::vector<Лог>& вес, std::vector<doubl
     auto доказана = [&](int i) {
         return сДоказанными && вид.число[static_cast<std::size_t>(i)] < 0 &&
                вид.доказанаМина[static_cast<std::size_t>(i)];
+    };
+    итог.работа += N;
+    auto неПосчитан = [&] {
+        итог.согласован = true; // as far as anyone can tell in time
+        итог.полный = false;
+        for (std::size_t i = 0; i < итог.знание.size(); ++i)
+            if (итог.знание[i] == Знание::Неизвестна)
+                итог.шанс[i] = std::numeric_limits<double>::quiet_NaN();
+        return итог;
     };
 
     int минОсталось = вид.мин;
@@ -359,13 +534,9 @@ void Группа::Доли(const std::vector<Лог>& вес, std::vector<doubl
         }
     }
 
-    // Every open number over its closed, unproven neighbours; the neighbours it ties together.
+    // Every open number over its closed, unproven neighbours.
     std::vector<int> номерКлетки(static_cast<std::size_t>(N), -1); // index among the variables
     std::vector<int> переменные;
-    struct Число {
-        std::vector<int> клетки;
-        int нужно;
-    };
     std::vector<Число> числа;
     for (int y = 1; y <= H; ++y)
         for (int x = 1; x <= W; ++x) {
@@ -392,27 +563,6 @@ void Группа::Доли(const std::vector<Лог>& вес, std::vector<doubl
             if (ч.нужно < 0 || ч.нужно > static_cast<int>(ч.клетки.size())) return итог;
             if (!ч.клетки.empty()) числа.push_back(std::move(ч));
         }
-    // Cells that the same numbers see become one variable.
-    std::vector<std::vector<int>> видят(переменные.size());
-    for (std::size_t j = 0; j < числа.size(); ++j)
-        for (int c : числа[j].клетки)
-            видят[static_cast<std::size_t>(c)].push_back(static_cast<int>(j));
-    std::map<std::vector<int>, int> поВидящим;
-    std::vector<int> связкаКлетки(переменные.size());
-    std::vector<std::vector<int>> состав;
-    for (std::size_t c = 0; c < переменные.size(); ++c) {
-        const auto [it, новая] = поВидящим.try_emplace(видят[c], static_cast<int>(состав.size()));
-        if (новая) состав.emplace_back();
-        связкаКлетки[c] = it->second;
-        состав[static_cast<std::size_t>(it->second)].push_back(переменные[c]);
-    }
-    for (auto& ч : числа) {
-        for (int& c : ч.клетки)
-            c = связкаКлетки[static_cast<std::size_t>(c)];
-        std::sort(ч.клетки.begin(), ч.клетки.end());
-        ч.клетки.erase(std::unique(ч.клетки.begin(), ч.клетки.end()), ч.клетки.end());
-    }
-    const int V = static_cast<int>(состав.size());
     int свободных = 0; // closed cells no number touches
     for (int i = 0; i < N; ++i)
         if (итог.знание[static_cast<std::size_t>(i)] == Знание::Неизвестна &&
@@ -420,151 +570,91 @@ void Группа::Доли(const std::vector<Лог>& вес, std::vector<doubl
             ++свободных;
     if (минОсталось < 0) return итог;
 
-    // Groups: variables joined by a shared number.
-    std::vector<int> корень(static_cast<std::size_t>(V));
-    std::iota(корень.begin(), корень.end(), 0);
-    auto найти = [&](int v) {
-        while (корень[static_cast<std::size_t>(v)] != v)
-            v = корень[static_cast<std::size_t>(v)] =
-                корень[static_cast<std::size_t>(корень[static_cast<std::size_t>(v)])];
-        return v;
-    };
-    std::vector<std::vector<int>> соседи(static_cast<std::size_t>(V));
-    for (const auto& ч : числа)
-        for (std::size_t k = 1; k < ч.клетки.size(); ++k)
-            корень[static_cast<std::size_t>(найти(ч.клетки[k]))] = найти(ч.клетки[0]);
-    for (const auto& ч : числа)
-        for (int a : ч.клетки)
-            for (int b : ч.клетки)
-                if (a != b) соседи[static_cast<std::size_t>(a)].push_back(b);
-    std::vector<std::vector<int>> члены(static_cast<std::size_t>(V));
-    for (int v = 0; v < V; ++v)
-        члены[static_cast<std::size_t>(найти(v))].push_back(v);
-
-    // Each group's cells in breadth-first order from a far end, so its edge stays narrow.
-    std::vector<int> место(static_cast<std::size_t>(V), -1);
-    std::vector<int> группаКлетки(static_cast<std::size_t>(V), -1);
-    std::vector<Группа> группы;
-    std::vector<std::vector<Условие>> условияГрупп;
-    std::vector<std::vector<int>> порядки;
-    auto обход = [&](int начало, std::vector<int>& порядок) {
-        порядок.clear();
-        порядок.push_back(начало);
-        место[static_cast<std::size_t>(начало)] = 0;
-        for (std::size_t k = 0; k < порядок.size(); ++k)
-            for (int b : соседи[static_cast<std::size_t>(порядок[k])])
-                if (место[static_cast<std::size_t>(b)] < 0) {
-                    место[static_cast<std::size_t>(b)] = static_cast<int>(порядок.size());
-                    порядок.push_back(b);
-                }
-    };
-    for (int v = 0; v < V; ++v) {
-        if (члены[static_cast<std::size_t>(v)].empty()) continue;
-        std::vector<int> порядок;
-        обход(члены[static_cast<std::size_t>(v)].front(), порядок);
-        const int дальняя = порядок.back();
-        for (int c : порядок)
-            место[static_cast<std::size_t>(c)] = -1;
-        обход(дальняя, порядок);
-        for (int c : порядок)
-            группаКлетки[static_cast<std::size_t>(c)] = static_cast<int>(порядки.size());
-        порядки.push_back(std::move(порядок));
-        условияГрупп.emplace_back();
-    }
-    for (const auto& ч : числа) {
-        const int г = группаКлетки[static_cast<std::size_t>(ч.клетки.front())];
-        Условие у;
-        у.нужно = ч.нужно;
-        for (int c : ч.клетки)
-            у.клетки.push_back(место[static_cast<std::size_t>(c)]);
-        условияГрупп[static_cast<std::size_t>(г)].push_back(std::move(у));
-    }
-    const std::size_t G = порядки.size();
-    группы.reserve(G);
-    std::vector<std::vector<Лог>> счёты(G);
+    Счётчик с;
+    if (!Сосчитать(числа, переменные, предел, итог.работа, с)) return неПосчитан();
+    const std::size_t G = с.порядки.size();
+    // Each group's counts from its fewest mines to its most: the combination walks only those.
+    std::vector<std::vector<Вес>> счёты(G);
+    std::vector<int> наименьшее(G, 0);
     for (std::size_t г = 0; г < G; ++г) {
-        std::vector<int> размеры;
-        for (int c : порядки[г])
-            размеры.push_back(static_cast<int>(состав[static_cast<std::size_t>(c)].size()));
-        группы.emplace_back(std::move(размеры), std::move(условияГрупп[г]), предел - итог.работа);
-        счёты[г] = группы[г].Счёт();
-        итог.работа += группы[г].Работа();
-        if (счёты[г].empty()) {
-            итог.согласован = true; // as far as anyone can tell in time
-            итог.полный = false;
-            for (std::size_t i = 0; i < итог.знание.size(); ++i)
-                if (итог.знание[i] == Знание::Неизвестна)
-                    итог.шанс[i] = std::numeric_limits<double>::quiet_NaN();
-            return итог;
-        }
+        const auto& полный = с.счёты[г];
+        std::size_t a = 0, b = полный.size();
+        while (a < b && !полный[a].Есть())
+            ++a;
+        while (b > a && !полный[b - 1].Есть())
+            --b;
+        if (a == b) return итог; // no arrangement of the group agrees with its numbers
+        наименьшее[г] = static_cast<int>(a);
+        счёты[г].assign(полный.begin() + static_cast<std::ptrdiff_t>(a),
+                        полный.begin() + static_cast<std::ptrdiff_t>(b));
     }
+    // The backward walks of the groups cost as much again as their counts.
+    long long назад = 0;
+    for (const auto& г : с.группы)
+        назад += г.Работа();
+    if (итог.работа + назад + РаботаСоединения(счёты) > предел) return неПосчитан();
 
     // The groups meet only through the total: the cells no number touches take the rest, in
     // C(free, rest) ways.
-    auto остаток = [&](int t) -> Лог {
+    auto остаток = [&](int t) -> Вес {
         const int r = минОсталось - t;
         if (r < 0 || r > свободных) return {};
-        return {ЛогБиномиальный(свободных, r), true};
+        return ИзЛога(std::lgamma(свободных + 1.0) - std::lgamma(r + 1.0) -
+                      std::lgamma(свободных - r + 1.0));
     };
-    // слева[г]: the groups before г by their mines; дальше[г]: for each count of mines taken
-    // before г, the weight of every way to place the rest from г on.
-    std::vector<std::vector<Лог>> слева(G + 1), дальше(G + 1);
-    слева[0] = {{0.0, true}};
-    for (std::size_t г = 0; г < G; ++г)
+    // слева[г]: the groups before г by their mines, from сдвиг[г] mines on; дальше[г]: for each
+    // count of mines taken before г, the weight of every way to place the rest from г on.
+    std::vector<std::vector<Вес>> слева(G + 1), дальше(G + 1);
+    std::vector<int> сдвиг(G + 1, 0);
+    слева[0] = {ИзЧисла(1)};
+    for (std::size_t г = 0; г < G; ++г) {
         слева[г + 1] = Свёртка(слева[г], счёты[г]);
+        сдвиг[г + 1] = сдвиг[г] + наименьшее[г];
+        итог.работа += static_cast<long long>(слева[г].size() * счёты[г].size());
+    }
     дальше[G].resize(слева[G].size());
     for (std::size_t u = 0; u < дальше[G].size(); ++u)
-        дальше[G][u] = остаток(static_cast<int>(u));
+        if (слева[G][u].Есть()) дальше[G][u] = остаток(static_cast<int>(u) + сдвиг[G]);
     for (std::size_t г = G; г-- > 0;) {
         дальше[г].resize(слева[г].size());
         for (std::size_t u = 0; u < дальше[г].size(); ++u)
-            for (std::size_t k = 0; k < счёты[г].size(); ++k) {
-                const auto& а = счёты[г][k];
-                const auto& б = дальше[г + 1][u + k];
-                if (!а.есть || !б.есть) continue;
-                дальше[г][u].лог = СложитьЛоги(дальше[г][u].лог, а.лог + б.лог);
-                дальше[г][u].есть = true;
-            }
+            for (std::size_t k = 0; k < счёты[г].size(); ++k)
+                Прибавить(дальше[г][u], Умножить(счёты[г][k], дальше[г + 1][u + k]));
+        итог.работа += static_cast<long long>(дальше[г].size() * счёты[г].size());
     }
 
-    Лог всего;
-    double ожиданиеСвободных = НетВеса; // log of the weighted sum of mines among the free cells
+    Вес всего, минСвободных; // the weighted sum of mines among the free cells
     bool свободнаМожетБыть = false, свободнаМожетНеБыть = false;
     for (std::size_t t = 0; t < слева[G].size(); ++t) {
-        const auto& с = слева[G][t];
-        const auto о = остаток(static_cast<int>(t));
-        if (!с.есть || !о.есть) continue;
-        const double v = с.лог + о.лог;
-        всего.лог = СложитьЛоги(всего.лог, v);
-        всего.есть = true;
-        const int r = минОсталось - static_cast<int>(t);
+        const auto v = Умножить(слева[G][t], дальше[G][t]);
+        if (!v.Есть()) continue;
+        Прибавить(всего, v);
+        const int r = минОсталось - static_cast<int>(t) - сдвиг[G];
         if (r > 0) {
-            ожиданиеСвободных = СложитьЛоги(ожиданиеСвободных, v + std::log(r));
+            Прибавить(минСвободных, Умножить(v, ИзЧисла(r)));
             свободнаМожетБыть = true;
         }
         if (r < свободных) свободнаМожетНеБыть = true;
     }
-    if (!всего.есть) return итог;
+    if (!всего.Есть()) return итог;
     итог.согласован = true;
 
     for (std::size_t г = 0; г < G; ++г) {
-        const auto& клетки = порядки[г];
-        std::vector<Лог> вес(счёты[г].size());
-        for (std::size_t k = 0; k < вес.size(); ++k)
-            for (std::size_t t = 0; t < слева[г].size(); ++t) {
-                const auto& а = слева[г][t];
-                const auto& б = дальше[г + 1][t + k];
-                if (!а.есть || !б.есть) continue;
-                вес[k].лог = СложитьЛоги(вес[k].лог, а.лог + б.лог);
-                вес[k].есть = true;
-            }
+        const auto& клетки = с.порядки[г];
+        std::vector<Вес> вес(с.счёты[г].size());
+        for (std::size_t k = 0; k < счёты[г].size(); ++k) {
+            auto& в = вес[k + static_cast<std::size_t>(наименьшее[г])];
+            for (std::size_t t = 0; t < слева[г].size(); ++t)
+                Прибавить(в, Умножить(слева[г][t], дальше[г + 1][t + k]));
+        }
+        итог.работа += static_cast<long long>(счёты[г].size() * слева[г].size());
         std::vector<double> доля(клетки.size());
         std::vector<char> может(клетки.size()), неМожет(клетки.size());
-        const long long доДолей = группы[г].Работа();
-        группы[г].Доли(вес, доля, может, неМожет);
-        итог.работа += группы[г].Работа() - доДолей;
+        const long long доДолей = с.группы[г].Работа();
+        с.группы[г].Доли(вес, доля, может, неМожет);
+        итог.работа += с.группы[г].Работа() - доДолей;
         for (std::size_t k = 0; k < клетки.size(); ++k)
-            for (int i : состав[static_cast<std::size_t>(клетки[k])]) {
+            for (int i : с.состав[static_cast<std::size_t>(клетки[k])]) {
                 const auto c = static_cast<std::size_t>(i);
                 итог.шанс[c] = доля[k];
                 итог.знание[c] = !может[k]     ? Знание::Безопасна
@@ -574,7 +664,7 @@ void Группа::Доли(const std::vector<Лог>& вес, std::vector<doubl
     }
     const double шансСвободной = свободных == 0 || !свободнаМожетБыть
                                      ? 0.0
-                                     : std::exp(ожиданиеСвободных - всего.лог) / свободных;
+                                     : Доля(минСвободных, всего) / свободных;
     for (int i = 0; i < N; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (итог.знание[k] != Знание::Неизвестна || номерКлетки[k] >= 0) continue;
@@ -583,6 +673,64 @@ void Группа::Доли(const std::vector<Лог>& вес, std::vector<doubl
                          : !свободнаМожетНеБыть ? Знание::Мина
                                                 : Знание::Неизвестна;
     }
+    return итог;
+}
+
+ИтогСвязей РешитьСвязи(const std::vector<Связь>& связи, long long предел) {
+    ИтогСвязей итог;
+    // The caller's cells, in a fixed order, as the count's variables.
+    for (const auto& св : связи)
+        итог.клетки.insert(итог.клетки.end(), св.клетки.begin(), св.клетки.end());
+    std::sort(итог.клетки.begin(), итог.клетки.end());
+    итог.клетки.erase(std::unique(итог.клетки.begin(), итог.клетки.end()), итог.клетки.end());
+    итог.знание.assign(итог.клетки.size(), Знание::Неизвестна);
+    auto место = [&](int c) {
+        return static_cast<int>(std::lower_bound(итог.клетки.begin(), итог.клетки.end(), c) -
+                                итог.клетки.begin());
+    };
+    std::vector<Число> числа;
+    std::vector<int> переменные(итог.клетки.size());
+    std::iota(переменные.begin(), переменные.end(), 0);
+    for (const auto& св : связи) {
+        if (св.нужно < 0 || св.нужно > static_cast<int>(св.клетки.size())) return итог;
+        if (св.клетки.empty()) continue;
+        Число ч{{}, св.нужно};
+        for (int c : св.клетки)
+            ч.клетки.push_back(место(c));
+        числа.push_back(std::move(ч));
+    }
+    Счётчик с;
+    if (!Сосчитать(числа, переменные, предел, итог.работа, с)) {
+        итог.согласован = true;
+        итог.полный = false;
+        return итог;
+    }
+    for (std::size_t г = 0; г < с.порядки.size(); ++г) {
+        // Without the total every count of the group weighs alike.
+        std::vector<Вес> вес(с.счёты[г].size());
+        int меньше = -1, больше = -1;
+        for (std::size_t k = 0; k < вес.size(); ++k)
+            if (с.счёты[г][k].Есть()) {
+                вес[k] = ИзЧисла(1);
+                if (меньше < 0) меньше = static_cast<int>(k);
+                больше = static_cast<int>(k);
+            }
+        if (меньше < 0) return итог;
+        итог.меньше += меньше;
+        итог.больше += больше;
+        const auto& клетки = с.порядки[г];
+        std::vector<double> доля(клетки.size());
+        std::vector<char> может(клетки.size()), неМожет(клетки.size());
+        const long long доДолей = с.группы[г].Работа();
+        с.группы[г].Доли(вес, доля, может, неМожет);
+        итог.работа += с.группы[г].Работа() - доДолей;
+        for (std::size_t k = 0; k < клетки.size(); ++k)
+            for (int i : с.состав[static_cast<std::size_t>(клетки[k])])
+                итог.знание[static_cast<std::size_t>(i)] = !может[k]     ? Знание::Безопасна
+                                                           : !неМожет[k] ? Знание::Мина
+                                                                         : Знание::Неизвестна;
+    }
+    итог.согласован = true;
     return итог;
 }
 

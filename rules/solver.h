@@ -49,4 +49,24 @@ constexpr long long ПределРаботы = 20'000'000;
 
 Итог Решить(const Вид& вид, long long предел = ПределРаботы);
 
+// An open number as a caller that keeps its own board hands it over: its closed, unproven
+// neighbours, by any indices the caller likes, and how many mines they still hold.
+struct Связь {
+    std::vector<int> клетки;
+    int нужно = 0;
+};
+
+struct ИтогСвязей {
+    bool согласован = false;
+    bool полный = true;
+    std::vector<int> клетки;    // every cell of the numbers, ascending
+    std::vector<Знание> знание; // of each: Безопасна, Мина or Неизвестна
+    int меньше = 0, больше = 0; // the fewest and the most mines the cells can hold together
+    long long работа = 0;
+};
+
+// What the numbers alone prove, with no total of mines: the exact count of Решить over the
+// groups they tie their cells into.
+ИтогСвязей РешитьСвязи(const std::vector<Связь>& связи, long long предел = ПределРаботы);
+
 } // namespace Решатель

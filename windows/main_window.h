@@ -6,8 +6,7 @@
 #include "core/twips.h"
 #include "platform/message_line.h"
 #include "platform/options.h"
-#include "platform/statistics.h"
-#include "platform/stopwatch.h"
+#include "play/match.h"
 #include "rules/game_log.h"
 #include "rules/pause.h"
 #include "rules/play_options.h"
@@ -78,7 +77,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     // Номер поля…: the board of a number typed, at the current size.
     void НомерПоля_Click();
     // The board in play by the number it was laid from (СледующимНомером), a practice game.
-    void ИгратьНомер(std::uint64_t номер);
+    void ИгратьНомер(std::uint64_t номер, Партии::Почему почему = Партии::Почему::ПоНомеру);
     // A won board again, from the records: its level (Другой for any other board) and size
     // become the current ones as the menu would make them, and its number is played as
     // practice. Called from a modal window, it waits until the window has closed. A board the
@@ -132,11 +131,13 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     const ПоверхностьQt& Поверхность() const { return *поверхность_; }
     const Логический::Курсор& Курсор() const { return курсор_; }
     bool НаПаузе() const { return пауза_.Идёт(); }
+    // The game in play: its stopwatch, whether and where it counts.
+    Партии::Партия& Партия() { return партия_; }
+    const Партии::Партия& Партия() const { return партия_; }
     // The number the board in play was laid from, and whether it is practice, played again or
-    // chosen by its number: its games count in no table (a --seed run is practice as a whole,
-    // which the program's wiring knows).
-    std::uint64_t НомерПоля() const { return номерПоля_; }
-    bool Практика() const { return практика_; }
+    // chosen by its number.
+    std::uint64_t НомерПоля() const { return партия_.Номер(); }
+    bool Практика() const { return партия_.ПрактикаПоля(); }
     // The presses of the game in play, or of the last one once it is over.
     const Логический::ЖурналПартии& Журнал() const { return журнал_; }
     // The game in play left unfinished now (the session ends, the display is gone): counted
@@ -149,7 +150,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void УстановитьПараметр(bool ФайлПараметров::Параметры::*поле, bool включён);
     // The time of a record: from the press that started the clock to the press that won, modal
     // windows left out. A pause of the game calls its Пауза and Продолжить.
-    Секундомер& СекундомерРекорда() { return секундомер_; }
+    Секундомер& СекундомерРекорда() { return партия_.СекундомерПобеды(); }
     // The face the new-game button shows in the modern look (the classic one has only one).
     Лицо ТекущееЛицо() const;
 
@@ -208,7 +209,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     QLabel* секунды_ = nullptr;
     QLabel* картинка_ = nullptr;
     QTimer таймер_;
-    Секундомер секундомер_;
+    Партии::Партия партия_;
     std::array<QAction*, ТаблицаУровней.size()> пунктыУровней_{}; // in the table's order
     QMenu* менюПараметров_ = nullptr;
     std::array<QAction*, ТаблицаПараметров.size()> пунктыПараметров_{}; // in the table's order
@@ -232,9 +233,6 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     int модальных_ = 0;
     bool сохранено_ = false;
     bool следимЗаЭкраном_ = false;
-    std::uint64_t номерПоля_ = 0;
-    bool практика_ = false;
-    bool поНомеру_ = false;     // the next new game is one of ИгратьНомер
     bool свояПрактика_ = false; // the line's practice word was put there for a board by number
     struct ПолеНомера {
         int ширина, высота, мины;
@@ -242,23 +240,13 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     };
     std::optional<ПолеНомера> отложенноеПоле_; // asked for from a modal window
     std::unique_ptr<ДоступностьИгры> доступность_;
-    Статистика::Учёт учёт_;
-    // After anything that may have opened a cell or lost the game: the statistics follow.
-    void ПроследитьИгру();
-    void Учесть(const std::optional<Статистика::Итог>& итог);
-    bool подсказкаБыла_ = false; // in this game: it records nothing
     Логический::ЖурналПартии журнал_;
     QAction* пунктОтмены_ = nullptr;
     QAction* пунктРазбора_ = nullptr;
-    // The board of the day in play: its level (1..3), 0 for any other game.
-    int уровеньДня_ = 0;
-    bool деньПоНомеру_ = false; // the next new game is the board of the day
     // Presses of the player, kept in the journal: the board's cell, or 0, 0 for Space.
     void Записать(Логический::ВидНажатия вид, int x, int y, const std::function<void()>& ход);
     void СоздатьПунктыЖурнала(QMenu* игра);
     void ОбновитьПунктыЖурнала();
     // After a win: the figures on the line below the board, and the day's best time.
     void ИтогиПобеды(std::int64_t мс);
-    // An option changed once the game has begun: the game is practice from then on.
-    void ПараметрВоВремяИгры(bool ФайлПараметров::Параметры::*поле);
 };

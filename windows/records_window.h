@@ -117,38 +117,3 @@ class ОкноИмени final : public QDialog {
     QPushButton* OKButton;
     QPushButton* CancelButton;
 };
-
-// The records of one run of the program, as it wires them into Form1.
-struct РекордыЗапуска {
-    Рекорды::Книга& книга;
-    bool практика = false; // a --seed run: its wins are not recorded
-    // Shows a failed write; a message box unless a test puts its own in.
-    std::function<void(QWidget*, const QString&)> сообщить;
-    // Plays a board of the table again by its number (Form1::ИгратьПоле); none: no such button.
-    ОкноРекордов::Сыграть сыграть = {};
-};
-
-// The statistics of one run, shown in the records window beside the times.
-struct СтатистикаЗапуска {
-    Статистика::Файл* файл = nullptr; // statistics.ini, under each board's table
-    // Whether the game in play is practice (played again or chosen by its number).
-    std::function<bool()> практикаИгры;
-};
-
-Рекорды::Доска ДоскаИгры(const Игра& игра);
-
-// The login name, from USER, or USERNAME on Windows, or LOGNAME; empty when none is set.
-QString ИмяВхода();
-
-// Игра, Рекорды…: the table, on the current board's tab.
-void ПоказатьРекорды(РекордыЗапуска& рекорды, const Игра& игра, QWidget* родитель,
-                     const СтатистикаЗапуска* статистика = nullptr);
-
-// At the win, before the victory window: a time that ranks is written at once, without a name.
-// What it returns runs after the victory window: it asks for the name, writes it, and opens the
-// table with the row marked. A --seed run records nothing and shows nothing (nothing returned).
-// номер: the number the board was laid from, kept with the record.
-std::function<void(QWidget*)> ЗаписатьРекорд(РекордыЗапуска& рекорды, const Игра& игра,
-                                             std::int64_t мс,
-                                             const СтатистикаЗапуска* статистика = nullptr,
-                                             std::optional<std::uint64_t> номер = std::nullopt);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -116,3 +117,50 @@ TEST(БезУгадывания, ПлотнаяДоскаОстаётсяСБе�
 }
 
 } // namespace
+
+// A board's number and its first press lay the same board in every build: the numbers in the
+// records and those players share must keep their boards. Fixed once from the generator of
+// 2026-12; a faster search for the same boards passes, any other search fails here.
+TEST(БезУгадывания, НомерИПервоеНажатиеДаютТуЖеДоскуЧтоПрежде) {
+    struct Случай {
+        int W, H, M;
+        std::uint64_t семя;
+        int x, y;
+        bool годна;
+        std::uint64_t отпечаток;
+    };
+    const Случай случаи[] = {
+        {9, 9, 10, 1, 2, 8, true, 0x2aa7a0f0a1114abd},
+        {9, 9, 10, 8, 5, 5, true, 0x8f5097add15a3412},
+        {16, 16, 40, 13, 2, 15, true, 0xcb30086f2ae33011},
+        {16, 16, 40, 20, 8, 8, true, 0x38f691c26ff4b486},
+        {30, 16, 99, 4, 2, 15, true, 0xc57b0a254ea14ace},
+        {30, 16, 99, 11, 15, 8, true, 0x34d9e99997c95d61},
+        {30, 16, 99, 25, 2, 15, true, 0xdc9f1e05f3301a61},
+        {30, 24, 144, 6, 15, 12, true, 0xa8fff115dae83da3},
+        {30, 24, 144, 13, 2, 23, true, 0xea68c09afc830937},
+        {60, 60, 720, 1, 2, 59, true, 0x38ed1635bd4fe9cf},
+        {60, 60, 720, 8, 30, 30, true, 0x4d65231eacfa3e1d},
+        {106, 103, 2183, 1, 2, 102, true, 0xe119a70dae364501},
+        {106, 103, 2183, 6, 53, 52, true, 0xac1d93808314db2c},
+        // No board of 300 qualified: the last one laid stays.
+        {106, 103, 2183, 4, 2, 102, false, 0xf19e0792d76fbdd1},
+    };
+    for (const auto& с : случаи) {
+        ИграССеменем и(с.W, с.H, с.M, с.семя);
+        const bool годна = Логический::ЗаложитьБезУгадывания(и.игра, с.x, с.y);
+        // FNV-1a over the mines in board order, then the answer.
+        std::uint64_t h = 1469598103934665603ull;
+        auto смешать = [&](std::uint64_t v) {
+            h ^= v;
+            h *= 1099511628211ull;
+        };
+        for (int x = 1; x <= с.W; ++x)
+            for (int y = 1; y <= с.H; ++y)
+                if (Клетки::ЕстьМина(и.игра.Поле(x, y)))
+                    смешать(static_cast<std::uint64_t>(x * 1000 + y));
+        смешать(годна ? 1 : 0);
+        EXPECT_EQ(годна, с.годна) << с.W << " × " << с.H << " seed " << с.семя;
+        EXPECT_EQ(h, с.отпечаток) << с.W << " × " << с.H << " seed " << с.семя;
+    }
+}

@@ -340,6 +340,73 @@ TEST(Решатель, СетьБезКонцаПризнаётсяНеПосч�
     }
 }
 
+// Every step counts against the bound, the combination of the groups through the total too: a
+// bound one below the work a count took gives up, having spent no more than it.
+TEST(Решатель, ПределСчитаетКаждыйШаг) {
+    struct Случай {
+        int W, H, M, открыть;
+        std::uint64_t семя;
+    };
+    // Many small groups scattered over a large board: combining them outweighs counting them.
+    const Случай случаи[] = {{106, 103, 2000, 800, 106'000 + 2000}, {30, 16, 99, 150, 30'099}};
+    for (const auto& с : случаи) {
+        ГенераторСлучайных г(с.семя);
+        const int N = с.W * с.H;
+        std::vector<int> мины(static_cast<std::size_t>(N), 0),
+            открыты(static_cast<std::size_t>(N), 0);
+        for (int k = 0; k < с.M;) {
+            const int i = Случайное(г, N);
+            if (!мины[static_cast<std::size_t>(i)]) мины[static_cast<std::size_t>(i)] = 1, ++k;
+        }
+        for (int k = 0; k < с.открыть; ++k) {
+            const int i = Случайное(г, N);
+            if (!мины[static_cast<std::size_t>(i)]) открыты[static_cast<std::size_t>(i)] = 1;
+        }
+        const auto вид = ВидДоски(с.W, с.H, мины, открыты);
+        const auto весь = Решатель::Решить(вид);
+        ASSERT_TRUE(весь.полный) << с.W << " × " << с.H;
+        const auto меньше = Решатель::Решить(вид, весь.работа - 1);
+        EXPECT_FALSE(меньше.полный) << с.W << " × " << с.H;
+        EXPECT_LT(меньше.работа, весь.работа) << с.W << " × " << с.H;
+    }
+}
+
+// The numbers alone, without the total, as the generator asks between its cheaper rules.
+TEST(Решатель, СвязиБезОбщегоЧисла) {
+    using С = Решатель::Связь;
+    struct Случай {
+        const char* что;
+        std::vector<С> связи;
+        std::vector<Знание> ждём; // by ascending cell
+        int меньше, больше;
+        bool согласован;
+    };
+    const auto s = Знание::Безопасна, m = Знание::Мина, u = Знание::Неизвестна;
+    const Случай случаи[] = {
+        // 1-2-1 along a wall over cells 10..14: the ends of the 2 are the mines.
+        {"1-2-1",
+         {{{10, 11}, 1}, {{10, 11, 12}, 1}, {{11, 12, 13}, 2}, {{12, 13, 14}, 1}, {{13, 14}, 1}},
+         {s, m, s, m, s},
+         2,
+         2,
+         true},
+        {"one of two", {{{5, 9}, 1}}, {u, u}, 1, 1, true},
+        // Two groups apart: their fewest and most mines add up.
+        {"two groups", {{{1, 2}, 1}, {{7, 8, 9}, 2}, {{8, 9}, 1}}, {u, u, m, u, u}, 3, 3, true},
+        {"a number wanting more than it sees", {{{1, 2}, 3}}, {}, 0, 0, false},
+        {"two numbers that disagree", {{{1, 2}, 2}, {{1, 2}, 1}}, {u, u}, 0, 0, false},
+    };
+    for (const auto& с : случаи) {
+        const auto итог = Решатель::РешитьСвязи(с.связи);
+        EXPECT_EQ(итог.согласован, с.согласован) << с.что;
+        if (!с.согласован) continue;
+        EXPECT_TRUE(итог.полный) << с.что;
+        EXPECT_EQ(итог.знание, с.ждём) << с.что;
+        EXPECT_EQ(итог.меньше, с.меньше) << с.что;
+        EXPECT_EQ(итог.больше, с.больше) << с.что;
+    }
+}
+
 // ---- The view of a game ---------------------------------------------------------------------
 
 TEST(Решатель, ВидИгрыПоказываетОткрытыеСЧисламиАФлагиКакЗакрытые) {

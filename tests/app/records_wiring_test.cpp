@@ -1,0 +1,335 @@
+// The records' and statistics' wiring of a run, with the real modal windows answered as a
+// player would: what a win writes and shows, and a row of the records played again.
+#include "app/records_wiring.h"
+#include "core/random.h"
+#include "rules/rules.h"
+#include "tests/support/board_pixels.h"
+#include "tests/support/fixtures.h"
+#include "windows/main_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+// Closes whatever modal window is left, so a test that fails half-way cannot hang the run.
+struct Сторож {
+    QTimer таймер;
+    Сторож() {
+        таймер.setSingleShot(true);
+        QObject::connect(&таймер, &QTimer::timeout, [] {
+            while (QWidget* w = QApplication::activeModalWidget())
+                w->close();
+        });
+        таймер.start(10'000);
+    }
+};
+
+std::vector<std::string> Мины(const Игра& игра) {
+    std::vector<std::string> ряды;
+    for (int y = 1; y <= игра.Высота; ++y) {
+        std::string ряд;
+        for (int x = 1; x <= игра.Ширина; ++x)
+            ряд += Клетки::ЕстьМина(игра.Поле(x, y)) ? 'x' : '.';
+        ряды.push_back(ряд);
+    }
+    return ряды;
+}
+
+// The board as a --seed run of that number lays it.
+std::vector<std::string> ДоскаНомера(std::uint64_t номер, int ширина, int высота, int мины) {
+    ТестоваяИгра т;
+    ГенераторСлучайных г(номер);
+    т.игра.случайные = &г;
+    т.игра.Ширина = static_cast<std::int16_t>(ширина);
+    т.игра.Высота = static_cast<std::int16_t>(высота);
+    т.игра.ЧислоМин = static_cast<std::int16_t>(мины);
+    Логический::НоваяИгра(т.игра);
+    return Мины(т.игра);
+}
+
+// A damaged records.ini set aside is said in the table, naming both files, once.
+TEST(ОкноРекордовТест, ADamagedFileSetAsideIsToldInTheTableOnce) {
+    const auto папка = std::filesystem::temp_directory_path() /
+                       ("mirvak-records-notice-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(папка);
+    std::filesystem::create_directories(папка);
+    { std::ofstream(папка / "records.ini") << "\x89PNG\r\n"; }
+    Рекорды::Книга книга(папка);
+    книга.сообщить = [](const std::string&) {};
+    РекордыЗапуска рекорды{книга, false, {}};
+    Игра игра;
+    QStringList сказано;
+    for (int раз = 0; раз < 2; ++раз) {
+        QTimer::singleShot(0, [&] {
+            auto* окно = dynamic_cast<ОкноРекордов*>(QApplication::activeModalWidget());
+            ASSERT_NE(окно, nullptr);
+            сказано << (окно->Извещение->isVisibleTo(окно) ? окно->Извещение->text() : QString());
+            окно->accept();
+        });
+        ПоказатьРекорды(рекорды, игра, nullptr);
+    }
+    ASSERT_EQ(сказано.size(), 2);
+    const QString путь = QString::fromStdString((папка / "records.ini").string());
+    EXPECT_TRUE(сказано[0].contains(путь)) << сказано[0].toStdString();
+    EXPECT_TRUE(сказано[0].contains(путь + QStringLiteral(".bad"))) << сказано[0].toStdString();
+    EXPECT_TRUE(сказано[1].isEmpty());
+    std::filesystem::remove_all(папка);
+}
+
+// The whole run after a win, with the real modal windows answered as a player would.
+struct ПослеПобеды : testing::Test {
+    std::filesystem::path папка;
+    Игра игра;
+    QStringList увидено; // the modal windows in turn, with what they showed
+    QTimer игрок;
+
+    void SetUp() override {
+        папка = std::filesystem::temp_directory_path() /
+                ("mirvak-records-flow-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(папка);
+        std::filesystem::create_directories(папка);
+        игра.Ширина = 12;
+        игра.Высота = 7;
+        игра.ЧислоМин = 3;
+        qputenv("USER", "tester");
+        // Answers each modal window as it comes: types a name, then closes the table.
+        игрок.setInterval(20);
+        QObject::connect(&игрок, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (auto* имя = dynamic_cast<ОкноИмени*>(w)) {
+                увидено << "имя " + имя->Имя->text();
+                имя->Имя->setText(QStringLiteral("Зоя \"Z\", 1"));
+                QTest::keyClick(имя->Имя, Qt::Key_Return);
+            } else if (auto* таблица = dynamic_cast<ОкноРекордов*>(w)) {
+                const int i = таблица->Вкладки->currentIndex();
+                QString отмечено;
+                QTreeWidget* список = таблица->Список(i);
+                for (int r = 0; r < список->topLevelItemCount(); ++r)
+                    if (список->topLevelItem(r)->data(0, Qt::UserRole).toBool())
+                        отмечено = QString::number(r + 1) + " " + список->topLevelItem(r)->text(1);
+                увидено << "таблица " + таблица->Вкладки->tabText(i) + ": " + отмечено;
+                QTest::keyClick(таблица, Qt::Key_Escape);
+            }
+        });
+        игрок.start();
+    }
+    void TearDown() override { std::filesystem::remove_all(папка); }
+
+    // The win: the record kept at once, then (after the victory window) its name and the table.
+    void Победить(РекордыЗапуска& рекорды, std::int64_t мс) {
+        auto потом = ЗаписатьРекорд(рекорды, игра, мс);
+        ASSERT_TRUE(потом);
+        потом(nullptr);
+    }
+};
+
+TEST_F(ПослеПобеды, ARankingTimeAsksTheNameWritesAtOnceAndShowsTheRowMarked) {
+    Сторож сторож;
+    Рекорды::Книга книга(папка);
+    РекордыЗапуска рекорды{книга, false, {}};
+    Победить(рекорды, 4000);
+    Победить(рекорды, 3000);
+    EXPECT_EQ(увидено, (QStringList{"имя tester", "таблица 12 × 7, 3 мины: 1 Зоя \"Z\", 1",
+                                    "имя Зоя \"Z\", 1", "таблица 12 × 7, 3 мины: 1 Зоя \"Z\", 1"}));
+    // What a restart reads: both wins, the faster first, dated today.
+    Рекорды::Книга снова(папка);
+    const auto& записи = снова.Открыть().Записи(ДоскаИгры(игра));
+    ASSERT_EQ(записи.size(), 2u);
+    EXPECT_EQ(записи[0].мс, 3000);
+    EXPECT_EQ(записи[1].мс, 4000);
+    EXPECT_EQ(записи[0].дата.год, QDate::currentDate().year());
+}
+
+// A --seed run, wired as the program wires it: its win is practice, so neither records.ini nor
+// statistics.ini is written and no window but the victory's shows.
+TEST_F(ПослеПобеды, ASeedRunShowsNothingAndWritesNothing) {
+    Сторож сторож;
+    Рекорды::Книга книга(папка);
+    РекордыЗапуска рекорды{книга, true, {}};
+    Статистика::Файл статистика(папка);
+    ГенераторСлучайных случайные(5);
+    игра.случайные = &случайные;
+    МодальныеОкна окна;
+    int побед = 0;
+    окна.победа = [&](QWidget*) { ++побед; };
+    окна.рекорд = [&](std::int64_t мс) { return ЗаписатьРекорд(рекорды, игра, мс); };
+    ХранилищеНастроек хранилище;
+    хранилище.загрузить = НовичокБезЗвука;
+    хранилище.учестьИгру = [&](const Статистика::Итог& и) { статистика.Учесть(и); };
+    Form1 форма(игра, окна, хранилище, QImage(24, 22, QImage::Format_RGB32));
+    форма.Партия().ЗапускСоСеменем();
+    форма.Form_Load();
+    форма.show();
+    РазложитьДоску(игра, std::vector<std::string>(8, "o o o o o o o ."));
+    игра.ЧислоМин = 0;
+    QTest::mouseClick(форма.Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(8, 8));
+    EXPECT_EQ(игра.ИдётИгра, 0);
+    EXPECT_EQ(побед, 1);
+    QTest::qWait(100); // time for a window that should not be there to show
+    EXPECT_TRUE(увидено.isEmpty());
+    EXPECT_FALSE(книга.Открыта());
+    форма.Form_Unload();
+    EXPECT_TRUE(std::filesystem::is_empty(папка));
+}
+
+TEST_F(ПослеПобеды, AFailedWriteIsShownNotHidden) {
+    Сторож сторож;
+    Рекорды::Книга книга(папка / "gone");
+    книга.сообщить = [](const std::string&) {};
+    QString показано;
+    РекордыЗапуска рекорды{книга, false, [&](QWidget*, const QString& текст) { показано = текст; }};
+    Победить(рекорды, 4000);
+    EXPECT_TRUE(показано.startsWith(QStringLiteral("Рекорды не записаны:\n")))
+        << показано.toStdString();
+    EXPECT_EQ(увидено.size(), 2); // the table still shows this run's record
+}
+
+// Сыграть снова in the records window, wired as the program wires it: the row's board at its
+// tab's size (the level or Другой becomes the current one, game.ini included), laid from the
+// row's number, as practice.
+struct ОкноСРекордами {
+    std::filesystem::path папка = std::filesystem::temp_directory_path() /
+                                  ("mirvak-records-replay-" + std::to_string(::getpid()));
+    Игра игра;
+    ГенераторСлучайных случайные;
+    std::optional<Рекорды::Книга> книга;
+    std::optional<РекордыЗапуска> рекорды;
+    std::function<void(ОкноРекордов&)> выбрать; // what the player does in the records window
+    struct Размер {
+        std::int16_t Уровень, Высота, Ширина, ЧислоМин;
+    };
+    std::optional<Размер> сохранено; // what game.ini is given at the end
+    std::unique_ptr<Form1> форма;
+
+    explicit ОкноСРекордами(const std::string& файл) {
+        std::filesystem::remove_all(папка);
+        std::filesystem::create_directories(папка);
+        std::ofstream(папка / "records.ini", std::ios::binary) << файл;
+        книга.emplace(папка);
+        рекорды.emplace(РекордыЗапуска{*книга, false, {}});
+        игра.случайные = &случайные;
+        МодальныеОкна окна;
+        окна.победа = [](QWidget*) {};
+        окна.рекорды = [this](QWidget* родитель) {
+            QTimer::singleShot(0, [this] {
+                auto* окно = dynamic_cast<ОкноРекордов*>(QApplication::activeModalWidget());
+                ASSERT_NE(окно, nullptr);
+                выбрать(*окно);
+                if (QApplication::activeModalWidget() == окно) окно->reject();
+            });
+            ПоказатьРекорды(*рекорды, игра, родитель);
+        };
+        окна.рекорд = [this](std::int64_t мс) { return ЗаписатьРекорд(*рекорды, игра, мс); };
+        ХранилищеНастроек хранилище;
+        хранилище.загрузить = НовичокБезЗвука;
+        хранилище.сохранить = [this](const Игра& и) {
+            сохранено = Размер{и.Уровень, и.Высота, и.Ширина, и.ЧислоМин};
+        };
+        форма =
+            std::make_unique<Form1>(игра, окна, хранилище, QImage(24, 22, QImage::Format_RGB32));
+        рекорды->сыграть = [this](const Рекорды::Доска& д, std::uint64_t номер) {
+            форма->ИгратьПоле(д.ширина, д.высота, д.мины, номер);
+        };
+        форма->Form_Load();
+        форма->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(форма.get()));
+    }
+    ~ОкноСРекордами() { std::filesystem::remove_all(папка); }
+
+    std::string Файл() const {
+        std::ifstream f(папка / "records.ini", std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+};
+
+// The tab of a board, shown as the player would choose it (another board through the list).
+void ПоказатьВкладку(ОкноРекордов& окно, const Рекорды::Доска& д) {
+    for (int i = 0; i < окно.Вкладки->count(); ++i) {
+        if (!(окно.ДоскаВкладки(i) == д)) continue;
+        const int уровней = static_cast<int>(Рекорды::ДоскиУровней().size());
+        if (i < уровней) {
+            окно.Вкладки->setCurrentIndex(i);
+        } else {
+            окно.ДругиеПоля->setCurrentIndex(i - уровней);
+            emit окно.ДругиеПоля->activated(i - уровней);
+        }
+        return;
+    }
+    ADD_FAILURE() << "no tab of " << д.ширина << " x " << д.высота;
+}
+
+TEST(Form1ПолеИзРекордов, ARowsBoardIsPlayedAtItsSizeByItsNumberAsPractice) {
+    struct Случай {
+        Рекорды::Доска доска;
+        std::uint64_t номер;
+        std::int16_t уровень;
+        const char* пункт; // the level item checked after
+    };
+    const std::string файл = "[16 x 16, 40]\n5000 2026-12-20 Анна\tномер 4242\n"
+                             "[9 x 12, 20]\n7000 2026-12-20 Я\tномер 99\n"
+                             "8000 2026-12-20 старый\n";
+    for (const Случай& с : {Случай{{16, 16, 40}, 4242, Уровни::Любитель, "Любитель"},
+                            Случай{{9, 12, 20}, 99, Уровни::Другой, "Другой"}}) {
+        ОкноСРекордами о(файл);
+        const std::string было = о.Файл();
+        о.выбрать = [&](ОкноРекордов& окно) {
+            ПоказатьВкладку(окно, с.доска);
+            окно.Список(окно.Вкладки->currentIndex())->setCurrentItem(nullptr);
+            EXPECT_FALSE(окно.СыгратьButton->isEnabled());
+            окно.Список(окно.Вкладки->currentIndex())
+                ->setCurrentItem(окно.Список(окно.Вкладки->currentIndex())->topLevelItem(0));
+            QTest::mouseClick(окно.СыгратьButton, Qt::LeftButton);
+        };
+        о.форма->Пункт("Рекорды")->trigger();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(о.игра.Ширина, с.доска.ширина) << с.пункт;
+        EXPECT_EQ(о.игра.Высота, с.доска.высота) << с.пункт;
+        EXPECT_EQ(о.игра.ЧислоМин, с.доска.мины) << с.пункт;
+        EXPECT_EQ(о.игра.Уровень, с.уровень) << с.пункт;
+        EXPECT_TRUE(о.форма->Пункт(с.пункт)->isChecked()) << с.пункт;
+        EXPECT_FALSE(о.форма->Пункт("Новичок")->isChecked()) << с.пункт;
+        EXPECT_EQ(Мины(о.игра),
+                  ДоскаНомера(с.номер, с.доска.ширина, с.доска.высота, с.доска.мины))
+            << с.пункт;
+        EXPECT_EQ(о.форма->НомерПоля(), с.номер);
+        EXPECT_TRUE(о.форма->Практика()) << с.пункт;
+        EXPECT_TRUE(о.форма->Сообщения().В(СтрокаСообщений::Слот::Практика)) << с.пункт;
+
+        // Won: practice, so records.ini gains nothing.
+        РазложитьДоску(о.игра, std::vector<std::string>(8, "o o o o o o o ."));
+        о.игра.ЧислоМин = 0;
+        QTest::mouseClick(о.форма->Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(8, 8));
+        EXPECT_EQ(о.игра.ИдётИгра, 0);
+        EXPECT_EQ(о.Файл(), было) << с.пункт;
+
+        // The size chosen is the one game.ini keeps.
+        о.форма->Пункт("Рекорды")->trigger(); // the won picture's size gives way to the row's
+
+        о.форма->Form_Unload();
+        ASSERT_TRUE(о.сохранено) << с.пункт;
+        EXPECT_EQ(о.сохранено->Уровень, с.уровень) << с.пункт;
+        EXPECT_EQ(о.сохранено->Ширина, с.доска.ширина) << с.пункт;
+        EXPECT_EQ(о.сохранено->Высота, с.доска.высота) << с.пункт;
+        EXPECT_EQ(о.сохранено->ЧислоМин, с.доска.мины) << с.пункт;
+    }
+}
+
+} // namespace
