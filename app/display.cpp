@@ -8,8 +8,14 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#ifdef MIRVAK_WAYLAND
+#include <wayland-client.h>
+#endif
 
 namespace Запуск {
 
@@ -104,6 +110,62 @@ bool ВыбратьПередачуКартинок(const std::filesystem::path&
 
 void ВернутьПередачуКартинок(bool установлен) {
     if (установлен) qunsetenv(ПереключательQt);
+}
+
+namespace {
+
+constexpr char БезРамокQt[] = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
+
+#ifdef MIRVAK_WAYLAND
+// Whether Qt is to start on Wayland: the platform named on the command line, in QT_QPA_PLATFORM,
+// or, with neither, the session's (Qt's own order).
+bool НаWayland(const std::vector<std::string>& дляQt) {
+    for (std::size_t i = 0; i + 1 < дляQt.size(); ++i)
+        if (дляQt[i] == "-platform" || дляQt[i] == "--platform")
+            return дляQt[i + 1].rfind("wayland", 0) == 0;
+    const QByteArray платформа = qgetenv("QT_QPA_PLATFORM");
+    if (!платформа.isEmpty()) return платформа.startsWith("wayland");
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           qgetenv("XDG_SESSION_TYPE") == "wayland";
+}
+
+void ПриГлобальном(void* данные, wl_registry*, std::uint32_t, const char* интерфейс,
+                   std::uint32_t) {
+    if (std::strcmp(интерфейс, "zxdg_decoration_manager_v1") == 0)
+        *static_cast<bool*>(данные) = true;
+}
+void ПриУдалённом(void*, wl_registry*, std::uint32_t) {}
+
+// One round trip to the compositor Qt will connect to: a fraction of a millisecond.
+bool КомпозиторРисуетРамки() {
+    wl_display* экран = wl_display_connect(nullptr);
+    if (!экран) return false;
+    bool есть = false;
+    static const wl_registry_listener слушатель{&ПриГлобальном, &ПриУдалённом};
+    wl_registry* реестр = wl_display_get_registry(экран);
+    wl_registry_add_listener(реестр, &слушатель, &есть);
+    wl_display_roundtrip(экран);
+    wl_registry_destroy(реестр);
+    wl_display_disconnect(экран);
+    return есть;
+}
+#endif
+
+} // namespace
+
+bool ВыбратьРамкиОкон(const std::vector<std::string>& дляQt) {
+#ifdef MIRVAK_WAYLAND
+    if (qEnvironmentVariableIsSet(БезРамокQt) || !НаWayland(дляQt) || !КомпозиторРисуетРамки())
+        return false;
+    return qputenv(БезРамокQt, "1");
+#else
+    (void)дляQt;
+    return false;
+#endif
+}
+
+void ВернутьРамкиОкон(bool установлен) {
+    if (установлен) qunsetenv(БезРамокQt);
 }
 
 } // namespace Запуск

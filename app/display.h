@@ -34,4 +34,14 @@ bool ВыбратьПередачуКартинок(const std::filesystem::path&
 // starts get the desktop's environment. установлен: what ВыбратьПередачуКартинок returned.
 void ВернутьПередачуКартинок(bool установлен);
 
+// On Wayland, where the compositor draws the windows' frames itself (it offers xdg-decoration),
+// Qt is told to draw none (QT_WAYLAND_DISABLE_WINDOWDECORATION). Qt 6.4 otherwise loads its EGL
+// integration only to ask whether it could draw them, and Mesa's libraries cost a raster game
+// a third of its first frame. Asks the compositor before the application connects; leaves the
+// player's own setting. True when it set the switch.
+bool ВыбратьРамкиОкон(const std::vector<std::string>& дляQt);
+// Once the window is shown (Qt has read the switch), takes it away again, so that programs the
+// game starts get the desktop's environment.
+void ВернутьРамкиОкон(bool установлен);
+
 } // namespace Запуск

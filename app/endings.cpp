@@ -4,8 +4,10 @@
 #include "app/settings_store.h"
 
 #include <QSessionManager>
+#include <atomic>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <utility>
 
 namespace Запуск {
@@ -16,8 +18,30 @@ namespace {
 // the event loop when the connection to the X server breaks. This runs on the main thread then,
 // while the game is still whole; it writes the file with no Qt and no window.
 std::function<void()> приАварийномВыходе;
-extern "C" void ПриВыходе() {
+std::mutex последняяЗапись;
+void ЗаписатьПоследний() {
+    // A second caller waits for the first to finish the file.
+    const std::lock_guard замок(последняяЗапись);
     if (приАварийномВыходе) std::exchange(приАварийномВыходе, nullptr)();
+}
+extern "C" void ПриВыходе() {
+    ЗаписатьПоследний();
+}
+
+// Qt's Wayland plugin, when the connection to the compositor breaks, says so and calls _exit,
+// past even the exit hook, from whichever thread found it (its event thread and the main one
+// can both): the message is the only word of it. The file is written then; the message is
+// said once.
+QtMessageHandler прежнийОбработчик = nullptr;
+void ПриСообщенииQt(QtMsgType вид, const QMessageLogContext& контекст, const QString& текст) {
+    if (вид == QtWarningMsg && текст.startsWith(QLatin1String("The Wayland connection"))) {
+        // Said first: the other thread may end the process as soon as the file is written.
+        static std::atomic<bool> сказано{false};
+        if (!сказано.exchange(true)) прежнийОбработчик(вид, контекст, текст);
+        ЗаписатьПоследний();
+        return;
+    }
+    прежнийОбработчик(вид, контекст, текст);
 }
 
 } // namespace
@@ -49,9 +73,12 @@ void ЛовитьЗавершения(QApplication& приложение, Form1&
         ЗаписатьНастройки(папкаНастроек, ЗначенияИгры(игра), false);
     };
     std::atexit(&ПриВыходе);
+    прежнийОбработчик = qInstallMessageHandler(&ПриСообщенииQt);
 }
 
 void ЗавершенияСняты() {
+    qInstallMessageHandler(std::exchange(прежнийОбработчик, nullptr));
+    const std::lock_guard замок(последняяЗапись);
     приАварийномВыходе = nullptr;
 }
 

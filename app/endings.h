@@ -1,6 +1,6 @@
 // Every way the game ends writes the settings as Выход does: a signal, the session ending, the
-// application quitting, and the X server gone (Qt's X11 plugin then calls exit(1) from inside
-// the event loop, past every handler).
+// application quitting, the X server gone (Qt's X11 plugin then calls exit(1) from inside
+// the event loop, past every handler) and the Wayland compositor gone (its plugin calls _exit).
 #pragma once
 
 #include "windows/main_window.h"

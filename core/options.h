@@ -16,6 +16,9 @@ struct ПараметрыИгры {
     bool БезУгадывания = false;
     bool ПобедаОткрытием = false;
     bool ВопросительныеЗнаки = false;
+    // Игра → Масштаб, in percent: one of Увеличения::Шаги (core/scale.h). Not a switch, so not a
+    // row of the table: options.ini keeps it in a line of its own, only when it is not 100.
+    int Увеличение = 100;
     friend bool operator==(const ПараметрыИгры&, const ПараметрыИгры&) = default;
 };
 

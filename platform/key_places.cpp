@@ -21,11 +21,41 @@ constexpr std::array<Место, 33> места{{
     {50, U'm', U'ь'}, {51, U',', U'б'}, {52, U'.', U'ю'},
 }};
 
+// The marks that layouts of other alphabets put on the places of letters, where no Latin
+// layout puts the same mark: Greek's ';' on Q, Hebrew's '/' on Q and ''' on W. (Dvorak's '''
+// is on Q, not W; AZERTY's ',' on M and Dvorak's ',' on W are a Latin layout's marks.)
+struct Знак {
+    unsigned скан;
+    char32_t знак;
+};
+constexpr std::array<Знак, 4> знакиДругихАлфавитов{{
+    {16, U';'}, {16, U':'}, {16, U'/'}, {17, U'\''},
+}};
+
 char32_t Строчная(char32_t б) {
     if (б >= U'A' && б <= U'Z') return б + 32;
     if (б >= U'А' && б <= U'Я') return б + 32;
     if (б == U'Ё') return U'ё';
     return б;
+}
+
+bool Латинская(char32_t б) {
+    б = Строчная(б);
+    return (б >= U'a' && б <= U'z') || (б >= 0xC0 && б <= 0x24F && б != 0xD7 && б != 0xF7) ||
+           (б >= 0x1E00 && б <= 0x1EFF);
+}
+
+bool Русская(char32_t б) {
+    б = Строчная(б);
+    return (б >= U'а' && б <= U'я') || б == U'ё';
+}
+
+// A letter of a script the layouts of other alphabets type: Greek, Cyrillic, Armenian, Hebrew,
+// Arabic, Georgian (the blocks' letters; their few marks make no shortcut either way).
+bool БукваДругогоПисьма(char32_t б) {
+    return (б >= 0x370 && б <= 0x3FF) || (б >= 0x400 && б <= 0x52F) || (б >= 0x531 && б <= 0x587) ||
+           (б >= 0x5D0 && б <= 0x5EA) || (б >= 0x620 && б <= 0x6FF) || (б >= 0x10A0 && б <= 0x10FF) ||
+           (б >= 0x1C90 && б <= 0x1CBF);
 }
 
 } // namespace
@@ -48,4 +78,30 @@ char32_t БукваДругогоАлфавита(unsigned скан, char32_t б
         if (м.русская == буква) return м.латинская;
     }
     return 0;
+}
+
+bool РаскладкаДругогоАлфавита(unsigned скан, char32_t набрано) {
+    if (БукваДругогоПисьма(набрано)) return true;
+    for (const auto& з : знакиДругихАлфавитов)
+        if (з.скан == скан && з.знак == набрано) return true;
+    return false;
+}
+
+char32_t ЛатинскаяБукваКлавиши(unsigned скан, char32_t набрано) {
+    if (набрано < 0x80 && Латинская(набрано)) return Строчная(набрано);
+    if (!РаскладкаДругогоАлфавита(скан, набрано)) return 0;
+    if (const auto б = БуквыКлавиши(скан)) return Латинская(б->латинская) ? б->латинская : 0;
+    // No place (a synthesised key): a Russian letter still names its key.
+    const char32_t другая = Русская(набрано) ? БукваДругогоАлфавита(0, набрано) : 0;
+    return Латинская(другая) ? другая : 0;
+}
+
+БуквыМеста ДругиеБуквыКлавиши(unsigned скан, char32_t набрано) {
+    if (РаскладкаДругогоАлфавита(скан, набрано) && !Русская(набрано)) {
+        if (const auto б = БуквыКлавиши(скан)) return *б;
+        return {0, 0};
+    }
+    const char32_t другая = БукваДругогоАлфавита(скан, набрано);
+    if (Русская(набрано)) return {другая, 0};
+    return {0, другая};
 }

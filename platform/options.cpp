@@ -1,7 +1,10 @@
 // options.ini: parsing its lines, writing it whole.
 #include "platform/options.h"
 
+#include "core/scale.h"
 #include "platform/lines.h"
+
+#include <charconv>
 
 namespace fs = std::filesystem;
 
@@ -38,6 +41,18 @@ fs::path Имя() {
         }
         const std::string_view название = БезПробелов(строка.substr(0, равно));
         const std::string_view значение = БезПробелов(строка.substr(равно + 1));
+        if (название == ИмяУвеличения) {
+            int проценты = 0;
+            const auto [конец, ошибка] =
+                std::from_chars(значение.data(), значение.data() + значение.size(), проценты);
+            if (ошибка != std::errc() || конец != значение.data() + значение.size() ||
+                !Увеличения::Допустимо(проценты)) {
+                плохая(MIRVAK_TR_NOOP("Файлы", "масштаб не 100, 150, 200 и не 300"));
+                continue;
+            }
+            итог.параметры.Увеличение = проценты;
+            continue;
+        }
         const ОписаниеПараметра* известное = nullptr;
         for (const auto& и : ТаблицаПараметров)
             if (и.имя == название) известное = &и;
@@ -58,6 +73,9 @@ std::string Текст(const Параметры& параметры) {
     std::string текст;
     for (const auto& и : ТаблицаПараметров)
         текст += std::string(и.имя) + " = " + (параметры.*(и.поле) ? "1" : "0") + "\r\n";
+    // Only a zoom the player chose: at 100 the file stays as it always was.
+    if (параметры.Увеличение != Увеличения::Обычное)
+        текст += std::string(ИмяУвеличения) + " = " + std::to_string(параметры.Увеличение) + "\r\n";
     return текст;
 }
 

@@ -18,7 +18,9 @@ inline constexpr std::string_view ИмяФайла = "options.ini";
 // Bytes read at most: a handful of short lines is all the file needs.
 inline constexpr std::size_t НаибольшийРазмер = 64 * 1024;
 
-// The names the file knows, and their order, are those of ТаблицаПараметров.
+// The names the file knows, and their order, are those of ТаблицаПараметров; then the zoom,
+// a line of its own "zoom = N", N in percent (100, 150, 200 or 300), written only when not 100.
+inline constexpr std::string_view ИмяУвеличения = "zoom";
 using Параметры = ПараметрыИгры;
 
 struct Разбор {
@@ -33,7 +35,8 @@ struct Разбор {
 // and left out; of a name given twice the last line counts. Never throws; имя labels messages.
 Разбор Разобрать(std::string_view текст, std::string_view имя = ИмяФайла);
 
-// The exact bytes written: every known name, each as "name = 0" or "name = 1" and CR LF.
+// The exact bytes written: every known name, each as "name = 0" or "name = 1" and CR LF, then
+// "zoom = N" and CR LF unless the zoom is 100.
 std::string Текст(const Параметры& параметры);
 
 // The options kept in папка: all off, without a message, when it holds no ordinary file stored

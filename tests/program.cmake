@@ -26,8 +26,10 @@ endfunction()
 program_test(program_under_xvfb program_test.sh)
 # The clock's counter on the screen, with and without X's shared memory.
 program_test(program_clock_under_xvfb clock_test.sh)
-# The largest board moved so that its far corner, off the screen while drawn, shows.
+# The largest board, scrolled so that its far corner, out of view while drawn, shows.
 program_test(program_large_board_under_xvfb large_board_test.sh)
+# The grid at fractional scales, at a compositor's scaling down, and at the zoom's steps.
+program_test(program_scales_under_xvfb scale_test.sh $<TARGET_FILE:mirvak_grid_check>)
 # What reaches the sound device, and which file each sound name plays in both schemes; a
 # silent build has no device.
 if(MIRVAK_SOUND_PLAYER STREQUAL "SDL2")
@@ -80,3 +82,40 @@ program_test(program_with_a_screen_reader screen_reader_test.sh)
 add_test(NAME program_start_errors
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/program/start_errors_test.sh ${MIRVAK_RUNTIME_DIR})
 set_tests_properties(program_start_errors PROPERTIES TIMEOUT 60)
+
+# The same program on a Wayland compositor of its own, natively (tools/wayland-run.sh: a
+# headless sway), with the tests' own virtual keyboard and pointer.
+enable_language(C)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(MIRVAK_WAYLAND_INPUT REQUIRED IMPORTED_TARGET wayland-client xkbcommon)
+find_program(WAYLAND_SCANNER wayland-scanner REQUIRED)
+set(protocols ${CMAKE_CURRENT_SOURCE_DIR}/support/wayland)
+set(generated ${CMAKE_CURRENT_BINARY_DIR}/wayland)
+set(protocol_sources)
+foreach(protocol virtual-keyboard-unstable-v1 wlr-virtual-pointer-unstable-v1)
+  add_custom_command(
+    OUTPUT ${generated}/${protocol}-client-protocol.h ${generated}/${protocol}-protocol.c
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}
+    COMMAND ${WAYLAND_SCANNER} client-header ${protocols}/${protocol}.xml
+            ${generated}/${protocol}-client-protocol.h
+    COMMAND ${WAYLAND_SCANNER} private-code ${protocols}/${protocol}.xml
+            ${generated}/${protocol}-protocol.c
+    DEPENDS ${protocols}/${protocol}.xml)
+  list(APPEND protocol_sources ${generated}/${protocol}-client-protocol.h
+       ${generated}/${protocol}-protocol.c)
+endforeach()
+add_executable(mirvak_wayland_input ${protocols}/wayland_input.c ${protocol_sources})
+target_include_directories(mirvak_wayland_input PRIVATE ${generated})
+target_link_libraries(mirvak_wayland_input PRIVATE PkgConfig::MIRVAK_WAYLAND_INPUT)
+
+# wayland_test(NAME SCRIPT [ARGS...]): tests/program/SCRIPT on the compositor, one at a time.
+function(wayland_test name script)
+  add_test(NAME ${name}
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tools/wayland-run.sh
+            bash ${CMAKE_CURRENT_SOURCE_DIR}/program/${script} ${MIRVAK_RUNTIME_DIR} ${ARGN})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 120 RUN_SERIAL ON SKIP_RETURN_CODE 77
+    ENVIRONMENT "MIRVAK_GEOMETRY=$<TARGET_FILE:mirvak_geometry>;MIRVAK_MENU_KEYS=$<TARGET_FILE:mirvak_menu_keys>;MIRVAK_WAYLAND_INPUT=$<TARGET_FILE:mirvak_wayland_input>;MIRVAK_ON_WAYLAND=1")
+endfunction()
+
+wayland_test(program_keys_on_every_layout_on_wayland layouts_test.sh)
+wayland_test(program_on_wayland wayland_test.sh $<TARGET_FILE:mirvak_seed_board>)

@@ -6,18 +6,19 @@
 set -euo pipefail
 play=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libsdl2-dev qt6-l10n-tools
+  qt6-base-dev libgl-dev libsdl2-dev qt6-l10n-tools libwayland-dev
   fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n
 )
 # The sanitizer and fuzz builds' compiler, the test and benchmark libraries, the X server and
-# the tools that drive and photograph the real program, a screen reader's bus and client, and
-# the packaging checks.
+# the tools that drive and photograph the real program, a screen reader's bus and client, the
+# packaging checks, and a headless Wayland compositor with its screenshots.
 more=(
   clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils python3 libsm-dev libice-dev
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file lintian x11-xkb-utils locales
+  sway grim qt6-wayland libwayland-bin libxkbcommon-dev
 )
 # The languages the tests run the game in: their locales, so that the C library speaks them too.
 locales=(en_US.UTF-8 ru_RU.UTF-8)

@@ -170,6 +170,22 @@
         <source>Разбор парт&amp;ии</source>
         <translation>Game re&amp;view</translation>
     </message>
+    <message>
+        <source>Мас&amp;штаб</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Крупнее</source>
+        <translation>&amp;Larger</translation>
+    </message>
+    <message>
+        <source>&amp;Мельче</source>
+        <translation>&amp;Smaller</translation>
+    </message>
+    <message>
+        <source>&amp;Обычный</source>
+        <translation>&amp;Normal size</translation>
+    </message>
 </context>
 <context>
     <name>about</name>
@@ -1162,6 +1178,10 @@ Average winning time: %6</translation>
     <message>
         <source>%1: повреждён (%2); перенесён в %3, статистика начата заново</source>
         <translation>%1: damaged (%2); moved to %3, the statistics start afresh</translation>
+    </message>
+    <message>
+        <source>масштаб не 100, 150, 200 и не 300</source>
+        <translation>the zoom is not 100, 150, 200 or 300</translation>
     </message>
 </context>
 </TS>

@@ -1,19 +1,31 @@
 #include "windows/access_keys.h"
 
-#include "platform/key_places.h"
-
 #include <QKeyEvent>
 #include <QKeySequence>
 
-char32_t ДругаяБуква(const QKeyEvent* e) {
+namespace {
+
+// The key's place as the table counts it (set 1 scan codes).
+unsigned Скан(const QKeyEvent* e) {
+#ifdef _WIN32
+    return e->nativeScanCode() & 0xFFu;
+#else
+    return e->nativeScanCode() > 8 ? e->nativeScanCode() - 8 : 0; // X11 and Wayland: +8
+#endif
+}
+
+} // namespace
+
+БуквыМеста ДругиеБуквы(const QKeyEvent* e) {
+    const int клавиша = e->key();
+    if (клавиша <= 0 || клавиша > 0xFFFF) return {0, 0};
+    return ДругиеБуквыКлавиши(Скан(e), static_cast<char32_t>(клавиша));
+}
+
+char32_t ЛатинскаяБуква(const QKeyEvent* e) {
     const int клавиша = e->key();
     if (клавиша <= 0 || клавиша > 0xFFFF) return 0;
-#ifdef _WIN32
-    const unsigned скан = e->nativeScanCode() & 0xFFu;
-#else
-    const unsigned скан = e->nativeScanCode() > 8 ? e->nativeScanCode() - 8 : 0; // X11: +8
-#endif
-    return БукваДругогоАлфавита(скан, static_cast<char32_t>(клавиша));
+    return ЛатинскаяБукваКлавиши(Скан(e), static_cast<char32_t>(клавиша));
 }
 
 bool БукваДоступа(const QString& текст, char32_t буква) {

@@ -47,6 +47,8 @@ QList<QWidget*> ДетиВиджета(const QWidget* w) {
 class Часть : public QAccessibleInterface {
   public:
     explicit Часть(ДоступностьИгры& д) : д_(д), область_(д.Область()) {}
+    // The twips as the area draws them, zoom and all.
+    const Масштаб& М() const { return static_cast<const ОбластьРисования*>(область_.data())->МасштабТвипов(); }
     bool isValid() const override { return !область_.isNull(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override {
@@ -84,8 +86,11 @@ class ИнтерфейсКлетки final : public Часть, public QAccessib
         if (!isValid()) return {};
         const int s = д_.Состояние().РазмерКлетки;
         const auto угол = Геометрия::Угол(x_, y_, s);
-        const int край = ВПиксели(s);
-        return НаЭкране(область_, QRect(ВПиксели(угол.x), ВПиксели(угол.y), край, край));
+        const Масштаб& м = М();
+        const QPoint от(м.Логические(угол.x), м.Логические(угол.y));
+        const auto край = static_cast<float>(s);
+        return НаЭкране(область_, QRect(от, QPoint(м.Логические(угол.x + край) - 1,
+                                                  м.Логические(угол.y + край) - 1)));
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
@@ -143,7 +148,7 @@ class ИнтерфейсДоски final : public Часть, public QAccessible
         if (!isValid()) return nullptr;
         const QPoint p = область_->mapFromGlobal(QPoint(x, y));
         const auto [cx, cy] =
-            Логический::КлеткаПодТочкой(д_.Состояние(), ВТвипы(p.x()), ВТвипы(p.y()));
+            Логический::КлеткаПодТочкой(д_.Состояние(), М().ВТвипы(p.x()), М().ВТвипы(p.y()));
         return cx ? д_.Клетка(cx, cy) : nullptr;
     }
     QAccessibleInterface* focusChild() const override {
@@ -161,8 +166,9 @@ class ИнтерфейсДоски final : public Часть, public QAccessible
         const int s = д_.Состояние().РазмерКлетки;
         const auto от = Геометрия::Угол(1, 1, s);
         const auto до = Геометрия::Угол(columnCount() + 1, rowCount() + 1, s);
-        return НаЭкране(область_, QRect(QPoint(ВПиксели(от.x), ВПиксели(от.y)),
-                                        QPoint(ВПиксели(до.x) - 1, ВПиксели(до.y) - 1)));
+        const Масштаб& м = М();
+        return НаЭкране(область_, QRect(QPoint(м.Логические(от.x), м.Логические(от.y)),
+                                        QPoint(м.Логические(до.x) - 1, м.Логические(до.y) - 1)));
     }
     QAccessible::Role role() const override { return QAccessible::Table; }
     QAccessible::State state() const override {

@@ -73,6 +73,11 @@ void ОбластьРисования::resizeEvent(QResizeEvent*) {
     ПоказатьОтложенное();
 }
 
+void ОбластьРисования::moveEvent(QMoveEvent*) {
+    // Scrolled in its window: what comes into view may have been put off.
+    ПоказатьОтложенное();
+}
+
 bool ОбластьРисования::eventFilter(QObject* что, QEvent* e) {
     if (что == следимЗаОкном_ && (e->type() == QEvent::Move || e->type() == QEvent::Show))
         ПоказатьОтложенное();
@@ -92,6 +97,7 @@ void ОбластьРисования::paintEvent(QPaintEvent* e) {
         const QRegion видно = Видимое();
         отложено_ += QRegion(r) - видно;
         r &= видно.boundingRect();
+        отложено_ -= QRegion(r); // painted now, from the image as it is
     }
     // Device pixels one to one: the logical rectangle maps onto the image unscaled.
     const QRectF источник(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr);
@@ -196,7 +202,8 @@ void ОбластьРисования::mousePressEvent(QMouseEvent* e) {
     if (e->modifiers() & Qt::AltModifier) shift |= 4;
     const QPointF p = e->position();
     const bool обе = (e->buttons() & Qt::LeftButton) && (e->buttons() & Qt::RightButton);
-    нажатие_(кнопка, shift, ВТвипы(p.x()), ВТвипы(p.y()), обе);
+    const Масштаб& м = поверхность_.МасштабТвипов();
+    нажатие_(кнопка, shift, м.ВТвипы(p.x()), м.ВТвипы(p.y()), обе);
 }
 
 void ОбластьРисования::mouseReleaseEvent(QMouseEvent* e) {

@@ -28,6 +28,8 @@ class ОбластьРисования final : public QWidget {
     // The hint's ring, inside the cursor's frame so both show on one cell.
     void ПоказатьПодсказку(const QRect& клетка, const QColor& цвет);
     QRect Курсор() const { return курсор_; }
+    // How the twips of the game land on this area's pixels.
+    const Масштаб& МасштабТвипов() const { return поверхность_.МасштабТвипов(); }
     QRect Подсказка() const { return подсказка_; }
     // Whether the area has painted a frame yet.
     bool Показана() const { return показана_; }
@@ -47,6 +49,7 @@ class ОбластьРисования final : public QWidget {
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     bool eventFilter(QObject* что, QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;

@@ -12,6 +12,7 @@
 #include "windows/accessible_board.h"
 #include "windows/drawing_area.h"
 #include "windows/message_line.h"
+#include "windows/zoom.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -40,19 +41,12 @@ std::int64_t Сейчас() {
         .count();
 }
 
-// A letter key by its place on the keyboard, whatever the layout: its Latin letter where the
-// layout has one, else the key's native code (the X11 key code on Linux, the virtual key on
-// Windows, both fixed by the key's place), or the letter the Russian layout puts there.
-bool КлавишаНаМесте(const QKeyEvent* e, Qt::Key латинская, char16_t русская, quint32 кодX11) {
-    const int клавиша = e->key();
-    if (клавиша >= Qt::Key_A && клавиша <= Qt::Key_Z) return клавиша == латинская;
-    if (клавиша == QChar(русская).toUpper().unicode()) return true;
-#ifdef _WIN32
-    (void)кодX11;
-    return e->nativeVirtualKey() == static_cast<quint32>(латинская);
-#else
-    return кодX11 != 0 && e->nativeScanCode() == кодX11;
-#endif
+// A letter key by its place on the keyboard, whatever the layout: its Latin letter on a Latin
+// layout, the letter of its place on a layout of another alphabet, or the letter the Russian
+// layout puts there. A Latin layout's mark on a letter's place (AZERTY's ',') is no letter.
+bool КлавишаНаМесте(const QKeyEvent* e, Qt::Key латинская, char16_t русская) {
+    if (e->key() == QChar(русская).toUpper().unicode()) return true;
+    return ЛатинскаяБуква(e) == static_cast<char32_t>(U'a' + (латинская - Qt::Key_A));
 }
 
 // Whether the item's access key (the letter after its '&') is this letter, in either case.
@@ -67,9 +61,10 @@ QAction* ПунктПоКлавише(const QList<QAction*>& пункты, const
     const char32_t своя = static_cast<char32_t>(e->key());
     for (QAction* a : пункты)
         if (КлавишаДоступа(a, своя)) return nullptr;
-    const char32_t другая = ДругаяБуква(e);
-    for (QAction* a : пункты)
-        if (КлавишаДоступа(a, другая)) return a;
+    const auto другие = ДругиеБуквы(e);
+    for (const char32_t другая : {другие.латинская, другие.русская})
+        for (QAction* a : пункты)
+            if (КлавишаДоступа(a, другая)) return a;
     return nullptr;
 }
 
@@ -264,6 +259,7 @@ void Form1::СоздатьМеню() {
                 [this, поле = п.поле](bool включён) { УстановитьПараметр(поле, включён); });
         пунктыПараметров_[i] = a;
     }
+    const QList<QAction*> масштаб = МенюМасштаба(игра, [this](int шаг) { Масштаб_Click(шаг); });
     игра->addSeparator()->setObjectName(QStringLiteral("fsd"));
     auto* выход =
         пункт("Выход", QCoreApplication::translate("Form1", "&Выход"), [this] { Выход_Click(); });
@@ -279,6 +275,7 @@ void Form1::СоздатьМеню() {
     connect(о, &QAction::triggered, this, [this] { ОПрограмме_Click(); });
     // Shortcuts must work while the menus are closed.
     addActions({новая, пунктПаузы_, подсказка, безЗвука_, выход, какИграть});
+    addActions(масштаб);
 
     стильМеню_ = new СтильМеню;
     стильМеню_->setParent(this);
@@ -306,6 +303,10 @@ bool Form1::eventFilter(QObject* объект, QEvent* e) {
                 return true;
             }
     }
+    // No longer on a screen (minimised, hidden, on another workspace, where the windowing system
+    // says so; Wayland has no minimised state): a game in progress pauses, as minimising does.
+    if (объект == windowHandle() && e->type() == QEvent::Expose && !windowHandle()->isExposed())
+        Приостановить();
     if (объект == menuBar()) switch (e->type()) {
         case QEvent::ActionAdded:
         case QEvent::ActionChanged:
@@ -346,15 +347,18 @@ void Form1::ПодогнатьШирину() {
         // Below the board's frame, in the margin the window leaves there, and lower where its
         // text needs more room; the board, the counters and the picture stay where they are.
         const int s = игра_.РазмерКлетки;
-        const int лево = ВПиксели(static_cast<float>(s - 50));
-        const int верх = ВПиксели(static_cast<float>((игра_.Высота + 1) * s + 350)) + 1;
+        const int лево = Лог(static_cast<float>(s - 50));
+        const int верх = Лог(static_cast<float>((игра_.Высота + 1) * s + 350)) + 1;
         const int ширина = std::max(1, область.width() - лево - 2);
         const int высота = строка_->heightForWidth(ширина);
         строка_->setGeometry(лево, верх, ширина, высота);
         область.setHeight(std::max(область.height(), верх + высота + 1));
     }
     область_->setFixedSize(область);
-    setFixedSize(область.width(), область.height() + menuBar()->sizeHint().height());
+    Прокручивать(*this, область_, прокрутка_, прокручивать_);
+    QSize окно(область.width(), область.height() + menuBar()->sizeHint().height());
+    if (прокручивать_) окно = окно.boundedTo(ВЭкране());
+    setFixedSize(окно);
 }
 
 QLabel* Form1::СтрокаСообщенийОкна() const {
@@ -611,7 +615,7 @@ void Form1::Form_MouseDown(std::int16_t кнопка, std::int16_t shift, float 
     ПоказатьКурсор();
     if (пауза_.Идёт()) {
         // The board is covered: a press on the panel resumes, any other does nothing.
-        if (ПанельПаузы().contains(ВПиксели(X), ВПиксели(Y))) Продолжить();
+        if (ПанельПаузы().contains(Лог(X), Лог(Y))) Продолжить();
         return;
     }
     // Tense while the button is held on the board; a press that ends the game shows its end.
@@ -692,8 +696,8 @@ template <class Ход> void Form1::Сходить(Ход&& ход) {
 
 QRect Form1::КлеткаВПикселях(int x, int y) const {
     const auto [x0, y0] = Геометрия::Угол(x, y, игра_.РазмерКлетки);
-    const int край = ВПиксели(static_cast<float>(игра_.РазмерКлетки));
-    return QRect(QPoint(ВПиксели(x0), ВПиксели(y0)), QSize(край, край));
+    const float s = игра_.РазмерКлетки;
+    return QRect(QPoint(Лог(x0), Лог(y0)), QPoint(Лог(x0 + s) - 1, Лог(y0 + s) - 1));
 }
 
 namespace {
@@ -814,18 +818,17 @@ void Form1::ПоказатьКурсор() {
         область_->ПоказатьКурсор({});
         return;
     }
-    const auto [x0, y0] = Геометрия::Угол(курсор_.x, курсор_.y, игра_.РазмерКлетки);
-    const QPoint угол(ВПиксели(x0), ВПиксели(y0));
-    const int край = ВПиксели(static_cast<float>(игра_.РазмерКлетки));
-    область_->ПоказатьКурсор(QRect(угол, QSize(край, край)));
+    const QRect клетка = КлеткаВПикселях(курсор_.x, курсор_.y);
+    область_->ПоказатьКурсор(клетка);
+    if (прокручивать_ && прокрутка_) прокрутка_->Показать(клетка);
 }
 
 QRect Form1::ПанельПаузы() const {
     // The board and its frame, 50 twips around it.
     const int s = игра_.РазмерКлетки;
-    const QPoint от(ВПиксели(static_cast<float>(s - 50)), ВПиксели(static_cast<float>(s + 250)));
-    const QPoint до(ВПиксели(static_cast<float>((игра_.Ширина + 1) * s + 50)),
-                    ВПиксели(static_cast<float>((игра_.Высота + 1) * s + 350)));
+    const QPoint от(Лог(static_cast<float>(s - 50)), Лог(static_cast<float>(s + 250)));
+    const QPoint до(Лог(static_cast<float>((игра_.Ширина + 1) * s + 50)),
+                    Лог(static_cast<float>((игра_.Высота + 1) * s + 350)));
     return QRect(от, до);
 }
 
@@ -890,18 +893,17 @@ void Form1::keyPressEvent(QKeyEvent* e) {
         default:
             break;
         }
-        // X11 key codes of the F and P keys (evdev).
-        if (КлавишаНаМесте(e, Qt::Key_F, u'а', 41)) return Флаг_KeyDown();
+        if (КлавишаНаМесте(e, Qt::Key_F, u'а')) return Флаг_KeyDown();
         // The P of a layout without Latin letters, where the menu's shortcut did not catch it.
-        if (КлавишаНаМесте(e, Qt::Key_P, u'з', 33)) return Пауза_Click();
-        if (КлавишаНаМесте(e, Qt::Key_M, u'ь', 58)) return БезЗвука_Click();
+        if (КлавишаНаМесте(e, Qt::Key_P, u'з')) return Пауза_Click();
+        if (КлавишаНаМесте(e, Qt::Key_M, u'ь')) return БезЗвука_Click();
         // H: the Russian layout puts Р there.
-        if (КлавишаНаМесте(e, Qt::Key_H, u'р', 43)) return Подсказка_Click();
+        if (КлавишаНаМесте(e, Qt::Key_H, u'р')) return Подсказка_Click();
     }
     // The shortcut and the menus' access keys on a layout of the other alphabet, where Qt
     // finds no Latin Q (a Russian layout alone) or no letter of the menus' language.
-    if (e->modifiers() == Qt::ControlModifier && ДругаяБуква(e) == U'q') return Выход_Click();
-    if (e->modifiers() == Qt::ControlModifier && ДругаяБуква(e) == U'z') return Отменить_Click();
+    if (e->modifiers() == Qt::ControlModifier && ЛатинскаяБуква(e) == U'q') return Выход_Click();
+    if (e->modifiers() == Qt::ControlModifier && ЛатинскаяБуква(e) == U'z') return Отменить_Click();
     if (e->modifiers() == Qt::AltModifier)
         if (QAction* a = ПунктПоКлавише(menuBar()->actions(), e)) {
             menuBar()->setActiveAction(a);
@@ -942,8 +944,8 @@ void Form1::Нарисовать() {
 }
 
 bool Form1::ОбновитьПлотность() {
-    const bool новая = поверхность_->Размер(
-        размерДоски_.isEmpty() ? область_->size() : размерДоски_, devicePixelRatioF());
+    if (раскладка_) return Разложить();
+    const bool новая = поверхность_->Размер(область_->size(), devicePixelRatioF());
     ОбновитьЛицо(); // drawn anew for the new density
     return новая;
 }
@@ -961,6 +963,7 @@ bool Form1::event(QEvent* e) {
     case QEvent::Show:
         if (windowHandle() && !следимЗаЭкраном_) {
             следимЗаЭкраном_ = true;
+            windowHandle()->installEventFilter(this); // its exposure: see eventFilter
             connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen*) {
                 ОбновитьПлотность();
                 Нарисовать();
@@ -1022,14 +1025,6 @@ void Form1::ПоказатьПобеду() {
 }
 
 void Form1::Разместить(const Раскладка& р) {
-    // No digit of a counter may hide under the picture, however narrow the board.
-    const Раскладка врозь = Логический::РазвестиСчётчики(р, игра_.РазмерКлетки);
-    счётчикМин_->move(ВПиксели(врозь.левоСчётчикаМин), 0);
-    секунды_->move(ВПиксели(врозь.левоСекунд), 0);
-    картинка_->move(ВПиксели(врозь.левоКартинки), ВПиксели(50));
-    ширинаПолосы_ = ВПиксели(врозь.внешняяШирина - Геометрия::РамкаПоШирине);
-    размерДоски_ = QSize(ВПиксели(р.внешняяШирина - Геометрия::РамкаПоШирине),
-                         ВПиксели(р.внешняяВысота - Геометрия::РамкаПоВысоте));
-    ОбновитьПлотность();
-    ПодогнатьШирину();
+    раскладка_ = р;
+    Разложить();
 }

@@ -54,6 +54,7 @@ struct ХранилищеНастроек {
 };
 
 class ОбластьРисования;
+class ПрокруткаДоски;
 class ДоступностьИгры;
 class СтрокаОкна;
 
@@ -162,6 +163,13 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     // The width the menu bar needs to show every title on one line, in logical pixels.
     int ШиринаМеню() const;
 
+    // Игра → Масштаб: шаг +1 Крупнее, −1 Мельче, 0 Обычный; kept in options.ini.
+    void Масштаб_Click(int шаг);
+    // The player's zoom in percent, and whether the board scrolls (too large for the screen
+    // even at the smallest zoom).
+    int Увеличение() const { return параметры_.Увеличение; }
+    bool Прокручивается() const { return прокручивать_; }
+
   protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* объект, QEvent* e) override;
@@ -181,6 +189,14 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     bool ОбновитьПлотность();
     // Sizes the window to the board, or wider where the menu bar needs it.
     void ПодогнатьШирину();
+    // Lays the counters, the picture and the image out for the last layout at the player's
+    // zoom, or smaller where the window would not fit the screen; true when that made a new
+    // image (windows/zoom.cpp).
+    bool Разложить();
+    // Twips of the drawing area in its logical pixels, at the zoom drawn.
+    int Лог(float твипы) const;
+    // The largest outer size of the window within the screen's available area, frame left out.
+    QSize ВЭкране() const;
     void ОтметитьПараметры();
     void ОтметитьЗвук(); // Без звука checked exactly while the scheme is none
     // The look chosen in the options: the board's painters and the button's face follow it.
@@ -225,6 +241,9 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     Логический::Пауза пауза_;
     Логический::Курсор курсор_;
     QSize размерДоски_;    // the drawing area the board's layout asks for, in logical pixels
+    std::optional<Раскладка> раскладка_; // the last one the rules gave
+    ПрокруткаДоски* прокрутка_ = nullptr;
+    bool прокручивать_ = false;
     int ширинаПолосы_ = 0; // the width the counters and the picture need, in logical pixels
     СтрокаСообщений сообщения_;
     СтрокаОкна* строка_ = nullptr;

@@ -27,12 +27,14 @@ QColor ВQColor(Графический::Цвет цвет) {
 ПоверхностьQt::ПоверхностьQt(std::function<QColor()> фон, QFont шрифт, int сторонаПлитки)
     : фон_(std::move(фон)), шрифт_(std::move(шрифт)), сторона_(std::max(1, сторонаПлитки)) {}
 
-bool ПоверхностьQt::Размер(QSize логический, qreal dpr) {
-    if (логический == логический_ && dpr == dpr_ && !картинка_.isNull()) return false;
+bool ПоверхностьQt::Размер(QSize логический, qreal dpr, double увеличение) {
+    const Масштаб масштаб = Масштаб::Для(dpr, увеличение);
+    if (логический == логический_ && dpr == dpr_ && масштаб == масштаб_ && !картинка_.isNull())
+        return false;
     const QSize устройства(static_cast<int>(std::ceil(логический.width() * dpr)),
                            static_cast<int>(std::ceil(логический.height() * dpr)));
     QImage новая(устройства, QImage::Format_RGB32);
-    const bool сохранить = нарисовано_ && !картинка_.isNull() && dpr == dpr_;
+    const bool сохранить = нарисовано_ && !картинка_.isNull() && масштаб == масштаб_;
     if (сохранить) {
         Картинка();
         новая.fill(фон_());
@@ -50,11 +52,12 @@ bool ПоверхностьQt::Размер(QSize логический, qreal dp
     for (auto& плитка : плитки_)
         плитка.залить = !сохранить;
     логический_ = логический;
-    if (dpr != dpr_) { // nothing waits on the old stamps now
+    if (!(масштаб == масштаб_)) { // nothing waits on the old stamps now
         штампы_.clear();
         картинки_.clear();
     }
     dpr_ = dpr;
+    масштаб_ = масштаб;
     return true;
 }
 
@@ -133,7 +136,7 @@ void ПоверхностьQt::Записать(const Операция& оп, co
 
 int ПоверхностьQt::Пиксель(float твипы) const {
     // Rounded to the nearest pixel, so the 10-twip inset of a cell keeps the grid in view.
-    return static_cast<int>(std::lround(static_cast<double>(твипы) * dpr_ / static_cast<double>(ТвиповНаПиксель)));
+    return масштаб_.Устройства(твипы);
 }
 
 void ПоверхностьQt::Изменено(const QRect& устройства) {
@@ -186,18 +189,20 @@ void ПоверхностьQt::ЗалитьСразу(const QRect& r, QRgb rgb) 
 void ПоверхностьQt::Линия(float x1, float y1, float x2, float y2, Графический::Цвет цвет,
                           Графический::Вид вид) {
     const int px1 = Пиксель(x1), py1 = Пиксель(y1), px2 = Пиксель(x2), py2 = Пиксель(y2);
+    // Each end is a square of единица device pixels: a line is that wide, a box takes it in.
+    const int е = масштаб_.единица;
     const QRect коробка(QPoint(std::min(px1, px2), std::min(py1, py2)),
-                        QPoint(std::max(px1, px2), std::max(py1, py2)));
+                        QPoint(std::max(px1, px2) + е - 1, std::max(py1, py2) + е - 1));
     const QRgb c = ВQRgb(цвет);
     switch (вид) {
     case Графический::Вид::Заливка:
         Закрасить(коробка, c);
         break;
     case Графический::Вид::Рамка:
-        Закрасить(QRect(коробка.topLeft(), QPoint(коробка.right(), коробка.top())), c);
-        Закрасить(QRect(QPoint(коробка.left(), коробка.bottom()), коробка.bottomRight()), c);
-        Закрасить(QRect(коробка.topLeft(), QPoint(коробка.left(), коробка.bottom())), c);
-        Закрасить(QRect(QPoint(коробка.right(), коробка.top()), коробка.bottomRight()), c);
+        Закрасить(QRect(коробка.left(), коробка.top(), коробка.width(), е), c);
+        Закрасить(QRect(коробка.left(), коробка.bottom() - е + 1, коробка.width(), е), c);
+        Закрасить(QRect(коробка.left(), коробка.top(), е, коробка.height()), c);
+        Закрасить(QRect(коробка.right() - е + 1, коробка.top(), е, коробка.height()), c);
         break;
     case Графический::Вид::Линия:
         if (px1 == px2 || py1 == py2) {
@@ -206,8 +211,9 @@ void ПоверхностьQt::Линия(float x1, float y1, float x2, float y2
             // Rare (the modern look's mine): drawn at once over the tiles it crosses.
             Часть(коробка);
             QPainter p(&картинка_);
-            p.setPen(QPen(QColor(c), 0));
-            p.drawLine(px1, py1, px2, py2);
+            p.setPen(QPen(QColor(c), е > 1 ? е : 0));
+            const QPointF пол(е / 2.0 - 0.5, е / 2.0 - 0.5); // the middle of each end's square
+            p.drawLine(QPointF(px1, py1) + пол, QPointF(px2, py2) + пол);
             Изменено(коробка);
         }
         break;
@@ -216,7 +222,7 @@ void ПоверхностьQt::Линия(float x1, float y1, float x2, float y2
 
 void ПоверхностьQt::Точка(float x, float y, Графический::Цвет цвет) {
     текст_ = QPoint(Пиксель(x), Пиксель(y));
-    Закрасить(QRect(текст_, QSize(1, 1)), ВQRgb(цвет));
+    Закрасить(QRect(текст_, QSize(масштаб_.единица, масштаб_.единица)), ВQRgb(цвет));
 }
 
 const QImage& ПоверхностьQt::Штамп(std::int16_t значение) {
@@ -233,9 +239,11 @@ const QImage& ПоверхностьQt::Штамп(std::int16_t значение
     const QString текст =
         (значение >= 0 ? QStringLiteral(" ") : QString()) + QString::number(значение);
     QFont шрифт = шрифт_;
-    шрифт.setPixelSize(
-        std::max(1, static_cast<int>(std::lround(шрифт_.pixelSize() > 0 ? шрифт_.pixelSize() * dpr_
-                                                                        : 11 * dpr_))));
+    // The count grows with the cell, at the device's own pixels.
+    const double наПиксель = масштаб_.клетка * double{ТвиповНаПиксель} / Геометрия::Клетка;
+    шрифт.setPixelSize(std::max(
+        1, static_cast<int>(std::lround((шрифт_.pixelSize() > 0 ? шрифт_.pixelSize() : 11) *
+                                        наПиксель))));
     const QFontMetrics м(шрифт);
     QImage штамп(QSize(м.horizontalAdvance(текст) + 1, м.height()),
                  QImage::Format_ARGB32_Premultiplied);
@@ -286,8 +294,9 @@ void ПоверхностьQt::Печать(std::int16_t значение) {
 void ПоверхностьQt::Картинка(Графический::Рисунок рисунок, float x1, float y1, float x2,
                              float y2) {
     const int px1 = Пиксель(x1), py1 = Пиксель(y1), px2 = Пиксель(x2), py2 = Пиксель(y2);
+    const int е = масштаб_.единица;
     const QRect коробка(QPoint(std::min(px1, px2), std::min(py1, py2)),
-                        QPoint(std::max(px1, px2), std::max(py1, py2)));
+                        QPoint(std::max(px1, px2) + е - 1, std::max(py1, py2) + е - 1));
     const std::uint64_t ключ = (static_cast<std::uint64_t>(рисунок) << 40) |
                                (static_cast<std::uint64_t>(коробка.width() & 0xFFFFF) << 20) |
                                static_cast<std::uint64_t>(коробка.height() & 0xFFFFF);

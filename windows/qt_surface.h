@@ -3,6 +3,7 @@
 // the largest boards the image is bigger than the processor's caches and than any screen.
 #pragma once
 
+#include "core/scale.h"
 #include "core/surface.h"
 
 #include <QColor>
@@ -30,10 +31,12 @@ class ПоверхностьQt final : public Графический::Повер
     // as large as the image rasters it whole, as a reference for tests.
     ПоверхностьQt(std::function<QColor()> фон, QFont шрифт, int сторонаПлитки = СторонаПлитки);
 
-    // Resizes the image to a logical size at a device pixel ratio, keeping what was drawn;
-    // false when both were already so. A new image is filled with the background only as it is
-    // first used: the board's own first fill then writes each pixel once, not twice.
-    bool Размер(QSize логический, qreal dpr);
+    // Resizes the image to a logical size at a device pixel ratio and a zoom of the twips,
+    // keeping what was drawn; false when all were already so. A new image is filled with the
+    // background only as it is first used: the board's own first fill then writes each pixel
+    // once, not twice.
+    bool Размер(QSize логический, qreal dpr, double увеличение = 1.0);
+    const Масштаб& МасштабТвипов() const { return масштаб_; }
     QSize ЛогическийРазмер() const { return логический_; }
     qreal ПлотностьПикселей() const { return dpr_; }
     // The image in device pixels: paint it onto the logical rectangle of ЛогическийРазмер().
@@ -95,6 +98,7 @@ class ПоверхностьQt final : public Графический::Повер
     bool нарисовано_ = false; // something beyond the background since the last fill
     QSize логический_;
     qreal dpr_ = 1.0;
+    Масштаб масштаб_;
     QPoint текст_; // device pixels
     QRect изменено_; // device pixels, since ВзятьИзменённое()
     QColor цветТекста_ = Qt::black;

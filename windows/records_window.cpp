@@ -393,7 +393,8 @@ void ОкноРекордов::keyPressEvent(QKeyEvent* e) {
     // Qt's own access keys answer the letter the layout types while the window is active; what
     // reaches here is the key of the other alphabet's letter, or a key Qt let pass.
     if (e->modifiers() == Qt::AltModifier && e->key() > 0 && e->key() <= 0xFFFF) {
-        for (const char32_t буква : {static_cast<char32_t>(e->key()), ДругаяБуква(e)})
+        for (const char32_t буква : {static_cast<char32_t>(e->key()), ДругиеБуквы(e).латинская,
+                                     ДругиеБуквы(e).русская})
             for (QPushButton* кнопка : {СыгратьButton, СброситьButton, OKButton})
                 if (кнопка->isVisible() && кнопка->isEnabled() &&
                     БукваДоступа(кнопка->text(), буква)) {

@@ -59,6 +59,19 @@ TEST(ПараметрыТекст, СтрокиФайла) {
          {"options.ini: строка 1 «\\x01\\x02 = 1» — неизвестное имя; пропущена",
           "options.ini: строка 2 «" + std::string(40, 'a') +
               "…» — не «имя = значение»; пропущена"}},
+        {"zoom_steps", "zoom = 150\nmodern_look = 1\n", П{.СовременныйВид = true, .Увеличение = 150},
+         {}},
+        {"zoom_last_line_counts", "zoom = 300\r\nzoom=200", П{.Увеличение = 200}, {}},
+        {"zoom_not_a_step_keeps_100",
+         "zoom = 125\nzoom = 1.5\nzoom = 2x\nzoom =\nzoom = -150\nzoom = 99999999999\n",
+         {},
+         {"options.ini: строка 1 «zoom = 125» — масштаб не 100, 150, 200 и не 300; пропущена",
+          "options.ini: строка 2 «zoom = 1.5» — масштаб не 100, 150, 200 и не 300; пропущена",
+          "options.ini: строка 3 «zoom = 2x» — масштаб не 100, 150, 200 и не 300; пропущена",
+          "options.ini: строка 4 «zoom =» — масштаб не 100, 150, 200 и не 300; пропущена",
+          "options.ini: строка 5 «zoom = -150» — масштаб не 100, 150, 200 и не 300; пропущена",
+          "options.ini: строка 6 «zoom = 99999999999» — масштаб не 100, 150, 200 и не 300; "
+          "пропущена"}},
         {"cyrillic_kept_whole",
          "параметр = 1\n",
          {},
@@ -83,6 +96,18 @@ TEST(ПараметрыТекст, ЗаписьВсехИменИОбратно)
             п.*ТаблицаПараметров[i].поле = (биты >> i & 1) != 0;
         const auto разбор = ФайлПараметров::Разобрать(ФайлПараметров::Текст(п));
         EXPECT_EQ(разбор.параметры, п) << биты;
+        EXPECT_TRUE(разбор.сообщения.empty());
+    }
+    // The zoom, a line of its own after the switches, only when it is not 100: an older game
+    // names that line once and reads the rest.
+    for (const int увеличение : {150, 200, 300}) {
+        const П п{.ВопросительныеЗнаки = true, .Увеличение = увеличение};
+        const std::string текст = ФайлПараметров::Текст(п);
+        EXPECT_EQ(текст, "safe_first_press = 0\r\nopen_around_number = 0\r\nmodern_look = 0\r\n"
+                         "no_guess = 0\r\nwin_by_opening = 0\r\nquestion_marks = 1\r\nzoom = " +
+                             std::to_string(увеличение) + "\r\n");
+        const auto разбор = ФайлПараметров::Разобрать(текст);
+        EXPECT_EQ(разбор.параметры, п) << увеличение;
         EXPECT_TRUE(разбор.сообщения.empty());
     }
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The largest board, in a window far larger than the screen: a cascade drawn while the far
-# corner was off the screen shows there once the window is moved so that corner is in view,
-# exactly as a cascade drawn with that corner already on the screen. Both looks.
+# The largest board, too large for the screen even drawn smaller: the window fits the screen
+# and the board scrolls in it, the keyboard's cursor kept in view. A cascade drawn while the far
+# corner was out of view shows there once the cursor brings that corner into view, exactly as
+# a cascade drawn with that corner already on the screen. Both looks.
 # Usage: large_board_test.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -18,12 +19,10 @@ read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x");
 shot() { import -window root -crop "300x200+$1+$2" +repage -depth 8 rgb:- | md5sum; }
 corner() { shot $(( screen_w - 300 )) $(( screen_h - 200 )); }
 top_left() { shot 0 0; }
-# to_corner: moves the window so its bottom-right corner is the screen's.
-to_corner() {
-  eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-  xdotool windowmove --sync "$GAME_WINDOW" $(( screen_w - WIDTH )) $(( screen_h - HEIGHT ))
-}
-# open_top_left: the keyboard's cursor to cell (1, 1) and Enter, wherever the cell is.
+# to_corner: the keyboard's cursor to the last cell, which scrolls the board's far corner into
+# the window's bottom-right, at the screen's.
+to_corner() { xdotool key --delay 10 End Next; }
+# open_top_left: the keyboard's cursor to cell (1, 1), scrolled into view, and Enter.
 open_top_left() { xdotool key --delay 10 Home Prior Return; }
 same_as() { [ "$(corner)" = "$1" ]; }
 top_left_changed() { [ "$(top_left)" != "$1" ]; }
@@ -42,12 +41,15 @@ for look in classic modern; do
   # The corner in view from the start, then the cascade: drawn straight onto the screen.
   start_game "$dir" --seed 11
   eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-  [ "$WIDTH" -gt "$screen_w" ] && [ "$HEIGHT" -gt "$screen_h" ] ||
-    fail "$look: the window ($WIDTH × $HEIGHT) fits the screen"
+  [ "$WIDTH" -le "$screen_w" ] && [ "$HEIGHT" -le "$screen_h" ] ||
+    fail "$look: the window ($WIDTH × $HEIGHT) does not fit the screen"
+  [ "$WIDTH" -ge $(( screen_w - 20 )) ] && [ "$HEIGHT" -ge $(( screen_h - 20 )) ] ||
+    fail "$look: the window ($WIDTH × $HEIGHT) is not as large as the screen"
   to_corner
   poll 5 settled || fail "$look: the corner never settled"
   closed_corner=$(corner)
-  open_top_left
+  # The last cell, in view: its cascade opens nearly all of the board too.
+  xdotool key Return
   poll 5 eval '! same_as "$closed_corner"' || fail "$look: the cascade did not reach the corner"
   poll 5 settled || fail "$look: the opened corner never settled"
   opened_corner=$(corner)

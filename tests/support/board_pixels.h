@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/geometry.h"
+#include "core/scale.h"
 #include "core/twips.h"
 
 #include <QPoint>
@@ -11,4 +12,10 @@
 inline QPoint ЦентрКлеткиВПикселях(int x, int y) {
     const Геометрия::Точка ц = Геометрия::Центр(x, y);
     return {ВПиксели(ц.x), ВПиксели(ц.y)};
+}
+
+// The same at the zoom a window draws with.
+inline QPoint ЦентрКлеткиВПикселях(int x, int y, const Масштаб& м) {
+    const Геометрия::Точка ц = Геометрия::Центр(x, y);
+    return {м.Логические(ц.x), м.Логические(ц.y)};
 }

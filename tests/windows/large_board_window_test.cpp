@@ -1,6 +1,7 @@
-// The largest board in a window bigger than the screen: what the game drew is what the window
-// shows, whether a part was on the screen when drawn or came into view later, and in a grab.
-// Run at DPR 1 and, from CTest, again at DPR 2.
+// The largest board, its drawing area bigger than the screen even at the smallest zoom, so that
+// it scrolls in the window: what the game drew is what the window shows, whether a part was on
+// the screen when drawn or came into view later, and in a grab. Run at DPR 1 and, from CTest,
+// again at DPR 2.
 #include "core/random.h"
 #include "dialogs/fonts.h"
 #include "drawing/painters.h"
@@ -13,6 +14,8 @@
 #include <QBackingStore>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -110,7 +113,9 @@ struct БольшоеОкно {
         сразу = std::make_unique<ПоверхностьQt>(
             [this] { return форма->palette().color(QPalette::Window); }, Шрифты::Окна(), 1 << 20);
         сразу->оформление = поверхность->оформление;
-        сразу->Размер(поверхность->ЛогическийРазмер(), поверхность->ПлотностьПикселей());
+        сразу->Размер(поверхность->ЛогическийРазмер(), поверхность->ПлотностьПикселей(),
+                      поверхность->МасштабТвипов().Увеличение());
+        EXPECT_EQ(сразу->МасштабТвипов(), поверхность->МасштабТвипов());
         двойник = std::make_unique<Двойник>(*поверхность, *сразу);
         игра.окно = двойник.get();
         // Three mines in the far corner: a press in the top-left corner opens all the rest.
@@ -141,7 +146,9 @@ class БольшоеПоле : public ::testing::TestWithParam<bool> {};
 TEST_P(БольшоеПоле, ПослеКаскадаОкноПоказываетНарисованное) {
     БольшоеОкно о(GetParam());
     const QImage до = о.сразу->Картинка().copy();
-    QTest::mouseClick(о.область, Qt::LeftButton, {}, ЦентрКлеткиВПикселях(1, 1));
+    ASSERT_TRUE(о.форма->Прокручивается());
+    QTest::mouseClick(о.область, Qt::LeftButton, {},
+                      ЦентрКлеткиВПикселях(1, 1, о.поверхность->МасштабТвипов()));
     QApplication::processEvents();
     ASSERT_EQ(о.игра.Поле(100, 100), Код::Открыта) << "the press opened no cascade";
     const QImage& ожидается = о.сразу->Картинка();
@@ -157,10 +164,11 @@ TEST_P(БольшоеПоле, ПослеКаскадаОкноПоказыва�
     // A grab of the whole area shows every part as drawn, pixel for pixel.
     EXPECT_EQ(Отличие(о.Снимок(), ожидается, всё), "");
 
-    // Moved so that the far corner shows, the window repaints it there.
-    const QRect поле = о.форма->screen()->geometry();
-    о.форма->move(поле.right() - о.форма->frameGeometry().width(),
-                  поле.bottom() - о.форма->frameGeometry().height());
+    // Scrolled so that the far corner shows, the window repaints it there.
+    auto* вид = qobject_cast<QScrollArea*>(о.форма->centralWidget());
+    ASSERT_NE(вид, nullptr);
+    вид->horizontalScrollBar()->setValue(вид->horizontalScrollBar()->maximum());
+    вид->verticalScrollBar()->setValue(вид->verticalScrollBar()->maximum());
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return (о.область->Отложено() & о.область->Видимое()).isEmpty(); }, 2000));
     QApplication::processEvents();

@@ -468,9 +468,12 @@ TEST(Form1, ВсеЗаголовкиМенюВидныПриЛюбомРазме
                 << "one line: " << a->text().toStdString();
         }
         // The board keeps its place and size; the window is wider only where the menu or the
-        // counters, kept apart on the narrowest boards, need it.
+        // counters, kept apart on the narrowest boards, need it. A board too large for the
+        // screen is drawn smaller, all of it alike.
         const auto р = Логический::РаскладкаОкна(о.игра);
         const auto врозь = Логический::РазвестиСчётчики(р);
+        const Масштаб& м = о.форма->Поверхность().МасштабТвипов();
+        const auto ВПиксели = [&](float твипы) { return м.Логические(твипы); };
         const QSize доска(ВПиксели(р.внешняяШирина - 120), ВПиксели(р.внешняяВысота - 690));
         EXPECT_EQ(о.форма->Поверхность().ЛогическийРазмер(), доска) << что.toStdString();
         EXPECT_EQ(о.форма->Область()->width(),
@@ -480,7 +483,7 @@ TEST(Form1, ВсеЗаголовкиМенюВидныПриЛюбомРазме
         EXPECT_EQ(о.форма->Область()->height(), доска.height());
         EXPECT_EQ(о.форма->Label1(1)->x(), ВПиксели(врозь.левоСекунд)) << что.toStdString();
         EXPECT_EQ(о.форма->Image1()->x(), ВПиксели(врозь.левоКартинки)) << что.toStdString();
-        if (с.ширина >= 8) {
+        if (с.ширина >= 8 && !о.форма->Прокручивается()) {
             EXPECT_EQ(о.форма->width(), доска.width()) << "as wide as the board";
         }
         if (о.форма->Область()->width() > доска.width()) {
