@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 // The window positions a new game hands to the main window, in twips.
@@ -45,6 +46,11 @@ class Случайные {
     virtual bool НомерЗадан() const { return false; }
     // The next Засеять, once, seeds from номер: a board played again or chosen by its number.
     virtual void СледующимНомером(std::uint64_t) {}
+    // A copy at the same point of its sequence, for work on another thread, and taking such a
+    // copy's point back. A source that cannot be copied returns none, and its work stays where
+    // it is.
+    virtual std::unique_ptr<Случайные> Копия() const { return nullptr; }
+    virtual void Взять(const Случайные&) {}
 };
 
 // Stand-ins that do nothing, for code that runs the rules without a window or a speaker.

@@ -17,6 +17,12 @@ class ГенераторСлучайных final : public Случайные {
     std::uint64_t Номер() const override { return номер_; }
     bool НомерЗадан() const override { return задан_; }
     void СледующимНомером(std::uint64_t номер) override { следующий_ = номер; }
+    std::unique_ptr<Случайные> Копия() const override {
+        return std::make_unique<ГенераторСлучайных>(*this);
+    }
+    void Взять(const Случайные& копия) override {
+        if (const auto* г = dynamic_cast<const ГенераторСлучайных*>(&копия)) *this = *г;
+    }
 
   private:
     std::optional<std::uint64_t> постоянноеСемя_;

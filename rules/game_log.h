@@ -51,9 +51,8 @@ class ЖурналПартии {
         }
         // Counted first: the win's figures are read while the press is still running.
         Сосчитать(вид);
-        const Снимок до = Снять(игра);
         ход();
-        Учесть(игра, до, вид, x, y);
+        Учесть(игра, вид, x, y);
     }
 
     // Takes the last kept press back: the board, its flags, marks and question marks, and a
@@ -74,12 +73,14 @@ class ЖурналПартии {
         std::int16_t флагов, идёт, подорванаX, подорванаY;
     };
     Снимок Снять(const Игра& игра) const;
-    void Учесть(const Игра& игра, const Снимок& до, ВидНажатия вид, int x, int y);
+    // What the press changed is taken against the board after the last press kept, so that a
+    // board laid between two presses (off the window's thread) is part of the next one.
+    void Учесть(const Игра& игра, ВидНажатия вид, int x, int y);
     void Сосчитать(ВидНажатия вид);
 
     int ширина_ = 0, высота_ = 0;
     std::int16_t мин_ = 0;
-    Снимок начало_;
+    Снимок начало_, текущий_;
     Варианты варианты_;
     std::vector<Нажатие> нажатия_;
     Логический::Нажатия счёт_;

@@ -203,7 +203,8 @@ class Проба {
         std::array<int, 8> ua{};
         int na = 0;
         for (int d : Смещения())
-            if (вид_[static_cast<std::size_t>(a + d)] == Неизвестна) ua[static_cast<std::size_t>(na++)] = a + d;
+            if (вид_[static_cast<std::size_t>(a + d)] == Неизвестна)
+                ua[static_cast<std::size_t>(na++)] = a + d;
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx) {
                 if (!dx && !dy) continue;
@@ -241,7 +242,8 @@ class Проба {
         std::array<int, 8> ub{};
         int nb = 0;
         for (int d : Смещения())
-            if (вид_[static_cast<std::size_t>(b + d)] == Неизвестна) ub[static_cast<std::size_t>(nb++)] = b + d;
+            if (вид_[static_cast<std::size_t>(b + d)] == Неизвестна)
+                ub[static_cast<std::size_t>(nb++)] = b + d;
         for (int k = 0; k < na; ++k) {
             const int u = ua[static_cast<std::size_t>(k)];
             const bool общая = рядом(u, b);
@@ -304,7 +306,8 @@ class Проба {
                 Решатель::Связь с;
                 с.нужно = Нужно(a);
                 for (int d : Смещения())
-                    if (вид_[static_cast<std::size_t>(a + d)] == Неизвестна) с.клетки.push_back(a + d);
+                    if (вид_[static_cast<std::size_t>(a + d)] == Неизвестна)
+                        с.клетки.push_back(a + d);
                 связи.push_back(std::move(с));
             }
             const auto итог = Решатель::РешитьСвязи(связи);
@@ -421,7 +424,7 @@ bool БезУгадывания(const Игра& игра, int x, int y) {
     return проба.Выиграть(x, y);
 }
 
-bool ЗаложитьБезУгадывания(Игра& игра, int x, int y) {
+bool ЗаложитьБезУгадывания(Игра& игра, int x, int y, const std::atomic<bool>* отмена) {
     ОсвободитьБлок(игра, x, y);
     int внеБлока = 0;
     for (int i = 1; i <= игра.Ширина; ++i)
@@ -430,6 +433,7 @@ bool ЗаложитьБезУгадывания(Игра& игра, int x, int y
     if (ЧислоМинВБлоке(игра, x, y) != 0 || внеБлока < игра.ЧислоМин) return false;
     Проба проба; // its memory serves every board laid
     for (int попытка = 0; попытка < ПопытокДоски; ++попытка) {
+        if (отмена && отмена->load(std::memory_order_relaxed)) return false;
         if (попытка > 0) Переложить(игра, x, y);
         проба.Начать(игра.Ширина, игра.Высота, игра.ЧислоМин, игра);
         if (проба.Выиграть(x, y)) return true;

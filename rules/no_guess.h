@@ -4,6 +4,8 @@
 
 #include "core/game_state.h"
 
+#include <atomic>
+
 namespace Логический {
 
 // How many boards a first press may lay before it gives up: a count, not a clock, so a board
@@ -15,8 +17,9 @@ constexpr int ПопытокДоски = 300;
 // safe first press leaves it (ОсвободитьБлок), then boards laid afresh from the game's random
 // source, every mine outside the block of (x, y), until one qualifies. Flags stay where they
 // are. Returns false when none did within ПопытокДоски boards, or the board has too few cells
-// outside the block: then the board is one the safe first press alone would give.
-bool ЗаложитьБезУгадывания(Игра& игра, int x, int y);
+// outside the block: then the board is one the safe first press alone would give. With отмена
+// set from elsewhere it stops between two boards and returns false, the board half laid.
+bool ЗаложитьБезУгадывания(Игра& игра, int x, int y, const std::atomic<bool>* отмена = nullptr);
 
 // Whether the board of a game is won without guessing from a press at (x, y), judged from the
 // mines as laid, before any cell is open. The press must open an empty cell.

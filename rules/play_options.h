@@ -7,6 +7,7 @@
 #include "rules/cursor.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace Логический {
 
@@ -51,6 +52,15 @@ void СнятьВсеВопросы(Игра& игра);
 // the board is the safe first press's only.
 bool НажатиеСВариантами(Игра& игра, const Варианты& варианты, std::int16_t кнопка,
                         std::int16_t shift, float X, float Y);
+
+// The cell whose board a press would lay without guessing before it opens (see above), {0, 0}
+// when it lays none: for a caller that lays it elsewhere, then presses with the options
+// ПослеЗакладки gives.
+std::pair<int, int> ЗакладкаПриНажатии(const Игра& игра, const Варианты& варианты,
+                                       std::int16_t кнопка, float X, float Y);
+// The options for the presses of a board laid already: the safe first press in place of the
+// board without guessing, which would lay it again.
+Варианты ПослеЗакладки(Варианты варианты);
 
 // The key handler with the options: НажатиеКлавиши, then what the options add to a press.
 void КлавишаСВариантами(Игра& игра, const Варианты& варианты, std::int16_t код);

@@ -90,7 +90,9 @@ inline Вес ИзЛога(double лог) {
 // A count that exists but fell below the tables' range: never zero, and below any other.
 constexpr Вес Ничтожный{1.0, -(1LL << 40)};
 
-inline Вес ИзЧисла(double v) { return Выровнять(v, 0); }
+inline Вес ИзЧисла(double v) {
+    return Выровнять(v, 0);
+}
 
 // Mine counts of two independent parts combined: index is the number of mines.
 std::vector<Вес> Свёртка(const std::vector<Вес>& a, const std::vector<Вес>& b) {
@@ -662,9 +664,8 @@ long long РаботаСоединения(const std::vector<std::vector<Вес>
                                                : Знание::Неизвестна;
             }
     }
-    const double шансСвободной = свободных == 0 || !свободнаМожетБыть
-                                     ? 0.0
-                                     : Доля(минСвободных, всего) / свободных;
+    const double шансСвободной =
+        свободных == 0 || !свободнаМожетБыть ? 0.0 : Доля(минСвободных, всего) / свободных;
     for (int i = 0; i < N; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (итог.знание[k] != Знание::Неизвестна || номерКлетки[k] >= 0) continue;
@@ -726,7 +727,7 @@ long long РаботаСоединения(const std::vector<std::vector<Вес>
         итог.работа += с.группы[г].Работа() - доДолей;
         for (std::size_t k = 0; k < клетки.size(); ++k)
             for (int i : с.состав[static_cast<std::size_t>(клетки[k])])
-                итог.знание[static_cast<std::size_t>(i)] = !может[k]     ? Знание::Безопасна
+                итог.знание[static_cast<std::size_t>(i)] = !может[k] ? Знание::Безопасна
                                                            : !неМожет[k] ? Знание::Мина
                                                                          : Знание::Неизвестна;
     }

@@ -957,6 +957,10 @@ Average winning time: %6</translation>
         <source>Нужна догадка: безопасной клетки нет; меньше всего риска у клетки %1, %2 (столбец, ряд) под флагом: мина там с вероятностью %3 %, флаг, вероятно, ошибочен; эта игра без рекордов</source>
         <translation>A guess is needed: no cell is safe; flagged cell %1, %2 (column, row) is the least risky, with a %3 % chance of a mine: the flag is probably wrong; this game records nothing</translation>
     </message>
+    <message>
+        <source>Закладываю доску без угадывания…</source>
+        <translation>Laying a board that needs no guessing…</translation>
+    </message>
 </context>
 <context>
     <name>СтрокаСообщений</name>

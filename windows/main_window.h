@@ -11,6 +11,7 @@
 #include "rules/pause.h"
 #include "rules/play_options.h"
 #include "rules/quick_mute.h"
+#include "windows/background_work.h"
 #include "windows/modern_pictures.h"
 #include "windows/qt_surface.h"
 
@@ -259,6 +260,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     };
     std::optional<ПолеНомера> отложенноеПоле_; // asked for from a modal window
     std::unique_ptr<ДоступностьИгры> доступность_;
+    // The first press's board without guessing, on large boards laid off the window's thread.
+    ФоноваяЗакладка закладка_{игра_};
     Логический::ЖурналПартии журнал_;
     QAction* пунктОтмены_ = nullptr;
     QAction* пунктРазбора_ = nullptr;
