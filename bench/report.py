@@ -287,6 +287,18 @@ def main():
                 f"empty Qt window", f"{d['exit_ms']:.1f} / {e['exit_ms']:.1f} ms "
                 f"({diff:+.1f} ms)", "within 5 ms", ok(diff <= 5))
 
+    # The same game natively on a Wayland compositor beside Xvfb (bench/wayland_startup.py).
+    wl = load(os.path.join(folder, "wayland.json"))
+    title = "Start to first frame, 8 × 8: native Wayland (sway, headless) / Xvfb"
+
+    def wayland():
+        w, x = wl["wayland"]["first_frame_ms"], wl["xvfb"]["first_frame_ms"]
+        row(title, f"{w:.1f} / {x:.1f} ms = {w / x:.2f} ×", "≤ 1.10 ×", ok(w / x <= 1.10))
+        q = wl["wayland qt frames"]["first_frame_ms"]
+        row("  first frame, Qt's own window frames (its EGL loaded) / Xvfb",
+            f"{q:.1f} / {x:.1f} ms = {q / x:.2f} ×")
+    measured(title, wayland)
+
     print(f"Measured {datetime.date.today().isoformat()} on {platform.machine()}, "
           f"{os.cpu_count()} CPUs, Release build, medians.\n")
     print("| Measure | Figure | Target | |")

@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <system_error>
+#include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -177,8 +179,51 @@ std::optional<fs::path> КонечнаяЦель(const fs::path& путь, std::
     return std::nullopt;
 }
 
+std::optional<std::string> ВернутьПапку(const fs::path& папка) {
+    if (папка.empty()) return std::nullopt;
+    std::error_code ec;
+    const fs::file_status статус = fs::symlink_status(папка, ec);
+    if (статус.type() != fs::file_type::not_found) return std::nullopt;
+    if (!fs::create_directories(папка, ec) || ec) return std::nullopt;
+    return ТекстИгрока("Файлы", MIRVAK_TR_NOOP("Файлы", "папки %1 больше не было; создана заново"),
+                       {ВТекст(папка)});
+}
+
+void УбратьВременные(const fs::path& путь) {
+    std::error_code ec;
+    const fs::path цель = КонечнаяЦель(путь, ec).value_or(путь);
+    const fs::path папка = цель.parent_path().empty() ? fs::path(".") : цель.parent_path();
+    // The names СоздатьВременный gives: "." + the file's name + "-PID-N-T.tmp".
+    const std::string начало = "." + ВТекст(цель.filename()) + "-";
+    const std::string конец = ".tmp";
+    auto свой = [&](const std::string& имя) {
+        if (имя.size() <= начало.size() + конец.size() || !имя.starts_with(начало) ||
+            !имя.ends_with(конец))
+            return false;
+        const std::string_view середина(имя.data() + начало.size(),
+                                        имя.size() - начало.size() - конец.size());
+        int чисел = 1;
+        for (const char c : середина) {
+            if (c == '-')
+                ++чисел;
+            else if (c < '0' || c > '9')
+                return false;
+        }
+        return чисел == 3;
+    };
+    std::vector<fs::path> убрать;
+    for (fs::directory_iterator it(папка, ec), всё; !ec && it != всё; it.increment(ec)) {
+        std::error_code ec2;
+        if (свой(ВТекст(it->path().filename())) && it->is_regular_file(ec2))
+            убрать.push_back(it->path());
+    }
+    for (const auto& п : убрать)
+        fs::remove(п, ec);
+}
+
 std::optional<Ошибка> ЗаписатьАтомарно(const fs::path& папка, const fs::path& имя,
-                                       std::string_view байты) {
+                                       std::string_view байты,
+                                       const std::function<void(const std::string&)>& сообщить) {
     const fs::path путь = папка / имя;
     auto ошибка = [&](const char* шаблон, const fs::path& где, const std::string& причина) {
         Сообщение текст{"Файлы", шаблон, {ВТекст(где), причина}};
@@ -187,6 +232,12 @@ std::optional<Ошибка> ЗаписатьАтомарно(const fs::path& п�
     // No folder at all (no HOME to keep the settings in): never the working folder instead.
     if (папка.empty())
         return ошибка(MIRVAK_TR_NOOP("Файлы", "нет папки для %1: %2"), имя, ОписаниеОшибки(ENOENT));
+    if (auto сказ = ВернутьПапку(папка)) {
+        if (сообщить)
+            сообщить(*сказ);
+        else
+            std::fprintf(stderr, "mirvak: %s\n", сказ->c_str());
+    }
     // A link (as dotfile managers make) stays a link: the file it leads to is replaced, by a
     // temporary beside that file, so the rename never crosses a file system.
     std::error_code ec;
@@ -289,11 +340,15 @@ std::string НеФайл(const fs::path& папка, const fs::path& имя) {
     return итог;
 }
 
-Отложенный ОтложитьВсторону(const fs::path& папка, const fs::path& имя) {
-    const fs::path путь = папка / имя;
-    const std::u8string bad = имя.u8string() + u8".bad";
-    fs::path куда = папка / fs::path(bad);
+Отложенный ОтложитьВсторону(const fs::path& папкаФайла, const fs::path& имяФайла) {
     std::error_code ec;
+    // A link: the file at its end goes, beside itself; the link stays for the fresh file.
+    const fs::path путь =
+        КонечнаяЦель(папкаФайла / имяФайла, ec).value_or(папкаФайла / имяФайла);
+    ec.clear();
+    const fs::path папка = путь.parent_path();
+    const std::u8string bad = путь.filename().u8string() + u8".bad";
+    fs::path куда = папка / fs::path(bad);
     for (int n = 1; fs::exists(fs::symlink_status(куда, ec)) && n <= 1000; ++n)
         куда = папка / fs::path(bad + u8"." + fs::path(std::to_string(n)).u8string());
     if (fs::exists(fs::symlink_status(куда, ec)))

@@ -28,13 +28,26 @@ std::optional<std::filesystem::path> КонечнаяЦель(const std::filesys
 // Writes папка/имя atomically: a temporary file beside it, flushed to disk, then renamed over
 // the old one, so a failure, a kill or a full disk leaves the old file whole. A symbolic link
 // stays: the file at its end is replaced, the temporary made beside that file. On failure the
-// temporary is removed and the error is returned; nothing is thrown.
-[[nodiscard]] std::optional<Ошибка> ЗаписатьАтомарно(const std::filesystem::path& папка,
-                                                     const std::filesystem::path& имя,
-                                                     std::string_view байты);
+// temporary is removed and the error is returned; nothing is thrown. A folder deleted while the
+// game runs is made again, and сообщить (standard error when empty) hears it.
+[[nodiscard]] std::optional<Ошибка>
+ЗаписатьАтомарно(const std::filesystem::path& папка, const std::filesystem::path& имя,
+                 std::string_view байты,
+                 const std::function<void(const std::string&)>& сообщить = {});
+
+// Makes папка again when nothing is there any more (the player deleted it while the game ran):
+// the line to say, or nothing when it was there or could not be made (the write that follows
+// says why).
+std::optional<std::string> ВернутьПапку(const std::filesystem::path& папка);
+
+// Removes the temporary files a killed writer of путь left beside the file путь stands for. Only
+// under the file's lock, when no other writer can be midway.
+void УбратьВременные(const std::filesystem::path& путь);
 
 // A damaged file set aside: папка/имя renamed to имя.bad, or имя.bad.1, .2, … when that is
 // taken (a link counts as taken), so it is never written over. ошибка when it could not be.
+// A link stays where it is: the file at its end is renamed, beside itself, and the next write
+// makes a fresh one there for the link to lead to.
 struct Отложенный {
     std::filesystem::path куда;
     std::error_code ошибка;

@@ -32,6 +32,11 @@ fs::path Замок::ПутьЗамка(const fs::path& файл) {
     HANDLE h = CreateFileW(путь.c_str(), GENERIC_READ | GENERIC_WRITE,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
+    // A lock file made read-only still locks: reading is all a lock needs.
+    if (h == INVALID_HANDLE_VALUE)
+        h = CreateFileW(путь.c_str(), GENERIC_READ,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                        OPEN_EXISTING, FILE_ATTRIBUTE_HIDDEN, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         почему_ = ВТекст(путь) + ": " + std::system_category().message(int(GetLastError()));
         return;
@@ -52,7 +57,9 @@ fs::path Замок::ПутьЗамка(const fs::path& файл) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 #else
-    const int fd = ::open(путь.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    int fd = ::open(путь.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    // A lock file made read-only still locks: flock needs no write access.
+    if (fd < 0 && errno == EACCES) fd = ::open(путь.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
         почему_ = ВТекст(путь) + ": " + ОписаниеОшибки(errno);
         return;
@@ -71,7 +78,8 @@ fs::path Замок::ПутьЗамка(const fs::path& файл) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 #endif
-    почему_ = ВТекст(путь) + ": " + ОписаниеОшибки(ETIMEDOUT);
+    // The time is up: another game holds it (the caller says so in its own words).
+    почему_.clear();
 }
 
 Замок::~Замок() {
@@ -86,24 +94,6 @@ fs::path Замок::ПутьЗамка(const fs::path& файл) {
 #else
     ::close(static_cast<int>(ручка_)); // closing the last descriptor releases the flock
 #endif
-}
-
-std::optional<Ошибка> ПереписатьПодЗамком(
-    const fs::path& папка, const fs::path& имя, std::size_t предел,
-    const std::function<std::optional<std::string>(const Прочитанное&)>& слить,
-    const std::function<void(const std::string&)>& сообщить) {
-    // No folder (an installed copy without HOME): never a lock or a file in the working folder.
-    if (папка.empty()) return ЗаписатьАтомарно(папка, имя, {});
-    const Замок замок(папка / имя);
-    if (!замок.Взят() && замок.ЕстьФайлЗамка() && сообщить)
-        сообщить(Сообщение{"Файлы",
-                           MIRVAK_TR_NOOP("Файлы", "%1 записан без блокировки: %2"),
-                           {ВТекст(папка / имя), замок.Почему()}}
-                     .Текст());
-    const Прочитанное старое = ПрочитатьНачало(папка / имя, предел);
-    const auto новое = слить(старое);
-    if (!новое) return std::nullopt;
-    return ЗаписатьАтомарно(папка, имя, *новое);
 }
 
 } // namespace Файлы

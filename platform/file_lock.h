@@ -21,7 +21,8 @@ namespace Файлы {
 class Замок {
   public:
     // Waits up to ждать. Without the lock (a folder that cannot be written, a file system
-    // without locks, the time up) the object holds nothing and Почему says why.
+    // without locks, the time up) the object holds nothing and Почему says why (empty when the
+    // time was up: another game holds it).
     explicit Замок(const std::filesystem::path& файл,
                    std::chrono::milliseconds ждать = std::chrono::seconds(5));
     ~Замок();
@@ -29,8 +30,8 @@ class Замок {
     Замок& operator=(const Замок&) = delete;
 
     bool Взят() const { return взят_; }
-    // False when even the lock file could not be opened: the folder cannot be written, and the
-    // write that follows will say so itself.
+    // False when even the lock file could not be opened (a folder of its name, a folder that
+    // cannot be written).
     bool ЕстьФайлЗамка() const { return ручка_ != -1; }
     const std::string& Почему() const { return почему_; }
     // The lock file's path.
@@ -41,14 +42,5 @@ class Замок {
     bool взят_ = false;
     std::string почему_;
 };
-
-// Under the lock of папка/имя: reads the file again (its bytes, or код ENOENT when it is
-// missing), hands them to слить, writes what слить returns atomically, releases. слить returns
-// nothing to write nothing. Without the lock it still reads, merges and writes, and сообщить
-// hears why (unless the lock file could not even be made); a failed write is returned.
-[[nodiscard]] std::optional<Ошибка> ПереписатьПодЗамком(
-    const std::filesystem::path& папка, const std::filesystem::path& имя, std::size_t предел,
-    const std::function<std::optional<std::string>(const Прочитанное&)>& слить,
-    const std::function<void(const std::string&)>& сообщить = {});
 
 } // namespace Файлы

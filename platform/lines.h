@@ -1,4 +1,5 @@
-// The game's text files read line by line: LF or CR LF, the last line with or without its end.
+// The game's text files read line by line: LF, CR LF or a lone CR (as old Mac editors end a
+// line), the last line with or without its end.
 #pragma once
 
 #include <cstddef>
@@ -27,11 +28,12 @@ class Строки {
     // last byte starts no further line).
     bool Следующая(std::string_view& строка) {
         if (позиция_ >= текст_.size()) return false;
-        std::size_t конец = текст_.find('\n', позиция_);
+        std::size_t конец = текст_.find_first_of("\r\n", позиция_);
         if (конец == std::string_view::npos) конец = текст_.size();
         строка = текст_.substr(позиция_, конец - позиция_);
         позиция_ = конец + 1;
-        if (!строка.empty() && строка.back() == '\r') строка.remove_suffix(1);
+        if (конец + 1 < текст_.size() && текст_[конец] == '\r' && текст_[конец + 1] == '\n')
+            ++позиция_;
         return true;
     }
 
@@ -44,6 +46,7 @@ class Строки {
 // only its whole lines, so a value cut at the edge is never read as a shorter one.
 inline void ОставитьЦелыеСтроки(std::string& текст, std::size_t предел) {
     if (текст.size() <= предел) return;
-    const std::size_t конец = предел == 0 ? std::string::npos : текст.rfind('\n', предел - 1);
+    const std::size_t конец =
+        предел == 0 ? std::string::npos : текст.find_last_of("\r\n", предел - 1);
     текст.resize(конец == std::string::npos ? 0 : конец + 1);
 }

@@ -8,6 +8,7 @@
 #include "platform/plural.h"
 
 #include <algorithm>
+#include <ostream>
 #include <charconv>
 
 namespace Рекорды {
@@ -140,6 +141,10 @@ std::string СтрокаЗаголовка(const Доска& д) {
            std::to_string(д.мины) + "]";
 }
 
+std::ostream& operator<<(std::ostream& поток, const Доска& д) {
+    return поток << д.ширина << " × " << д.высота << ", " << д.мины;
+}
+
 bool Годится(const Доска& д) {
     // As the settings file allows: beyond it a new game cannot lay the board out.
     return д.ширина >= 1 && д.ширина <= НаибольшаяШирина && д.высота >= 1 &&
@@ -240,11 +245,14 @@ std::vector<Доска> Таблица::Доски() const {
     }
     std::optional<Доска> доска;
     bool вСекции = false; // also true inside a section of a board that cannot be played
-    int хороших = 0, плохих = 0;
+    int хороших = 0, плохих = 0, строк = 0;
+    bool толькоЗаметка = false; // the one line read is a comment
     Строки строки(текст);
     std::string_view строка;
     for (int номер = 1; строки.Следующая(строка); ++номер) {
         const std::string_view суть = БезПробелов(строка);
+        ++строк;
+        толькоЗаметка = !суть.empty() && (суть.front() == '#' || суть.front() == ';');
         if (суть.empty() || суть.front() == '#' || суть.front() == ';') continue;
         const std::string где = ТекстИгрока("Файлы", MIRVAK_TR_NOOP("Файлы", "строка %1 %2"),
                                       {std::to_string(номер), Цитата(суть)});
@@ -279,6 +287,11 @@ std::vector<Доска> Таблица::Доски() const {
     if (хороших == 0 && плохих > 0) {
         итог.повреждён = ТекстИгрока("Файлы", MIRVAK_TR_NOOP("Файлы", "ни одна строка не прочитана"));
         итог.сообщения.clear();
+    } else if (хороших == 0 && строк == 1 && толькоЗаметка) {
+        // The game writes three comment lines first: a file that reads as a single one has
+        // line ends the game does not know, and writing over it would lose what they hold.
+        итог.повреждён =
+            ТекстИгрока("Файлы", MIRVAK_TR_NOOP("Файлы", "весь файл читается как одна строка"));
     }
     return итог;
 }

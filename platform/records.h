@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,6 +37,9 @@ struct Доска {
     int мины = 0;
     friend auto operator<=>(const Доска&, const Доска&) = default;
 };
+
+// "8 × 8, 10": how a board reads in messages and in a failed test.
+std::ostream& operator<<(std::ostream& поток, const Доска& доска);
 
 // True for a board a game can be played on (as the settings file allows it).
 bool Годится(const Доска& доска);

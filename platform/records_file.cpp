@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
+#include <tuple>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -18,117 +19,84 @@ fs::path Имя() {
     return fs::path(std::u8string(u8"records.ini"));
 }
 
+// The most recent win of a board's records: a board won long ago goes before one won lately.
+Дата ПоследняяПобеда(const std::vector<Запись>& записи) {
+    Дата последняя{};
+    for (const Запись& з : записи)
+        if (std::tie(з.дата.год, з.дата.месяц, з.дата.день) >
+            std::tie(последняя.год, последняя.месяц, последняя.день))
+            последняя = з.дата;
+    return последняя;
+}
+
+std::optional<std::string> Вместить(Таблица& после, const Таблица& до, std::size_t предел,
+                                   std::string_view имя) {
+    const std::size_t основа = Текст(Таблица{}).size();
+    struct Поле {
+        Доска доска;
+        Дата последняя;
+        std::size_t байт;
+    };
+    std::vector<Поле> поля;
+    for (const Доска& д : после.Доски()) {
+        // What this change brought stays: only boards the file held as they are may go.
+        if (после.Записи(д) != до.Записи(д)) continue;
+        Таблица одна;
+        for (const Запись& з : после.Записи(д))
+            одна.Добавить(д, з);
+        поля.push_back({д, ПоследняяПобеда(после.Записи(д)), Текст(одна).size() - основа});
+    }
+    std::stable_sort(поля.begin(), поля.end(), [](const Поле& a, const Поле& b) {
+        return std::tie(a.последняя.год, a.последняя.месяц, a.последняя.день) <
+               std::tie(b.последняя.год, b.последняя.месяц, b.последняя.день);
+    });
+    std::vector<std::pair<Доска, std::size_t>> кандидаты;
+    for (const Поле& п : поля)
+        кандидаты.emplace_back(п.доска, п.байт);
+    const auto убрать = Файлы::ЧтоУбрать(Текст(после).size(), предел, кандидаты);
+    if (!убрать) return std::nullopt;
+    std::string список;
+    for (std::size_t i = 0; i < убрать->size(); ++i) {
+        if (i == 5) {
+            список += ", …";
+            break;
+        }
+        список += (i ? ", " : "") + СтрокаЗаголовка((*убрать)[i]);
+    }
+    for (const Доска& д : *убрать)
+        после.Сбросить(д);
+    return ТекстИгрока("Файлы",
+                       MIRVAK_TR_NOOP("Файлы", "%1: чтобы файл не стал больше %2 КиБ, убраны "
+                                               "рекорды полей, давно не выигранных (%3): %4"),
+                       {std::string(имя), std::to_string(предел / 1024),
+                        std::to_string(убрать->size()), список});
+}
+
 } // namespace
 
-Книга::Книга(fs::path папка) : папка_(std::move(папка)) {
-    сообщить = [](const std::string& строка) {
-        std::fprintf(stderr, "mirvak: %s\n", строка.c_str());
-    };
-}
-
-fs::path Книга::Путь() const {
-    return папка_ / Имя();
-}
-
-Таблица& Книга::Открыть() {
-    if (!таблица_) Перечитать();
-    return *таблица_;
-}
-
-Таблица& Книга::Перечитать() {
-    // A file that could not be moved aside is not read again: it would only say so again.
-    if (таблица_ && !можноПисать_) return *таблица_;
-    // No folder to keep them in: nothing to read, and never the working folder's file.
-    const Файлы::Прочитанное прочитанное =
-        папка_.empty() ? Файлы::Прочитанное{{}, ENOENT}
-                       : Файлы::ПрочитатьНачало(Путь(), НаибольшийРазмер);
-    Таблица таблица = Принять(прочитанное.байты, прочитанное.код, true);
-    if (таблица_)
-        *таблица_ = std::move(таблица); // in place: an open window holds it
-    else
-        таблица_.emplace(std::move(таблица));
-    return *таблица_;
-}
-
-Таблица Книга::Принять(const std::string& байты, int код, bool сообщать) {
-    // No records yet (a link to a file not made yet counts the same): the first win writes it.
-    if (код == ENOENT) return {};
-    if (код != 0) {
-        Отложить(ТекстИгрока("Файлы", MIRVAK_TR_NOOP("Файлы", "не удалось прочитать: %1"),
-                       {Файлы::ОписаниеОшибки(код)}));
-        return {};
-    }
-    if (байты.size() > НаибольшийРазмер) {
-        Отложить(ТекстИгрока("Файлы", MIRVAK_TR_NOOP("Файлы", "больше %1 КиБ"),
-                       {std::to_string(НаибольшийРазмер / 1024)}));
-        return {};
-    }
-    Разбор разбор = Разобрать(байты, Файлы::ВТекст(Путь()));
-    if (разбор.повреждён) {
-        Отложить(*разбор.повреждён);
-        return {};
-    }
-    if (сообщать)
-        for (const auto& строка : разбор.сообщения)
-            сообщить(строка);
-    return std::move(разбор.таблица);
-}
-
-void Книга::Отложить(const std::string& причина) {
-    const fs::path путь = Путь();
-    const auto [куда, ec] = Файлы::ОтложитьИСказать(
-        папка_, Имя(), причина,
-        MIRVAK_TR_NOOP("Файлы", "%1: повреждён (%2); перенесён в %3, рекорды начаты заново"),
-        MIRVAK_TR_NOOP("Файлы", "%1: повреждён (%2), но не перенесён в %3: %4; "
-                                "рекорды этого запуска не будут записаны"),
-        сообщить);
-    if (ec) {
-        можноПисать_ = false;
-        return;
-    }
-    извещение_ = Сообщение{
-        "ОкноРекордов",
-        MIRVAK_TR_NOOP("ОкноРекордов",
-                       "Файл рекордов %1 был повреждён и перенесён в %2; рекорды начаты заново."),
-        {Файлы::ВТекст(путь), Файлы::ВТекст(куда)}};
-}
-
-bool Книга::Изменить(const std::function<void(Таблица&)>& изменение) {
-    Открыть();
-    ошибкаЗаписи_.reset();
-    if (!можноПисать_) {
-        изменение(*таблица_);
-        ошибкаЗаписи_ = Сообщение{
-            "ОкноРекордов",
-            MIRVAK_TR_NOOP("ОкноРекордов",
-                           "%1 не записан, чтобы не затереть повреждённый файл, который не "
-                           "удалось убрать"),
-            {Файлы::ВТекст(Путь())}};
-    } else {
-        auto ошибка = Файлы::ПереписатьПодЗамком(
-            папка_, Имя(), НаибольшийРазмер,
-            [&](const Файлы::Прочитанное& прочитанное) -> std::optional<std::string> {
-                // The lines dropped were named at the first reading; not again at each write.
-                Таблица свежая = Принять(прочитанное.байты, прочитанное.код, false);
-                изменение(свежая);
-                *таблица_ = std::move(свежая);
-                if (!можноПисать_) return std::nullopt;
-                return Текст(*таблица_);
+Файлы::Хранилище<Таблица>::Формат ФорматКниги() {
+    return {[](std::string_view текст, std::string_view имя) {
+                Разбор р = Разобрать(текст, имя);
+                return Файлы::Разобранное<Таблица>{std::move(р.таблица), std::move(р.сообщения),
+                                                   std::move(р.повреждён)};
             },
-            сообщить);
-        if (ошибка)
-            ошибкаЗаписи_ = std::move(ошибка->текст);
-        else if (!можноПисать_)
-            return Изменить([](Таблица&) {}); // set aside just now, and that failed: say so
-    }
-    if (ошибкаЗаписи_) сообщить(Файлы::ВТекст(Путь()) + ": " + ошибкаЗаписи_->Текст());
-    return !ошибкаЗаписи_;
+            [](const Таблица& т) { return Текст(т); }, &Вместить};
 }
+
+Книга::Книга(fs::path папка)
+    : Файлы::Хранилище<Таблица>(
+          std::move(папка), Имя(), НаибольшийРазмер,
+          {MIRVAK_TR_NOOP("Файлы", "%1: повреждён (%2); перенесён в %3, рекорды начаты заново"),
+           MIRVAK_TR_NOOP("Файлы", "%1: повреждён (%2), но не перенесён в %3: %4; "
+                                   "рекорды этого запуска не будут записаны"),
+           MIRVAK_TR_NOOP("ОкноРекордов", "Файл рекордов %1 был повреждён и перенесён в %2; "
+                                          "рекорды начаты заново.")},
+          ФорматКниги()) {}
 
 bool Книга::Сохранить() {
     // What the game holds joins what the file holds: each board keeps the ten best of both.
     const Таблица наша = Открыть();
-    return Изменить([&наша](Таблица& т) {
+    return Изменить([наша](Таблица& т) {
         for (const Доска& д : наша.Доски())
             for (const Запись& з : наша.Записи(д)) {
                 const auto& есть = т.Записи(д);
@@ -142,15 +110,19 @@ std::optional<Победа> ДобавитьПобеду(Книга& книга,
                                      const Дата& дата, std::string_view имяВхода,
                                      std::optional<std::uint64_t> номер) {
     if (!книга.Открыть().Место(доска, мс)) return std::nullopt;
-    std::optional<Победа> победа;
-    книга.Изменить([&](Таблица& т) {
-        const auto место = т.Добавить(доска, Запись{мс, дата, {}, номер});
-        // Another game's ten better wins, written meanwhile, leave this one out.
-        if (!место) return;
-        победа = Победа{доска, т.Записи(доска)[*место], *место,
-                        т.последнееИмя.empty() ? ОчиститьИмя(имяВхода) : т.последнееИмя};
-    });
-    return победа;
+    // The record as the table keeps it (its time and date made valid), to be found again.
+    Таблица образец;
+    образец.Добавить(доска, Запись{мс, дата, {}, номер});
+    const Запись запись = образец.Записи(доска).at(0);
+    // Kept by value: another game's lock may hold it back and it is applied again later.
+    книга.Изменить([доска, запись](Таблица& т) { т.Добавить(доска, запись); });
+    const Таблица& т = книга.Открыть();
+    const auto& записи = т.Записи(доска);
+    // Another game's ten better wins, written meanwhile, or a file at its limit leave it out.
+    const auto it = std::find(записи.begin(), записи.end(), запись);
+    if (it == записи.end()) return std::nullopt;
+    return Победа{доска, запись, static_cast<std::size_t>(it - записи.begin()),
+                  т.последнееИмя.empty() ? ОчиститьИмя(имяВхода) : т.последнееИмя};
 }
 
 std::optional<std::size_t> НазватьПобеду(Книга& книга, const Победа& победа,
@@ -158,20 +130,20 @@ std::optional<std::size_t> НазватьПобеду(Книга& книга, co
     const std::string имя = ответ ? ОчиститьИмя(*ответ) : std::string();
     // The record is known by its time and date among the board's nameless ones: its place may
     // have moved since it was written.
-    auto найти = [&](const Таблица& т, const Запись& какая) -> std::optional<std::size_t> {
-        const auto& записи = т.Записи(победа.доска);
+    auto найти = [доска = победа.доска](const Таблица& т, const Запись& какая) -> std::optional<std::size_t> {
+        const auto& записи = т.Записи(доска);
         const auto it = std::find(записи.begin(), записи.end(), какая);
         if (it == записи.end()) return std::nullopt;
         return static_cast<std::size_t>(it - записи.begin());
     };
     if (имя.empty()) return найти(книга.Перечитать(), победа.запись);
-    std::optional<std::size_t> место;
-    книга.Изменить([&](Таблица& т) {
+    const Запись названная{победа.запись.мс, победа.запись.дата, ОчиститьИмя(имя),
+                           победа.запись.номер};
+    книга.Изменить([найти, победа, имя](Таблица& т) {
         т.последнееИмя = имя;
-        место = найти(т, победа.запись);
-        if (место) т.ЗадатьИмя(победа.доска, *место, имя);
+        if (const auto место = найти(т, победа.запись)) т.ЗадатьИмя(победа.доска, *место, имя);
     });
-    return место;
+    return найти(книга.Открыть(), названная);
 }
 
 std::optional<std::size_t> ЗаписатьПобеду(
@@ -179,7 +151,8 @@ std::optional<std::size_t> ЗаписатьПобеду(
     const std::function<std::optional<std::string>(const std::string&, std::size_t)>& спросить,
     std::optional<std::uint64_t> номер) {
     const auto победа = ДобавитьПобеду(книга, доска, мс, дата, имяВхода, номер);
-    if (!победа) return std::nullopt;
+    // A record that is not on disk is not named: the name would be lost with it.
+    if (!победа || книга.ОшибкаЗаписи()) return std::nullopt;
     return НазватьПобеду(книга, *победа, спросить(победа->предложение, победа->место));
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/records.h"
+#include "platform/table_store.h"
 #include "platform/texts.h"
 
 #include <filesystem>
@@ -14,52 +15,28 @@
 
 namespace Рекорды {
 
-class Книга {
+// The formats of records.ini for the store: its lines, and which boards go first when the
+// file would grow past the size it is read at (those won least recently).
+Файлы::Хранилище<Таблица>::Формат ФорматКниги();
+
+class Книга : public Файлы::Хранилище<Таблица> {
   public:
     // папка: the folder of game.ini, chosen once at start. Nothing is read here.
     explicit Книга(std::filesystem::path папка);
 
-    // The table. The first call reads records.ini; a damaged or unreadable file is renamed to
-    // records.ini.bad (or .bad.N when that exists) with one message naming both paths, and the
-    // table starts empty; a line that cannot be read is dropped with a message.
-    Таблица& Открыть();
+    // Открыть(): the table; the first call reads records.ini. A damaged or unreadable file is
+    // renamed to records.ini.bad (or .bad.N when that exists) with one message naming both
+    // paths, and the table starts empty; a line that cannot be read is dropped with a message.
     // The table as the file holds it now (another game may have written it): read again.
-    Таблица& Перечитать();
-    bool Открыта() const { return таблица_.has_value(); }
+    Таблица& Перечитать() { return Прочитать(); }
+    bool Открыта() const { return Прочитана(); }
 
-    // Applies изменение to the table as the file holds it at this moment, under the lock of
-    // records.ini, and writes the result atomically before the lock is released: what another
-    // running game or a hand wrote meanwhile stays. The table then is what was written. False,
-    // with a message, when it could not write. Writes nothing when a damaged file could not be
-    // moved aside, so it is never lost.
-    bool Изменить(const std::function<void(Таблица&)>& изменение);
+    // Изменить(изменение) applies it to the table as the file holds it at this moment, under the
+    // lock of records.ini, and writes the result atomically before the lock is released (see
+    // Файлы::Хранилище): what another running game or a hand wrote meanwhile stays.
+
     // Writes the table as it stands (through Изменить, so the file's other records stay).
     bool Сохранить();
-
-    std::filesystem::path Путь() const;
-
-    // Why the last Изменить failed (a text to translate for a message box), or nothing when
-    // it wrote the file.
-    const std::optional<Сообщение>& ОшибкаЗаписи() const { return ошибкаЗаписи_; }
-
-    // The damaged file set aside, for the player (naming both paths), once: the next call
-    // gives nothing until another file is set aside.
-    std::optional<Сообщение> ВзятьИзвещение() { return std::exchange(извещение_, std::nullopt); }
-
-    // Where the messages go, one line each without a line end: standard error unless a test
-    // puts its own in.
-    std::function<void(const std::string&)> сообщить;
-
-  private:
-    // The table of the bytes read (code: the failed read's errno, ENOENT for no file yet).
-    Таблица Принять(const std::string& байты, int код, bool сообщать);
-    void Отложить(const std::string& причина);
-
-    std::filesystem::path папка_;
-    std::optional<Таблица> таблица_;
-    bool можноПисать_ = true;
-    std::optional<Сообщение> ошибкаЗаписи_;
-    std::optional<Сообщение> извещение_;
 };
 
 // A win kept at once, before its name is known.
@@ -84,7 +61,8 @@ std::optional<std::size_t> НазватьПобеду(Книга& книга, co
                                          const std::optional<std::string>& имя);
 
 // Both steps, with спросить(offered name, place) asking between them. Returns the place, or
-// nothing when the time does not rank and nothing was asked.
+// nothing when the time does not rank, or the record could not be written, and nothing was
+// asked.
 std::optional<std::size_t> ЗаписатьПобеду(
     Книга& книга, const Доска& доска, std::int64_t мс, const Дата& дата, std::string_view имяВхода,
     const std::function<std::optional<std::string>(const std::string&, std::size_t)>& спросить,

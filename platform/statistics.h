@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/records.h"
+#include "platform/table_store.h"
 #include "platform/texts.h"
 
 #include <cstdint>
@@ -77,34 +78,23 @@ struct Разбор {
 Разбор Разобрать(std::string_view текст, std::string_view имя = ИмяФайла);
 std::string Текст(const Таблица& таблица);
 
+// The formats of statistics.ini for the store: its lines, and which boards go first when the
+// file would grow past the size it is read at (those of the fewest games: the file keeps no
+// date of a game).
+Файлы::Хранилище<Таблица>::Формат ФорматСтатистики();
+
 // statistics.ini beside records.ini: every change applied under its lock to the table as the
-// file holds it at that moment, so two games at once lose nothing.
-class Файл {
+// file holds it at that moment, so two games at once lose nothing (see Файлы::Хранилище).
+class Файл : public Файлы::Хранилище<Таблица> {
   public:
     explicit Файл(std::filesystem::path папка);
-    // The table as the file holds it now: read again at each call. A damaged file is set aside
-    // as statistics.ini.bad (or .bad.N) with a message naming both paths.
-    const Таблица& Прочитать();
-    // Applies изменение under the lock and writes; false, with a message, when it could not
-    // write. Writes nothing over a damaged file that could not be set aside.
-    bool Изменить(const std::function<void(Таблица&)>& изменение);
+    // Прочитать(): the table as the file holds it now, read again at each call. A damaged file
+    // is set aside as statistics.ini.bad (or .bad.N) with a message naming both paths.
+    // Изменить(изменение): applied under the lock and written; false, with a message, when it
+    // could not write. Writes nothing over a damaged file that could not be set aside.
     bool Учесть(const Итог& итог) {
-        return Изменить([&](Таблица& т) { т.Учесть(итог); });
+        return Изменить([итог](Таблица& т) { т.Учесть(итог); });
     }
-    std::filesystem::path Путь() const;
-    const std::optional<Сообщение>& ОшибкаЗаписи() const { return ошибкаЗаписи_; }
-    // The damaged file set aside, for the player, once.
-    std::optional<Сообщение> ВзятьИзвещение() { return std::exchange(извещение_, std::nullopt); }
-    // Standard error unless a test puts its own in.
-    std::function<void(const std::string&)> сообщить;
-
-  private:
-    Таблица Принять(const std::string& байты, int код, bool сообщать);
-    std::filesystem::path папка_;
-    Таблица таблица_;
-    bool можноПисать_ = true;
-    std::optional<Сообщение> ошибкаЗаписи_;
-    std::optional<Сообщение> извещение_;
 };
 
 // The game in play, as the statistics follow it: it counts once, when it ends; a practice game

@@ -46,6 +46,8 @@ target_include_directories(mirvak_session_manager PRIVATE ${MIRVAK_SM_INCLUDE})
 target_link_libraries(mirvak_session_manager PRIVATE ${MIRVAK_SM_LIB} ${MIRVAK_ICE_LIB})
 program_test(program_ended_from_outside end_test.sh $<TARGET_FILE:mirvak_session_manager>)
 program_test(program_in_a_read_only_folder readonly_folder_test.sh)
+# An unmapped window pauses the game until the player goes on.
+program_test(program_hidden_pauses_under_xvfb hidden_test.sh)
 program_test(program_records_under_xvfb records_test.sh)
 # A whole game won with the keyboard alone, on a board the seed fixes.
 add_executable(mirvak_seed_board ${CMAKE_CURRENT_SOURCE_DIR}/program/seed_board.cpp)

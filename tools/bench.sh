@@ -2,8 +2,8 @@
 # Builds in Release (build-bench/, and build-bench-silent/ without SDL2) and runs every
 # benchmark: the rules, painting on the Qt surface, a press through the window (the largest
 # board at DPR 2 as well), and the real program's start-up against a bare Qt window under Xvfb,
-# with and without an audio device. Prints one table; the raw results stay in
-# build-bench/results/.
+# with and without an audio device, and natively on a Wayland compositor beside Xvfb. Prints
+# one table; the raw results stay in build-bench/results/.
 # MIRVAK_BENCH_REPETITIONS (default 5), MIRVAK_STARTUP_RUNS (default 15) and
 # MIRVAK_DEVICE_RUNS (default 3) set the repeats. MIRVAK_BENCH_CPUS (a taskset list, say 6,7)
 # pins every measured program to those CPUs: on a shared machine, pick idle ones.
@@ -33,5 +33,8 @@ echo "Start-up under Xvfb, ${MIRVAK_STARTUP_RUNS:-15} runs of each program..."
 bash tools/xvfb-run.sh -s "-screen 0 1280x1024x24" "${pin[@]}" python3 bench/startup.py \
   --build build-bench --silent-build build-bench-silent --runs "${MIRVAK_STARTUP_RUNS:-15}" \
   --device-runs "${MIRVAK_DEVICE_RUNS:-3}" --json "$out/startup.json"
+echo "Start-up natively on Wayland beside Xvfb, ${MIRVAK_STARTUP_RUNS:-15} runs of each..."
+bash tools/wayland-run.sh "${pin[@]}" python3 bench/wayland_startup.py --build build-bench \
+  --runs "${MIRVAK_STARTUP_RUNS:-15}" --json "$out/wayland.json"
 echo
 python3 bench/report.py "$out" | tee "$out/table.md"

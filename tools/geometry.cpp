@@ -3,7 +3,9 @@
 //   mirvak_geometry centre X Y   the centre of cell (X, Y)
 //   mirvak_geometry corner X Y   the top-left pixel of cell (X, Y)
 //   mirvak_geometry area W H     the drawing area of a W × H board (width and height)
+//   mirvak_geometry options      the names of options.ini, one a line, in the table's order
 #include "core/geometry.h"
+#include "core/options.h"
 #include "core/twips.h"
 #include "rules/rules.h"
 
@@ -12,8 +14,13 @@
 #include <string_view>
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "options") {
+        for (const auto& п : ТаблицаПараметров)
+            std::printf("%.*s\n", static_cast<int>(п.имя.size()), п.имя.data());
+        return 0;
+    }
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s centre X Y | corner X Y | area W H\n", argv[0]);
+        std::fprintf(stderr, "usage: %s centre X Y | corner X Y | area W H | options\n", argv[0]);
         return 2;
     }
     const std::string_view что = argv[1];

@@ -257,38 +257,6 @@
         <translation>Usage: mirvak [--seed N] [--help] [--version] [Qt options: -platform NAME, -style NAME, ...]</translation>
     </message>
     <message>
-        <source>Мирвак, игра в разминирование поля.
-
-  --seed N    раскладывать мины каждой новой игры по числу N, а не по времени
-              суток: в каждой игре то же поле, чтобы поупражняться или поделиться им
-  --help      показать эту справку и выйти
-  --version   показать версию и выйти
-
-Левая кнопка открывает клетку, правая ставит или снимает флажок, пробел ставит
-флажки вокруг каждой клетки, где всё ясно, F2 начинает новую игру, Ctrl+Q - выход.
-
-Клавиатура: стрелки двигают курсор по полю (первое нажатие ставит его в центр);
-Home, End, Page Up и Page Down ведут к первой и последней колонке и ряду; Enter
-открывает клетку под курсором, F ставит или снимает на ней флажок.
-P или Pause ставит игру на паузу и снимает с неё.
-</source>
-        <translation>Mirvak, a mine-clearing game.
-
-  --seed N    lay the mines of every new game from seed N instead of the time of
-              day: the same board every game, to practise or share a board
-  --help      show this help and exit
-  --version   show the version and exit
-
-Left button opens a cell, right button sets or takes off a flag, Space flags the
-mines around every fully resolved cell, F2 starts a new game, Ctrl+Q quits.
-
-Keyboard: the arrow keys move a cursor over the board (the first press shows it on
-the centre cell); Home, End, Page Up and Page Down go to the first and last column
-and row; Enter opens the cell under the cursor, F flags it or takes the flag off.
-P or Pause pauses the game and resumes it.
-</translation>
-    </message>
-    <message>
         <source>mirvak: нет экрана: %1</source>
         <translation>mirvak: no display: %1</translation>
     </message>
@@ -299,6 +267,44 @@ P or Pause pauses the game and resumes it.
     <message>
         <source>mirvak: нет экрана: задайте DISPLAY или WAYLAND_DISPLAY либо QT_QPA_PLATFORM</source>
         <translation>mirvak: no display: set DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM</translation>
+    </message>
+    <message>
+        <source>Мирвак, игра в разминирование поля.
+
+  --seed N    раскладывать мины каждой новой игры по числу N, а не по времени
+              суток: в каждой игре то же поле, чтобы поупражняться или поделиться им
+  --help      показать эту справку и выйти
+  --version   показать версию и выйти
+
+Левая кнопка открывает клетку, правая кнопка ставит или снимает флажок, средняя
+кнопка (с параметром «Открытие вокруг числа») открывает клетки вокруг числа;
+пробел ставит флажки вокруг каждой клетки, где всё ясно.
+
+Клавиатура: стрелки двигают курсор по полю (первое нажатие ставит его в центр);
+Home, End, Page Up и Page Down ведут к первой и последней колонке и ряду; Enter
+открывает клетку под курсором, F ставит или снимает на ней флажок.
+F2 - новая игра, F3 - это поле снова, P или Pause - пауза, H - подсказка,
+M - без звука, F1 - как играть, Ctrl++ или Ctrl+= - крупнее, Ctrl+- - мельче,
+Ctrl+0 - обычный размер, Ctrl+Q - выход.
+</source>
+        <translation>Mirvak, a mine-clearing game.
+
+  --seed N    lay the mines of every new game from seed N instead of the time of
+              day: the same board every game, to practise or share a board
+  --help      show this help and exit
+  --version   show the version and exit
+
+Left button opens a cell, right button sets or takes off a flag, middle button
+(with the option Open around a number) opens the cells around a number; Space
+flags the mines around every fully resolved cell.
+
+Keyboard: the arrow keys move a cursor over the board (the first press shows it on
+the centre cell); Home, End, Page Up and Page Down go to the first and last column
+and row; Enter opens the cell under the cursor, F flags it or takes the flag off.
+F2 a new game, F3 this board again, P or Pause pauses, H a hint, M mute,
+F1 how to play, Ctrl++ or Ctrl+= larger, Ctrl+- smaller, Ctrl+0 normal size,
+Ctrl+Q quits.
+</translation>
     </message>
 </context>
 <context>
@@ -807,10 +813,6 @@ Average winning time: %6</translation>
         <translation>Open every cell without a mine. The number in an open cell tells how many mines lie in the cells around it; a cell with no mines around opens the whole empty patch next to it. Open a mine and the game is lost. Flag a cell where you think a mine is: there are as many flags as mines, and the counter on the left shows how many are left. The game is won when every cell without a mine is open and every mine is flagged; the clock on the right counts the seconds from the first press.</translation>
     </message>
     <message>
-        <source>Уровни в меню «Игра»: Новичок (8 × 8, 10 мин), Любитель (16 × 16, 40), Специалист (30 × 16, 99) и Другой — своё поле до 30 × 24. Лучшее время каждого поля попадает в «Рекорды» вместе с номером поля, и кнопка «Сыграть снова» там начинает это поле опять. Поле, выбранное по номеру или сыгранное снова, и игры с --seed — практика, они не записываются.</source>
-        <translation>The levels in the Game menu: Beginner (8 × 8, 10 mines), Intermediate (16 × 16, 40), Expert (30 × 16, 99) and Custom, a board of your own up to 30 × 24. The best times of each board go into Records with the board&apos;s number, and Play again there starts that board once more. A board chosen by its number or played again, and games with --seed, are practice and are not recorded.</translation>
-    </message>
-    <message>
         <source>Клавиши и кнопки мыши</source>
         <translation>Keys and mouse buttons</translation>
     </message>
@@ -922,6 +924,18 @@ Average winning time: %6</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>замки: пока одна игра меняет файл, другая ждёт; они остаются</source>
+        <translation>the locks: while one game changes the file, another waits; they stay</translation>
+    </message>
+    <message>
+        <source>Уровни в меню «Игра»: %1 и %2 — своё поле до %3 × %4.</source>
+        <translation>The levels in the Game menu: %1 and %2, a board of your own up to %3 × %4.</translation>
+    </message>
+    <message>
+        <source>Лучшее время каждого поля попадает в «Рекорды» вместе с номером поля, и кнопка «Сыграть снова» там начинает это поле опять. Поле, выбранное по номеру или сыгранное снова, и игры с --seed — практика, они не записываются.</source>
+        <translation>The best times of each board go into Records with the board&apos;s number, and Play again there starts that board once more. A board chosen by its number or played again, and games with --seed, are practice and are not recorded.</translation>
+    </message>
 </context>
 <context>
     <name>Подсказка</name>
@@ -1014,10 +1028,6 @@ Average winning time: %6</translation>
     <message>
         <source>не удалось пройти по ссылке %1: %2</source>
         <translation>could not follow the link %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 записан без блокировки: %2</source>
-        <translation>%1 written without the lock: %2</translation>
     </message>
     <message>
         <source>%1: строка %2 %3 — %4; пропущена</source>
@@ -1186,6 +1196,38 @@ Average winning time: %6</translation>
     <message>
         <source>масштаб не 100, 150, 200 и не 300</source>
         <translation>the zoom is not 100, 150, 200 or 300</translation>
+    </message>
+    <message>
+        <source>папки %1 больше не было; создана заново</source>
+        <translation>the folder %1 was gone; made again</translation>
+    </message>
+    <message>
+        <source>весь файл читается как одна строка</source>
+        <translation>the whole file reads as a single line</translation>
+    </message>
+    <message>
+        <source>%1: чтобы файл не стал больше %2 КиБ, убраны рекорды полей, давно не выигранных (%3): %4</source>
+        <translation>%1: to keep the file within %2 KiB, the records of the boards won least recently were removed (%3): %4</translation>
+    </message>
+    <message>
+        <source>%1: чтобы файл не стал больше %2 КиБ, убрана статистика полей, где сыграно меньше всего (%3): %4</source>
+        <translation>%1: to keep the file within %2 KiB, the statistics of the boards with the fewest games were removed (%3): %4</translation>
+    </message>
+    <message>
+        <source>%1: блокировку %2 держит другая игра; изменения этого запуска будут записаны, когда она её отпустит</source>
+        <translation>%1: another game holds the lock %2; this run's changes will be written once it lets go</translation>
+    </message>
+    <message>
+        <source>%1: не удалось взять блокировку %2: %3; изменения этого запуска будут записаны, когда её можно будет взять</source>
+        <translation>%1: could not take the lock %2: %3; this run's changes will be written once it can be taken</translation>
+    </message>
+    <message>
+        <source>%1: блокировка %2 так и не освободилась; изменения этого запуска не записаны</source>
+        <translation>%1: the lock %2 was never released; this run's changes were not written</translation>
+    </message>
+    <message>
+        <source>файл стал бы больше %1 КиБ, которые игра читает; изменение не записано</source>
+        <translation>the file would grow past the %1 KiB the game reads; the change was not written</translation>
     </message>
 </context>
 </TS>

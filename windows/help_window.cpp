@@ -1,7 +1,10 @@
 #include "windows/help_window.h"
 
+#include "core/game_state.h"
+#include "core/levels.h"
 #include "core/options.h"
 #include "dialogs/classic_dialog.h"
+#include "windows/records_window.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -49,6 +52,78 @@ std::vector<std::pair<QString, QString>> ОкноСправки::Клавиши�
     return итог;
 }
 
+std::vector<std::pair<QString, QString>> ОкноСправки::КлавишиПоля() {
+    return {
+        {Т(QT_TRANSLATE_NOOP("ОкноСправки", "Левая кнопка")),
+         Т(QT_TRANSLATE_NOOP("ОкноСправки", "открыть клетку"))},
+        {Т(QT_TRANSLATE_NOOP("ОкноСправки", "Правая кнопка")),
+         Т(QT_TRANSLATE_NOOP(
+             "ОкноСправки",
+             "поставить или снять флаг (с вопросительными знаками: флаг, «?», закрытая)"))},
+        {Т(QT_TRANSLATE_NOOP("ОкноСправки", "Средняя кнопка")),
+         Т(QT_TRANSLATE_NOOP(
+             "ОкноСправки",
+             "с «Открытием вокруг числа»: открыть клетки вокруг числа (и левая с правой "
+             "вместе)"))},
+        {Т(QT_TRANSLATE_NOOP("ОкноСправки", "Пробел")),
+         Т(QT_TRANSLATE_NOOP("ОкноСправки",
+                             "флаги на минах вокруг каждой открытой клетки, вокруг которой "
+                             "всё ясно"))},
+        {Т(QT_TRANSLATE_NOOP("ОкноСправки", "Стрелки")),
+         Т(QT_TRANSLATE_NOOP("ОкноСправки",
+                             "курсор клавиатуры (жёлтая рамка) на клетку в сторону; первое нажатие "
+                             "показывает его"))},
+        {Т(QT_TRANSLATE_NOOP("ОкноСправки", "Home / End")),
+         Т(QT_TRANSLATE_NOOP("ОкноСправки", "курсор в первый / последний столбец"))},
+        {Т(QT_TRANSLATE_NOOP("ОкноСправки", "Page Up / Page Down")),
+         Т(QT_TRANSLATE_NOOP("ОкноСправки", "курсор в первый / последний ряд"))},
+        {Т(QT_TRANSLATE_NOOP("ОкноСправки", "Enter")),
+         Т(QT_TRANSLATE_NOOP("ОкноСправки", "открыть клетку под курсором, как левая кнопка"))},
+        {QStringLiteral("F"),
+         Т(QT_TRANSLATE_NOOP("ОкноСправки", "флаг под курсором, как правая кнопка"))},
+    };
+}
+
+std::vector<std::pair<QString, QString>> ОкноСправки::Файлы() {
+    std::vector<std::pair<QString, QString>> итог;
+    for (const auto& [файл, что] : {
+             std::pair{"game.ini",
+                       QT_TRANSLATE_NOOP("ОкноСправки", "пять настроек: звук, уровень, высота, "
+                                                        "ширина, мины")},
+             std::pair{"options.ini", QT_TRANSLATE_NOOP("ОкноСправки", "параметры, по строке "
+                                                                       "«имя = 0» или «имя = 1»")},
+             std::pair{"records.ini",
+                       QT_TRANSLATE_NOOP("ОкноСправки", "лучшее время каждого поля")},
+             std::pair{"statistics.ini",
+                       QT_TRANSLATE_NOOP("ОкноСправки", "сыгранные и выигранные игры")},
+             // The advisory locks of the two files that two games at once both change.
+             std::pair{".records.ini.lock, .statistics.ini.lock",
+                       QT_TRANSLATE_NOOP("ОкноСправки", "замки: пока одна игра меняет файл, "
+                                                        "другая ждёт; они остаются")},
+         })
+        итог.emplace_back(QString::fromLatin1(файл), Т(что));
+    return итог;
+}
+
+QString ОкноСправки::Уровни() {
+    QStringList уровни;
+    QString свой;
+    for (const auto& у : ТаблицаУровней) {
+        QString имя = QCoreApplication::translate("Form1", у.подпись);
+        имя.remove(QLatin1Char('&'));
+        if (!у.Предустановлен()) {
+            свой = имя;
+            continue;
+        }
+        уровни << QStringLiteral("%1 (%2)").arg(
+            имя, ОкноРекордов::НазваниеРазмера(у.ширина, у.высота, у.мины));
+    }
+    return Т(QT_TRANSLATE_NOOP("ОкноСправки",
+                               "Уровни в меню «Игра»: %1 и %2 — своё поле до %3 × %4."))
+        .arg(уровни.join(QStringLiteral(", ")), свой, QString::number(НаибольшаяШиринаДиалога),
+             QString::number(НаибольшаяВысотаДиалога));
+}
+
 QString ОкноСправки::Страница(const QString& папка,
                               const std::vector<std::pair<QString, QString>>& клавишиМеню) {
     QString с;
@@ -64,47 +139,20 @@ QString ОкноСправки::Страница(const QString& папка,
                         "сколько осталось. Игра выиграна, когда все клетки без мин открыты, а все "
                         "мины под флагами; часы справа считают секунды с первого нажатия."))
                       .toHtmlEscaped());
-    с += QStringLiteral("<p>%1</p>")
-             .arg(Т(QT_TRANSLATE_NOOP(
+    с += QStringLiteral("<p>%1 %2</p>")
+             .arg(Уровни().toHtmlEscaped(),
+                  Т(QT_TRANSLATE_NOOP(
                         "ОкноСправки",
-                        "Уровни в меню «Игра»: Новичок (8 × 8, 10 мин), Любитель (16 × 16, 40), "
-                        "Специалист (30 × 16, 99) и Другой — своё поле до 30 × 24. Лучшее время "
-                        "каждого поля попадает в «Рекорды» вместе с номером поля, и кнопка «Сыграть "
-                        "снова» там начинает это поле опять. Поле, выбранное по номеру или "
-                        "сыгранное снова, и игры с --seed — практика, они не записываются."))
+                        "Лучшее время каждого поля попадает в «Рекорды» вместе с номером поля, и "
+                        "кнопка «Сыграть снова» там начинает это поле опять. Поле, выбранное по "
+                        "номеру или сыгранное снова, и игры с --seed — практика, они не "
+                        "записываются."))
                       .toHtmlEscaped());
 
     с += QStringLiteral("<h3>%1</h3><table>")
              .arg(Т(QT_TRANSLATE_NOOP("ОкноСправки", "Клавиши и кнопки мыши")).toHtmlEscaped());
-    с += Строка(Т(QT_TRANSLATE_NOOP("ОкноСправки", "Левая кнопка")),
-                Т(QT_TRANSLATE_NOOP("ОкноСправки", "открыть клетку")));
-    с += Строка(Т(QT_TRANSLATE_NOOP("ОкноСправки", "Правая кнопка")),
-                Т(QT_TRANSLATE_NOOP(
-                    "ОкноСправки",
-                    "поставить или снять флаг (с вопросительными знаками: флаг, «?», закрытая)")));
-    с += Строка(Т(QT_TRANSLATE_NOOP("ОкноСправки", "Средняя кнопка")),
-                Т(QT_TRANSLATE_NOOP(
-                    "ОкноСправки",
-                    "с «Открытием вокруг числа»: открыть клетки вокруг числа (и левая с правой "
-                    "вместе)")));
-    с += Строка(Т(QT_TRANSLATE_NOOP("ОкноСправки", "Пробел")),
-                Т(QT_TRANSLATE_NOOP("ОкноСправки",
-                                    "флаги на минах вокруг каждой открытой клетки, вокруг которой "
-                                    "всё ясно")));
-    с += Строка(
-        Т(QT_TRANSLATE_NOOP("ОкноСправки", "Стрелки")),
-        Т(QT_TRANSLATE_NOOP("ОкноСправки",
-                            "курсор клавиатуры (жёлтая рамка) на клетку в сторону; первое нажатие "
-                            "показывает его")));
-    с += Строка(Т(QT_TRANSLATE_NOOP("ОкноСправки", "Home / End")),
-                Т(QT_TRANSLATE_NOOP("ОкноСправки", "курсор в первый / последний столбец")));
-    с += Строка(Т(QT_TRANSLATE_NOOP("ОкноСправки", "Page Up / Page Down")),
-                Т(QT_TRANSLATE_NOOP("ОкноСправки", "курсор в первый / последний ряд")));
-    с += Строка(
-        Т(QT_TRANSLATE_NOOP("ОкноСправки", "Enter")),
-        Т(QT_TRANSLATE_NOOP("ОкноСправки", "открыть клетку под курсором, как левая кнопка")));
-    с += Строка(QStringLiteral("F"),
-                Т(QT_TRANSLATE_NOOP("ОкноСправки", "флаг под курсором, как правая кнопка")));
+    for (const auto& [клавиша, что] : КлавишиПоля())
+        с += Строка(клавиша, что);
     for (const auto& [клавиша, что] : клавишиМеню)
         с += Строка(клавиша, что);
     с += QStringLiteral("</table><p>%1</p>")
@@ -131,19 +179,9 @@ QString ОкноСправки::Страница(const QString& папка,
     с += QStringLiteral("<h3>%1</h3><p>%2</p><ul>")
              .arg(Т(QT_TRANSLATE_NOOP("ОкноСправки", "Где хранятся файлы")).toHtmlEscaped(),
                   Т(QT_TRANSLATE_NOOP("ОкноСправки", "В папке %1:")).arg(где).toHtmlEscaped());
-    for (const auto& [файл, что] :
-         {std::pair{"game.ini",
-                    Т(QT_TRANSLATE_NOOP("ОкноСправки",
-                                        "пять настроек: звук, уровень, высота, ширина, мины"))},
-          std::pair{
-              "options.ini",
-              Т(QT_TRANSLATE_NOOP("ОкноСправки", "параметры, по строке «имя = 0» или «имя = 1»"))},
-          std::pair{"records.ini",
-                    Т(QT_TRANSLATE_NOOP("ОкноСправки", "лучшее время каждого поля"))},
-          std::pair{"statistics.ini",
-                    Т(QT_TRANSLATE_NOOP("ОкноСправки", "сыгранные и выигранные игры"))}})
+    for (const auto& [файл, что] : Файлы())
         с += QStringLiteral("<li><b>%1</b> — %2</li>")
-                 .arg(QString::fromLatin1(файл), что.toHtmlEscaped());
+                 .arg(файл.toHtmlEscaped(), что.toHtmlEscaped());
     с += QStringLiteral("</ul>");
     return с;
 }

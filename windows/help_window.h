@@ -21,6 +21,12 @@ class ОкноСправки final : public QDialog {
                             const std::vector<std::pair<QString, QString>>& клавишиМеню);
     // Every menu item of the window's menu bar that has a key: (the key, the item's text).
     static std::vector<std::pair<QString, QString>> КлавишиМеню(const QWidget* окно);
+    // The buttons and keys of play on the board, which no menu item carries.
+    static std::vector<std::pair<QString, QString>> КлавишиПоля();
+    // The files beside game.ini: (their names, what they hold).
+    static std::vector<std::pair<QString, QString>> Файлы();
+    // The sentence of the levels, every preset of the level table with its board.
+    static QString Уровни();
 
     QTextBrowser* Текст;
     QPushButton* OKButton;

@@ -190,14 +190,18 @@ TEST_F(ПослеПобеды, ASeedRunShowsNothingAndWritesNothing) {
 
 TEST_F(ПослеПобеды, AFailedWriteIsShownNotHidden) {
     Сторож сторож;
-    Рекорды::Книга книга(папка / "gone");
+    // A file where the folder's parent should be: the folder cannot be made again.
+    std::ofstream(папка / "file").put('x');
+    Рекорды::Книга книга(папка / "file" / "gone");
     книга.сообщить = [](const std::string&) {};
     QString показано;
     РекордыЗапуска рекорды{книга, false, [&](QWidget*, const QString& текст) { показано = текст; }};
     Победить(рекорды, 4000);
     EXPECT_TRUE(показано.startsWith(QStringLiteral("Рекорды не записаны:\n")))
         << показано.toStdString();
-    EXPECT_EQ(увидено.size(), 2); // the table still shows this run's record
+    // No name is asked for a record that is not on disk; the table still shows it.
+    ASSERT_EQ(увидено.size(), 1);
+    EXPECT_TRUE(увидено[0].startsWith(QStringLiteral("таблица "))) << увидено[0].toStdString();
 }
 
 // Сыграть снова in the records window, wired as the program wires it: the row's board at its

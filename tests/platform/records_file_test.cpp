@@ -154,8 +154,17 @@ TEST_F(ФайлРекордов, WhenADamagedFileCannotBeMovedAsideNothingIsWrit
     for (int n = 1; n <= 1000; ++n)
         Положить("records.ini.bad." + std::to_string(n), "");
     Книга к = Открыть();
-    // The win still ranks on the empty table of this run, but the file stays as it was.
-    EXPECT_EQ(ЗаписатьПобеду(к, Новичок, 700, Сегодня, "", Ответ("a")), 0u);
+    // The win still ranks on the empty table of this run, but the file stays as it was, and no
+    // name is asked for a record that is not on disk.
+    bool спрошено = false;
+    EXPECT_EQ(ЗаписатьПобеду(к, Новичок, 700, Сегодня, "",
+                             [&](const std::string&, std::size_t) {
+                                 спрошено = true;
+                                 return std::optional<std::string>("a");
+                             }),
+              std::nullopt);
+    EXPECT_FALSE(спрошено);
+    EXPECT_EQ(к.Открыть().Записи(Новичок).size(), 1u); // shown for this run
     EXPECT_EQ(Байты("records.ini"), "garbage\n");
     ASSERT_GE(сообщения.size(), 2u);
     EXPECT_NE(сообщения[0].find("не перенесён"), std::string::npos) << сообщения[0];
@@ -177,17 +186,19 @@ TEST_F(ФайлРекордов, AnUnreadableFileIsKeptAside) {
 }
 
 TEST_F(ФайлРекордов, AFailedWriteIsReported) {
+    Положить("missing", "a file: no folder can be made under it");
     Книга к(папка / "missing" / "folder");
     std::vector<std::string> свои;
     к.сообщить = [&](const std::string& s) { свои.push_back(s); };
     к.Открыть().Добавить(Новичок, Запись{1, Сегодня, ""});
     EXPECT_FALSE(к.Сохранить());
-    ASSERT_EQ(свои.size(), 1u);
+    ASSERT_EQ(свои.size(), 1u) << свои.at(0) << "\n" << свои.back();
     EXPECT_NE(свои[0].find("records.ini"), std::string::npos) << свои[0];
     ASSERT_TRUE(к.ОшибкаЗаписи());
     EXPECT_NE(свои[0].find(к.ОшибкаЗаписи()->Текст()), std::string::npos) << свои[0];
-    fs::create_directories(папка / "missing" / "folder");
-    EXPECT_TRUE(к.Сохранить());
+    fs::remove(папка / "missing");
+    EXPECT_TRUE(к.Сохранить()); // and the folder is made
+    EXPECT_TRUE(fs::is_regular_file(папка / "missing" / "folder" / "records.ini"));
     EXPECT_EQ(к.ОшибкаЗаписи(), std::nullopt);
 }
 

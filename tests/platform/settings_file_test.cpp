@@ -169,14 +169,28 @@ TEST_F(ФайлНаДиске, AnUnreadableFileGivesTheDefaultsAndSaysWhy) {
 
 // ---- A write that fails leaves the old file whole and no temporary behind -------------------
 
-TEST_F(ФайлНаДиске, AMissingFolderIsReportedWithPathAndReason) {
-    const fs::path нет = папка / u8"нет";
+TEST_F(ФайлНаДиске, AFolderThatCannotBeMadeIsReportedWithPathAndReason) {
+    // A file where the folder's parent should be: the folder cannot be made again.
+    std::ofstream(папка / u8"файл").put('x');
+    const fs::path нет = папка / u8"файл" / u8"нет";
     const auto ошибка = ФайлНастроек::Записать(нет, {});
     ASSERT_TRUE(ошибка);
     EXPECT_EQ(ошибка->путь, нет / "game.ini");
-    EXPECT_EQ(ошибка->причина, "не удалось создать временный файл в " + Файлы::ВТекст(нет) +
-                                   ": No such file or directory");
-    EXPECT_FALSE(fs::exists(нет));
+    // The system's reason after the path: ENOTDIR here, ENOENT on Windows.
+    EXPECT_TRUE(ошибка->причина.starts_with("не удалось создать временный файл в " +
+                                             Файлы::ВТекст(нет) + ": "))
+        << ошибка->причина;
+}
+
+TEST_F(ФайлНаДиске, AFolderDeletedWhileTheGameRunsIsMadeAgainAndSaidOnce) {
+    const fs::path удалена = папка / u8"удалена" / u8"mirvak";
+    std::vector<std::string> сказано;
+    const auto сказать = [&](const std::string& s) { сказано.push_back(s); };
+    EXPECT_FALSE(Файлы::ЗаписатьАтомарно(удалена, "game.ini", "1\r\n", сказать));
+    EXPECT_FALSE(Файлы::ЗаписатьАтомарно(удалена, "game.ini", "2\r\n", сказать));
+    EXPECT_TRUE(fs::is_regular_file(удалена / "game.ini"));
+    ASSERT_EQ(сказано.size(), 1u);
+    EXPECT_NE(сказано[0].find(Файлы::ВТекст(удалена)), std::string::npos) << сказано[0];
 }
 
 TEST_F(ФайлНаДиске, ADirectoryInThePlaceOfTheFileFailsTheRenameAndNothingIsLeft) {

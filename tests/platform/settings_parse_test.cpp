@@ -105,11 +105,9 @@ std::vector<Случай> Случаи() {
          "-\r\n3\r\n16\r\n30\r\n99\r\n",
          {1, 3, 16, 30, 99},
          {"game.ini: строка 1 (звуковая схема) «-» — не целое число; взято 1"}},
-        {"lone_cr_is_no_line_end",
-         "2\r3\r\n16\r\n30\r\n99\r\n",
-         {1, 16, 8, 8, 10},
-         {"game.ini: строка 1 (звуковая схема) «2\\x0d3» — не целое число; взято 1",
-          "game.ini: строка 5 (число мин) отсутствует" + Размеры}},
+        // Old Mac line ends, alone or mixed with the others, read as the same lines.
+        {"lone_cr_ends_a_line", "2\r3\r16\r30\r99\r", {2, 3, 16, 30, 99}, {}},
+        {"cr_lf_and_crlf_mixed", "2\r3\n16\r\n30\r99", {2, 3, 16, 30, 99}, {}},
 
         // Numbers outside 16 bits.
         {"scheme_32768",

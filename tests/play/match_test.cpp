@@ -6,8 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace Статистика {
+// A failed comparison names the ending, not its bytes.
+void PrintTo(const Итог& итог, std::ostream* поток) {
+    *поток << (итог.победа ? "won " : "lost ") << итог.доска << " in " << итог.мс << " ms";
+}
+} // namespace Статистика
 
 namespace {
 

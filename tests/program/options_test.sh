@@ -28,7 +28,12 @@ done
 [ "$(cat "$file")" = "$(printf '%s' "$damaged")" ] || fail "options.ini changed before any option did"
 
 # Игра, Параметры, Безопасный первый ход: the file is written whole, the good line kept.
-rewritten='safe_first_press = 1\r\nopen_around_number = 1\r\nmodern_look = 0\r\nno_guess = 0\r\nwin_by_opening = 0\r\nquestion_marks = 0\r\n'
+# Every name of the game's table, in its order: the two set here 1, the rest 0.
+rewritten=
+while read -r name; do
+  case $name in safe_first_press | open_around_number) value=1 ;; *) value=0 ;; esac
+  rewritten+="$name = $value\r\n"
+done < <("$MIRVAK_GEOMETRY" options)
 written() { expect_ini "$file" "$rewritten" 2>/dev/null; }
 choose_item written Игра Параметры "Безопасный первый ход" || expect_ini "$file" "$rewritten" ||
   fail "options.ini not rewritten whole after an option changed"

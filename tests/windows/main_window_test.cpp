@@ -335,10 +335,10 @@ TEST(Form1, КаждыйУровеньСПунктомОтметкойИВкла
     }
 }
 
-TEST(Form1, ДругойОтмечаетсяИПослеОтмены) {
+TEST(Form1, CustomStaysCheckedAfterTheDialogIsCancelled) {
     Окно о;
     о.форма->Пункт("Другой")->trigger();
-    EXPECT_EQ(о.игра.Уровень, 4);
+    EXPECT_EQ(о.игра.Уровень, Уровни::Другой);
     EXPECT_TRUE(о.форма->Пункт("Другой")->isChecked());
     EXPECT_FALSE(о.форма->Пункт("Новичок")->isChecked());
     EXPECT_EQ(о.игра.Ширина, 8);

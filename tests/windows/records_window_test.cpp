@@ -26,6 +26,17 @@ using namespace Рекорды;
 namespace {
 
 const Доска Новичок{8, 8, 10}, Любитель{16, 16, 40}, Специалист{30, 16, 99};
+// The presets' tabs come first, one for each preset level of the table.
+const int Уровней = static_cast<int>(ДоскиУровней().size());
+
+QStringList ВкладкиУровней() {
+    QStringList имена;
+    for (const Доска& д : ДоскиУровней()) {
+        const std::string_view имя = ИмяУровня(д);
+        имена << QString::fromUtf8(имя.data(), static_cast<qsizetype>(имя.size()));
+    }
+    return имена;
+}
 
 Таблица Пример() {
     Таблица т;
@@ -63,15 +74,15 @@ TEST(ОкноРекордовТест, PresetsFirstThenOtherBoardsAndTheCurrentO
     QStringList вкладки;
     for (int i = 0; i < окно.Вкладки->count(); ++i)
         вкладки << окно.Вкладки->tabText(i);
-    EXPECT_EQ(вкладки, (QStringList{"Новичок", "Любитель", "Специалист", "5 × 5, 1 мина",
-                                    "9 × 20, 30 мин", "12 × 7, 3 мины"}));
-    EXPECT_EQ(окно.Вкладки->currentIndex(), 5); // the current board, with no record yet
-    EXPECT_EQ(окно.Список(5)->topLevelItem(0)->text(0), QStringLiteral("Побед пока нет"));
+    EXPECT_EQ(вкладки, (ВкладкиУровней() + QStringList{"5 × 5, 1 мина", "9 × 20, 30 мин",
+                                                       "12 × 7, 3 мины"}));
+    EXPECT_EQ(окно.Вкладки->currentIndex(), Уровней + 2); // the current board, with no record yet
+    EXPECT_EQ(окно.Список(Уровней + 2)->topLevelItem(0)->text(0), QStringLiteral("Побед пока нет"));
     EXPECT_FALSE(окно.СброситьButton->isEnabled());
     EXPECT_FALSE(окно.Практика->isVisibleTo(&окно));
 
     ОкноРекордов снова(т, Новичок, 1, false, {});
-    EXPECT_EQ(снова.Вкладки->count(), 5); // a current board with records gets no second tab
+    EXPECT_EQ(снова.Вкладки->count(), Уровней + 2); // a current board with records gets no second tab
     EXPECT_EQ(снова.Вкладки->currentIndex(), 0);
     QTreeWidget* список = снова.Список(0);
     ASSERT_EQ(список->topLevelItemCount(), 2);
@@ -99,8 +110,8 @@ TEST(ОкноРекордовТест, FiveOtherBoardsAllReachableWithThePresets
     EXPECT_FALSE(окно.Вкладки->usesScrollButtons());
     ASSERT_TRUE(окно.ДругиеПоля);
     EXPECT_EQ(окно.ДругиеПоля->count(), 6);
-    EXPECT_EQ(окно.Вкладки->currentIndex(), 8);
-    EXPECT_EQ(окно.ДоскаВкладки(8), текущая);
+    EXPECT_EQ(окно.Вкладки->currentIndex(), Уровней + 5);
+    EXPECT_EQ(окно.ДоскаВкладки(Уровней + 5), текущая);
 
     std::array<int, 4> ширины{};
     for (int i = 0; i < окно.ДругиеПоля->count(); ++i) {
@@ -108,7 +119,7 @@ TEST(ОкноРекордовТест, FiveOtherBoardsAllReachableWithThePresets
         emit окно.ДругиеПоля->activated(i);
         const int страница = окно.Вкладки->currentIndex();
         EXPECT_EQ(окно.Вкладки->tabText(страница), окно.ДругиеПоля->itemText(i));
-        EXPECT_EQ(страница, 3 + i) << "every other board reachable";
+        EXPECT_EQ(страница, Уровней + i) << "every other board reachable";
         // The presets stay in view, and the whole tab bar fits: nothing to scroll.
         int видно = 0;
         for (int к = 0; к < окно.Вкладки->count(); ++к) {
@@ -117,8 +128,8 @@ TEST(ОкноРекордовТест, FiveOtherBoardsAllReachableWithThePresets
             EXPECT_TRUE(вкладки->rect().contains(вкладки->tabRect(к)))
                 << окно.Вкладки->tabText(к).toStdString();
         }
-        EXPECT_EQ(видно, 4);
-        for (int к = 0; к < 3; ++к)
+        EXPECT_EQ(видно, Уровней + 1);
+        for (int к = 0; к < Уровней; ++к)
             EXPECT_TRUE(окно.Вкладки->isTabVisible(к));
         // The same column widths on every board, the shortest and the longest texts alike.
         QHeaderView* шапка = окно.Список(страница)->header();
@@ -130,9 +141,9 @@ TEST(ОкноРекордовТест, FiveOtherBoardsAllReachableWithThePresets
     // The presets' tabs the same again, and a preset's choice keeps the other board's tab.
     окно.Вкладки->setCurrentIndex(0);
     EXPECT_EQ(окно.Список(0)->header()->sectionSize(2), ширины[2]);
-    EXPECT_TRUE(окно.Вкладки->isTabVisible(8));
+    EXPECT_TRUE(окно.Вкладки->isTabVisible(Уровней + 5));
     // The widest time fits its column.
-    int страница = 3;
+    int страница = Уровней;
     while (страница < окно.Вкладки->count() && !(окно.ДоскаВкладки(страница) == Доска{30, 24, 360}))
         ++страница;
     ASSERT_LT(страница, окно.Вкладки->count());

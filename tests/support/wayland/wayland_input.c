@@ -76,8 +76,10 @@ static void key(uint32_t code, int down) {
     wl_display_roundtrip(display);
 }
 
+static struct xkb_context* context;
+
 static struct xkb_keymap* make_keymap(const char* layout, int group) {
-    struct xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+    context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
     struct xkb_rule_names names = {"evdev", "pc105", layout, "", ""};
     struct xkb_keymap* keymap = xkb_keymap_new_from_names(context, &names, 0);
     if (!keymap) {
@@ -217,14 +219,14 @@ int main(int argc, char** argv) {
     // group of the first symbol to type is the keyboard's from the start.
     for (int i = first; i < argc; ++i)
         if (strncmp(argv[i], "sym:", 4) == 0) {
-            struct xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+            struct xkb_context* probe_context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
             struct xkb_rule_names names = {"evdev", "pc105", layout, "", ""};
-            struct xkb_keymap* probe = xkb_keymap_new_from_names(context, &names, 0);
+            struct xkb_keymap* probe = xkb_keymap_new_from_names(probe_context, &names, 0);
             xkb_layout_index_t l = 0;
             xkb_level_index_t v = 0;
             if (probe && find_symbol(probe, argv[i] + 4, &l, &v)) group = (int)l;
             xkb_keymap_unref(probe);
-            xkb_context_unref(context);
+            xkb_context_unref(probe_context);
             break;
         }
     struct xkb_keymap* keymap = make_keymap(layout, group);
@@ -270,6 +272,11 @@ int main(int argc, char** argv) {
     wl_display_roundtrip(display);
     xkb_state_unref(state);
     xkb_keymap_unref(keymap);
+    xkb_context_unref(context);
+    zwp_virtual_keyboard_manager_v1_destroy(keyboards);
+    zwlr_virtual_pointer_manager_v1_destroy(pointers);
+    wl_seat_destroy(seat);
+    wl_registry_destroy(registry);
     wl_display_disconnect(display);
     return 0;
 }
