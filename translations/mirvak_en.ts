@@ -285,7 +285,7 @@ Home, End, Page Up и Page Down ведут к первой и последней
 открывает клетку под курсором, F ставит или снимает на ней флажок.
 F2 - новая игра, F3 - это поле снова, P или Pause - пауза, H - подсказка,
 M - без звука, F1 - как играть, Ctrl++ или Ctrl+= - крупнее, Ctrl+- - мельче,
-Ctrl+0 - обычный размер, Ctrl+Q - выход.
+Ctrl+0 - обычный размер, Ctrl+Z - отменить ход (только в практике), Ctrl+Q - выход.
 </source>
         <translation>Mirvak, a mine-clearing game.
 
@@ -303,7 +303,7 @@ the centre cell); Home, End, Page Up and Page Down go to the first and last colu
 and row; Enter opens the cell under the cursor, F flags it or takes the flag off.
 F2 a new game, F3 this board again, P or Pause pauses, H a hint, M mute,
 F1 how to play, Ctrl++ or Ctrl+= larger, Ctrl+- smaller, Ctrl+0 normal size,
-Ctrl+Q quits.
+Ctrl+Z undoes a move (in practice only), Ctrl+Q quits.
 </translation>
     </message>
 </context>
