@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
-#include <QPixmap>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -106,7 +105,7 @@ int Играть(const char* программа, const ПараметрыЗап�
     QApplication::setApplicationVersion(QStringLiteral(MIRVAK_VERSION));
     // Ties the window to its menu entry and icon where the desktop asks (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mirvak.Mirvak"));
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ЗначокПрограммы())));
+    QApplication::setWindowIcon(ЗначокОкна());
     переводы.Установить();
 
     Игра игра;

@@ -28,6 +28,8 @@ program_test(program_under_xvfb program_test.sh)
 program_test(program_clock_under_xvfb clock_test.sh)
 # The largest board, scrolled so that its far corner, out of view while drawn, shows.
 program_test(program_large_board_under_xvfb large_board_test.sh)
+# The largest board without guessing: the window answers while its board is being laid.
+program_test(program_busy_board_under_xvfb busy_board_test.sh)
 # The grid at fractional scales, at a compositor's scaling down, and at the zoom's steps.
 program_test(program_scales_under_xvfb scale_test.sh $<TARGET_FILE:mirvak_grid_check>)
 # What reaches the sound device, and which file each sound name plays in both schemes; a

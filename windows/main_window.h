@@ -111,8 +111,9 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void Подсказка_Click();
     // The keyboard's play: the cursor keys, Enter and the flag key F.
     void Курсор_KeyDown(Логический::ХодКурсора ход);
-    void Enter_KeyDown();
-    void Флаг_KeyDown();
+    // курсор: where a key put off while the board was being laid was pressed; else the cursor's.
+    void Enter_KeyDown(std::optional<Логический::Курсор> курсор = std::nullopt);
+    void Флаг_KeyDown(std::optional<Логический::Курсор> курсор = std::nullopt);
 
     // The window port of the rules.
     void Подпись(int индекс, std::string_view текст) override;
@@ -241,7 +242,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     Логический::БыстраяТишина тишина_;
     Логический::Пауза пауза_;
     Логический::Курсор курсор_;
-    QSize размерДоски_;    // the drawing area the board's layout asks for, in logical pixels
+    QSize размерДоски_; // the drawing area the board's layout asks for, in logical pixels
     std::optional<Раскладка> раскладка_; // the last one the rules gave
     ПрокруткаДоски* прокрутка_ = nullptr;
     bool прокручивать_ = false;

@@ -1,6 +1,8 @@
 // The game's own pictures, drawn pixel by pixel: the new-game button and the program's icon.
 #include "windows/pictures.h"
 
+#include <QDirIterator>
+#include <QPixmap>
 #include <array>
 #include <cassert>
 #include <string_view>
@@ -121,4 +123,15 @@ QImage ЗначокПрограммы() {
     };
     // clang-format on
     return Нарисовать(карта, true);
+}
+
+QIcon ЗначокОкна() {
+    QIcon значок;
+    // :/icons/NxN/apps/mirvak.png, as the package lays them out under hicolor.
+    QDirIterator файлы(QStringLiteral(":/icons"), {QStringLiteral("mirvak.png")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (файлы.hasNext())
+        значок.addFile(файлы.next());
+    if (значок.isNull()) значок.addPixmap(QPixmap::fromImage(ЗначокПрограммы()));
+    return значок;
 }

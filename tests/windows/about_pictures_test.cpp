@@ -2,7 +2,11 @@
 #include "windows/pictures.h"
 
 #include <QColor>
+#include <QDir>
+#include <QIcon>
+#include <QPixmap>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -52,6 +56,30 @@ TEST(ProgramIcon, MineOnATransparentGround) {
     EXPECT_EQ(з.pixel(16, 16), Чёрный);
     EXPECT_EQ(з.pixel(16, 3), Чёрный); // a spike
     EXPECT_EQ(з.pixel(11, 11), Белый); // the glint
+}
+
+// The window's icon holds every size the package ships, each its own picture, not one scaled.
+TEST(WindowIcon, EverySizeThePackageShips) {
+    QList<QSize> пакета;
+    const QDir hicolor(QStringLiteral(MIRVAK_SOURCE_DIR "/packaging/icons/hicolor"));
+    for (const QString& папка : hicolor.entryList({QStringLiteral("*x*")}, QDir::Dirs)) {
+        const QStringList стороны = папка.split(QLatin1Char('x'));
+        пакета << QSize(стороны[0].toInt(), стороны[1].toInt());
+    }
+    ASSERT_GE(пакета.size(), 6) << "16 to 256";
+    const QIcon значок = ЗначокОкна();
+    QList<QSize> окна = значок.availableSizes();
+    auto поПлощади = [](const QSize& a, const QSize& b) { return a.width() < b.width(); };
+    std::sort(пакета.begin(), пакета.end(), поПлощади);
+    std::sort(окна.begin(), окна.end(), поПлощади);
+    EXPECT_EQ(окна, пакета);
+    for (const QSize& размер : пакета) {
+        const QImage к = значок.pixmap(размер).toImage();
+        ASSERT_EQ(к.size(), размер);
+        EXPECT_EQ(qAlpha(к.pixel(0, 0)), 0) << размер.width() << ": a transparent corner";
+        EXPECT_EQ(qAlpha(к.pixel(размер.width() / 2, размер.height() / 2)), 255)
+            << размер.width() << ": the mine in the middle";
+    }
 }
 
 } // namespace

@@ -114,6 +114,25 @@ TEST(ЗакладкаВФоне, ТаЖеДоскаИНажатияПоПоря�
     }
 }
 
+// Enter lays the board for the cell the cursor was on; the cursor moves on at once meanwhile,
+// and the press, when it comes, is still that cell's.
+TEST(ЗакладкаВФоне, EnterНажимаетКлеткуГдеБылКурсор) {
+    const int W = 40, H = 30, M = 240;
+    ОкноЗакладки о(9, W, H, M);
+    QTest::keyClick(о.форма.get(), Qt::Key_Right);
+    const auto было = о.форма->Курсор();
+    ASSERT_TRUE(было.виден);
+    QTest::keyClick(о.форма.get(), Qt::Key_Return);
+    for (int k = 0; k < 6; ++k)
+        QTest::keyClick(о.форма.get(), Qt::Key_Down);
+    EXPECT_EQ(о.форма->Курсор(), (Логический::Курсор{true, было.x, было.y + 6}));
+    EXPECT_FALSE(о.ЕстьОткрытые());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return о.ЕстьОткрытые(); }, 20000));
+    float ждём = 0;
+    EXPECT_EQ(Мины(о.игра), МиныНаМесте(9, W, H, M, было.x, было.y, ждём));
+    EXPECT_TRUE(Клетки::Открыта(о.игра.Поле(было.x, было.y)));
+}
+
 // A board that takes long to lay: the line says so after 100 ms and stops saying it at the end;
 // a new game meanwhile drops the work at once, and its board never arrives.
 TEST(ЗакладкаВФоне, СтрокаГоворитОРаботеАНоваяИграЕёОтменяет) {
