@@ -7,13 +7,18 @@
 #include "drawing/painters.h"
 #include "windows/drawing_area.h"
 #include "windows/main_window.h"
+#include "windows/records_window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -241,6 +246,55 @@ BENCHMARK(KeyAndRepaint)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
+
+// Рекорды… on the largest files the game reads: a records.ini of 1 MiB (a board with one win in
+// each 25 bytes, some 35 000 boards) and a statistics.ini of 8 100 more boards, each read again
+// as the menu does, then the window built and shown. Counters: the boards, and the peak memory
+// of the process.
+void RecordsWindowLargest(benchmark::State& state) {
+    const auto папка = std::filesystem::temp_directory_path() /
+                       ("mirvak-bench-records-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(папка);
+    {
+        Рекорды::Книга книга(папка);
+        книга.Изменить([](Рекорды::Таблица& т) {
+            std::size_t байт = Рекорды::Текст(т).size();
+            for (int ш = 1; ш <= 106; ++ш)
+                for (int в = 1; в <= 103; ++в)
+                    for (int м = 0; м < 5 && байт < Рекорды::НаибольшийРазмер - 64; ++м) {
+                        т.Добавить({ш, в, м}, {1000 + м, {2026, 1, 1}, {}});
+                        байт += Рекорды::СтрокаЗаголовка({ш, в, м}).size() + 18;
+                    }
+        });
+        Статистика::Файл файл(папка);
+        файл.Изменить([](Статистика::Таблица& т) {
+            for (int в = 1; в <= 90; ++в)
+                for (int м = 10; м < 100; ++м)
+                    т.Учесть({{106, в, м}, true, 1000});
+        });
+    }
+    auto пик = [] {
+        rusage r{};
+        getrusage(RUSAGE_SELF, &r);
+        return static_cast<double>(r.ru_maxrss) / 1024.0; // MiB
+    };
+    std::size_t досок = 0;
+    for (auto _ : state) {
+        Рекорды::Книга книга(папка);
+        Статистика::Файл файл(папка);
+        книга.сообщить = файл.сообщить = [](const std::string&) {};
+        СтатистикаОкна статистика{&файл.Прочитать(), {}, {}};
+        ОкноРекордов окно(книга.Перечитать(), {8, 8, 10}, std::nullopt, false, {}, nullptr,
+                          статистика, [](const Рекорды::Доска&, std::uint64_t) {});
+        окно.show();
+        QCoreApplication::processEvents();
+        досок = static_cast<std::size_t>(окно.ДругиеПоля->count()) + 3;
+    }
+    state.counters["boards"] = static_cast<double>(досок);
+    state.counters["peak_rss_mib"] = пик();
+    std::filesystem::remove_all(папка);
+}
+BENCHMARK(RecordsWindowLargest)->Name("RecordsWindow/largest")->Unit(benchmark::kMillisecond);
 
 // The clock must stand after the start, after a new game and after a loss; only a press runs it.
 bool ЧасыСтоятБезИгры() {

@@ -8,6 +8,32 @@ namespace Главный {
 
 namespace {
 constexpr int НаибольшееЧисло = 32767;
+
+// What a paste brings around a number: blanks, a line end, a no-break space (U+00A0) of a web
+// page or a word processor.
+std::string_view БезОбрамления(std::string_view т) {
+    for (bool дальше = true; дальше && !т.empty();) {
+        дальше = false;
+        if (т.front() == ' ' || (т.front() >= '\t' && т.front() <= '\r')) {
+            т.remove_prefix(1);
+            дальше = true;
+        } else if (т.starts_with("\xC2\xA0")) {
+            т.remove_prefix(2);
+            дальше = true;
+        }
+    }
+    for (bool дальше = true; дальше && !т.empty();) {
+        дальше = false;
+        if (т.back() == ' ' || (т.back() >= '\t' && т.back() <= '\r')) {
+            т.remove_suffix(1);
+            дальше = true;
+        } else if (т.ends_with("\xC2\xA0")) {
+            т.remove_suffix(2);
+            дальше = true;
+        }
+    }
+    return т;
+}
 } // namespace
 
 std::string_view ИмяПоля(ПолеВвода поле) {
@@ -23,7 +49,7 @@ std::string_view ИмяПоля(ПолеВвода поле) {
 }
 
 std::optional<std::uint64_t> НомерИзПоля(std::string_view текст) {
-    текст = БезПробелов(текст);
+    текст = БезОбрамления(текст);
     if (текст.empty()) return std::nullopt;
     std::uint64_t значение = 0;
     for (char c : текст) {
@@ -36,7 +62,7 @@ std::optional<std::uint64_t> НомерИзПоля(std::string_view текст)
 }
 
 std::optional<int> ЦелоеИзПоля(std::string_view текст) {
-    текст = БезПробелов(текст);
+    текст = БезОбрамления(текст);
     if (текст.empty()) return std::nullopt;
     int значение = 0;
     for (char c : текст) {

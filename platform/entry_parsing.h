@@ -29,12 +29,14 @@ struct ОтказВвода {
 // The name of a box as its label shows it: "Высота", "Ширина", "Число мин".
 std::string_view ИмяПоля(ПолеВвода поле);
 
-// A whole number 0..32767, blanks (spaces, tabs) allowed before and after the digits;
+// A whole number 0..32767, blanks allowed before and after the digits (spaces, tabs, line
+// ends, no-break spaces: what a paste brings);
 // anything else (empty, a sign, a fraction, a larger number) gives nothing.
 std::optional<int> ЦелоеИзПоля(std::string_view текст);
 
 // A board's number as typed in Номер поля: digits only, 0..18446744073709551615 (every seed
-// --seed takes), blanks (spaces, tabs) allowed before and after; anything else gives nothing.
+// --seed takes), blanks allowed before and after as for ЦелоеИзПоля; anything else gives
+// nothing.
 std::optional<std::uint64_t> НомерИзПоля(std::string_view текст);
 
 // The texts of the height, width and mines boxes, then the dialog's own caps: a 0 in height

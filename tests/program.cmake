@@ -118,7 +118,7 @@ function(wayland_test name script)
     COMMAND bash ${PROJECT_SOURCE_DIR}/tools/wayland-run.sh
             bash ${CMAKE_CURRENT_SOURCE_DIR}/program/${script} ${MIRVAK_RUNTIME_DIR} ${ARGN})
   set_tests_properties(${name} PROPERTIES TIMEOUT 120 RUN_SERIAL ON SKIP_RETURN_CODE 77
-    ENVIRONMENT "MIRVAK_GEOMETRY=$<TARGET_FILE:mirvak_geometry>;MIRVAK_MENU_KEYS=$<TARGET_FILE:mirvak_menu_keys>;MIRVAK_WAYLAND_INPUT=$<TARGET_FILE:mirvak_wayland_input>;MIRVAK_ON_WAYLAND=1")
+    ENVIRONMENT "MIRVAK_GEOMETRY=$<TARGET_FILE:mirvak_geometry>;MIRVAK_MENU_KEYS=$<TARGET_FILE:mirvak_menu_keys>;MIRVAK_WAYLAND_INPUT=$<TARGET_FILE:mirvak_wayland_input>;MIRVAK_ON_WAYLAND=1;MIRVAK_SOUND_PLAYER=${MIRVAK_SOUND_PLAYER}")
 endfunction()
 
 wayland_test(program_keys_on_every_layout_on_wayland layouts_test.sh)

@@ -9,6 +9,7 @@
 #include "rules/play_options.h"
 #include "rules/rules.h"
 #include "windows/access_keys.h"
+#include "windows/counter_label.h"
 #include "windows/accessible_board.h"
 #include "windows/drawing_area.h"
 #include "windows/message_line.h"
@@ -96,7 +97,7 @@ class СтильМеню final : public QProxyStyle {
 };
 
 QLabel* Счётчик(QWidget* родитель) {
-    auto* метка = new QLabel(QStringLiteral("000"), родитель);
+    auto* метка = new МеткаСчётчика(QStringLiteral("000"), родитель);
     метка->setStyleSheet(QStringLiteral(
         "QLabel { background-color: #000000; color: #FF0000; border: 1px solid #808080; }"));
     метка->setAlignment(Qt::AlignCenter);

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include <QValidator>
 #include <algorithm>
 #include <array>
+#include <set>
 #include <utility>
 
 namespace {
@@ -124,19 +126,34 @@ QString ОкноРекордов::НазваниеРазмера(int ширин�
     Извещение->setVisible(false);
     раскладка->addWidget(Извещение);
 
+    // Every board once, presets first: a set, as a file at its limit holds tens of thousands.
     доски_ = Рекорды::ДоскиУровней();
+    std::set<Рекорды::Доска> есть(доски_.begin(), доски_.end());
+    auto добавить = [&](const Рекорды::Доска& д) {
+        if (есть.insert(д).second) доски_.push_back(д);
+    };
     for (const auto& д : таблица_.Доски())
-        if (std::find(доски_.begin(), доски_.end(), д) == доски_.end()) доски_.push_back(д);
+        добавить(д);
     if (статистика_.таблица)
         for (const auto& д : статистика_.таблица->Доски())
-            if (std::find(доски_.begin(), доски_.end(), д) == доски_.end()) доски_.push_back(д);
-    if (std::find(доски_.begin(), доски_.end(), текущая) == доски_.end() &&
-        Рекорды::Годится(текущая))
-        доски_.push_back(текущая);
+            добавить(д);
+    if (Рекорды::Годится(текущая)) добавить(текущая);
 
+    const int уровней = static_cast<int>(ЧислоПредустановленных());
+    const int начальная =
+        static_cast<int>(std::find(доски_.begin(), доски_.end(), текущая) - доски_.begin());
+    текущая_ = текущая;
+    отмечено_ = отмечено;
+    другая_ = static_cast<std::size_t>(начальная >= уровней && начальная < static_cast<int>(доски_.size())
+                                           ? начальная
+                                           : уровней);
+
+    // A page for each preset and one for the other board chosen beside the tabs: only the
+    // pages shown are built, however many boards the files hold.
     Вкладки = new QTabWidget(this);
     Вкладки->setUsesScrollButtons(false);
-    for (std::size_t i = 0; i < доски_.size(); ++i) {
+    const int страниц = std::min(static_cast<int>(доски_.size()), уровней + 1);
+    for (int i = 0; i < страниц; ++i) {
         auto* страница = new QWidget(Вкладки);
         auto* поСтранице = new QVBoxLayout(страница);
         auto* список = new QTreeWidget(страница);
@@ -150,6 +167,7 @@ QString ОкноРекордов::НазваниеРазмера(int ширин�
         }
         список->setRootIsDecorated(false);
         список->setItemsExpandable(false);
+        список->setUniformRowHeights(true);
         // A row is chosen, by the keyboard too, only where it can be played again.
         список->setSelectionMode(сыграть_ ? QAbstractItemView::SingleSelection
                                           : QAbstractItemView::NoSelection);
@@ -163,20 +181,25 @@ QString ОкноРекордов::НазваниеРазмера(int ширин�
         список->header()->setStretchLastSection(false);
         список->header()->setSectionResizeMode(QHeaderView::Fixed);
         список->header()->setSectionResizeMode(1, QHeaderView::Stretch);
-        Вкладки->addTab(страница, Название(доски_[i]));
+        Вкладки->addTab(страница, Название(ДоскаВкладки(i)));
     }
-    const int уровней = static_cast<int>(ЧислоПредустановленных());
     if (static_cast<int>(доски_.size()) > уровней) {
         ДругиеПоля = new QComboBox(Вкладки);
         ДругиеПоля->setObjectName(QStringLiteral("ДругиеПоля"));
         const QString подпись = QCoreApplication::translate("ОкноРекордов", "Другие поля");
         ДругиеПоля->setToolTip(подпись);
         ДругиеПоля->setAccessibleName(подпись);
+        // Its width from a typical name, not by measuring every one of them.
+        ДругиеПоля->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        ДругиеПоля->setMinimumContentsLength(16);
+        if (auto* вид = qobject_cast<QListView*>(ДругиеПоля->view())) вид->setUniformItemSizes(true);
+        QStringList названия;
+        названия.reserve(static_cast<qsizetype>(доски_.size()) - уровней);
         for (std::size_t i = static_cast<std::size_t>(уровней); i < доски_.size(); ++i)
-            ДругиеПоля->addItem(Название(доски_[i]));
+            названия << Название(доски_[i]);
+        ДругиеПоля->addItems(названия);
+        ДругиеПоля->setCurrentIndex(static_cast<int>(другая_) - уровней);
         Вкладки->setCornerWidget(ДругиеПоля, Qt::TopRightCorner);
-        for (int i = уровней + 1; i < static_cast<int>(доски_.size()); ++i)
-            Вкладки->setTabVisible(i, false);
         connect(ДругиеПоля, &QComboBox::activated, this,
                 [this, уровней](int i) { ПоказатьДругое(уровней + i); });
     }
@@ -201,15 +224,11 @@ QString ОкноРекордов::НазваниеРазмера(int ширин�
     connect(СброситьButton, &QPushButton::clicked, this, [this] { СброситьButton_Click(); });
     connect(СыгратьButton, &QPushButton::clicked, this, [this] { СыгратьButton_Click(); });
 
-    const int начальная =
-        static_cast<int>(std::find(доски_.begin(), доски_.end(), текущая) - доски_.begin());
-    for (int i = 0; i < static_cast<int>(доски_.size()); ++i)
-        Заполнить(i, i == начальная ? отмечено : std::nullopt);
+    for (int i = 0; i < Вкладки->count(); ++i)
+        Заполнить(i);
     ВыровнятьКолонки();
-    if (начальная < static_cast<int>(доски_.size())) {
-        if (начальная >= уровней) ПоказатьДругое(начальная);
-        Вкладки->setCurrentIndex(начальная);
-    }
+    if (начальная < static_cast<int>(доски_.size()))
+        Вкладки->setCurrentIndex(std::min(начальная, уровней));
     connect(Вкладки, &QTabWidget::currentChanged, this, [this] { ОбновитьКнопку(); });
     ОбновитьКнопку();
 
@@ -247,27 +266,52 @@ QString ОкноРекордов::НазваниеРазмера(int ширин�
     OKButton->setFocus(Qt::OtherFocusReason);
 }
 
+const Рекорды::Доска& ОкноРекордов::ДоскаВкладки(int индекс) const {
+    const int уровней = static_cast<int>(ЧислоПредустановленных());
+    return индекс < уровней ? доски_.at(static_cast<std::size_t>(индекс)) : доски_.at(другая_);
+}
+
+bool ОкноРекордов::ПоказатьДоску(const Рекорды::Доска& доска) {
+    const auto it = std::find(доски_.begin(), доски_.end(), доска);
+    if (it == доски_.end()) return false;
+    const int индекс = static_cast<int>(it - доски_.begin());
+    if (индекс < static_cast<int>(ЧислоПредустановленных()))
+        Вкладки->setCurrentIndex(индекс);
+    else
+        ПоказатьДругое(индекс);
+    return true;
+}
+
 void ОкноРекордов::ПоказатьДругое(int индекс) {
     const int уровней = static_cast<int>(ЧислоПредустановленных());
-    if (!ДругиеПоля || индекс < уровней || индекс >= Вкладки->count()) return;
-    // Shown first, then the others hidden: the tab bar never holds fewer than the presets.
-    Вкладки->setTabVisible(индекс, true);
-    for (int i = уровней; i < Вкладки->count(); ++i)
-        if (i != индекс) Вкладки->setTabVisible(i, false);
-    Вкладки->setCurrentIndex(индекс);
+    if (!ДругиеПоля || индекс < уровней || индекс >= static_cast<int>(доски_.size())) return;
+    другая_ = static_cast<std::size_t>(индекс);
+    Вкладки->setTabText(уровней, Название(доски_[другая_]));
+    Заполнить(уровней);
+    ВыровнятьКолонки();
+    Вкладки->setCurrentIndex(уровней);
     ДругиеПоля->setCurrentIndex(индекс - уровней);
+    ОбновитьКнопку();
 }
 
 void ОкноРекордов::ВыровнятьКолонки() {
     // The same widths on every board, wide enough for the widest text any of them holds, so the
-    // columns stand still when the player goes from board to board.
+    // columns stand still when the player goes from board to board. The widest texts are those
+    // of the most digits: found from the numbers, without a text for each row of each board.
+    std::int64_t дольше = 999'999;
+    std::uint64_t номер = 86'399'999'999; // the largest number of a board drawn by the clock
+    for (const auto& д : таблица_.Доски())
+        for (const auto& з : таблица_.Записи(д)) {
+            дольше = std::max(дольше, з.мс);
+            if (з.номер) номер = std::max(номер, *з.номер);
+        }
     std::array<int, 5> ширины{};
     const QString образцы[] = {
-        QStringLiteral("10"), QString(), Время(999'999),
+        QStringLiteral("10"), QString(), Время(дольше),
         ИзUtf8(Рекорды::ТекстДаты(
             Рекорды::Дата{2026, 12, 28},
             QCoreApplication::translate("ОкноРекордов", Рекорды::ШаблонДаты).toStdString())),
-        QStringLiteral("86399999999")}; // the largest number of a board drawn by the clock
+        QString::number(номер)};
     for (int i = 0; i < Вкладки->count(); ++i) {
         QTreeWidget* список = Список(i);
         QFont жирный = список->font();
@@ -312,14 +356,18 @@ QString ОкноРекордов::ТекстСтатистики(const Стат�
         .arg(среднее ? Время(*среднее) : QStringLiteral("—"));
 }
 
-void ОкноРекордов::Заполнить(int индекс, std::optional<std::size_t> отмечено) {
+void ОкноРекордов::Заполнить(int индекс) {
+    const Рекорды::Доска& доска = ДоскаВкладки(индекс);
+    // The new row is marked on its own board only.
+    std::optional<std::size_t> отмечено;
+    if (доска == текущая_) отмечено = отмечено_;
     if (QLabel* счёт = СтатистикаПоля(индекс)) {
-        счёт->setText(ТекстСтатистики(статистика_.таблица->Счёт(доски_.at(индекс))));
+        счёт->setText(ТекстСтатистики(статистика_.таблица->Счёт(доска)));
         счёт->setAccessibleDescription(счёт->text());
     }
     QTreeWidget* список = Список(индекс);
     список->clear();
-    const auto& записи = таблица_.Записи(доски_.at(индекс));
+    const auto& записи = таблица_.Записи(доска);
     if (записи.empty()) {
         auto* пусто = new QTreeWidgetItem(
             список, {QCoreApplication::translate("ОкноРекордов", "Побед пока нет")});
@@ -355,7 +403,7 @@ void ОкноРекордов::Заполнить(int индекс, std::optiona
         }
     }
     // The new record chosen, else the fastest: Сыграть снова has a row at once.
-    const std::size_t выбрана = отмечено && *отмечено < записи.size() ? *отмечено : 0;
+    const std::size_t выбрана = отмечено.value_or(0) < записи.size() ? отмечено.value_or(0) : 0;
     if (сыграть_) список->setCurrentItem(список->topLevelItem(static_cast<int>(выбрана)));
 }
 
@@ -363,8 +411,8 @@ void ОкноРекордов::ОбновитьКнопку() {
     const int индекс = Вкладки->currentIndex();
     const bool есть =
         индекс >= 0 &&
-        (!таблица_.Записи(доски_.at(индекс)).empty() ||
-         (статистика_.таблица && статистика_.таблица->Счёт(доски_.at(индекс)).сыграно > 0));
+        (!таблица_.Записи(ДоскаВкладки(индекс)).empty() ||
+         (статистика_.таблица && статистика_.таблица->Счёт(ДоскаВкладки(индекс)).сыграно > 0));
     СброситьButton->setEnabled(есть);
     СыгратьButton->setEnabled(НомерСтроки().has_value());
 }
@@ -372,7 +420,7 @@ void ОкноРекордов::ОбновитьКнопку() {
 std::optional<std::uint64_t> ОкноРекордов::НомерСтроки() const {
     const int индекс = Вкладки->currentIndex();
     if (!сыграть_ || индекс < 0) return std::nullopt;
-    const auto& доска = доски_.at(индекс);
+    const auto& доска = ДоскаВкладки(индекс);
     // A board the settings file allowed but the size rule would change is another board.
     if (!Рекорды::Годится(доска) ||
         !Главный::РазмерБезИзменений(доска.ширина, доска.высота, доска.мины))
@@ -385,7 +433,7 @@ std::optional<std::uint64_t> ОкноРекордов::НомерСтроки() 
 void ОкноРекордов::СыгратьButton_Click() {
     const auto номер = НомерСтроки();
     if (!номер) return;
-    сыграть_(доски_.at(Вкладки->currentIndex()), *номер);
+    сыграть_(ДоскаВкладки(Вкладки->currentIndex()), *номер);
     accept();
 }
 
@@ -408,7 +456,7 @@ void ОкноРекордов::keyPressEvent(QKeyEvent* e) {
 void ОкноРекордов::СброситьButton_Click() {
     const int индекс = Вкладки->currentIndex();
     if (индекс < 0) return;
-    const auto& доска = доски_.at(индекс);
+    const auto доска = ДоскаВкладки(индекс);
     const bool естьВремена = !таблица_.Записи(доска).empty();
     const bool естьСтатистика = статистика_.таблица && статистика_.таблица->Счёт(доска).сыграно > 0;
     if (!естьВремена && !естьСтатистика) return;
@@ -432,7 +480,8 @@ void ОкноРекордов::СброситьButton_Click() {
         else
             таблица_.Сбросить(доска);
     }
-    Заполнить(индекс, std::nullopt);
+    отмечено_.reset();
+    Заполнить(индекс);
     ОбновитьКнопку();
     OKButton->setFocus(Qt::OtherFocusReason);
 }

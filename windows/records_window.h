@@ -61,10 +61,11 @@ class ОкноРекордов final : public QDialog {
     std::function<ЧтоСбросить(const QString& вопрос, bool естьВремена, bool естьСтатистика)>
         выбратьСброс;
 
-    // One page for each board. The presets' tabs always show; of the other boards one tab shows
-    // at a time, the one chosen in ДругиеПоля beside the tabs, so the tabs never need to scroll.
+    // A tab for each preset, then, when there are other boards, one tab for the other board
+    // chosen in ДругиеПоля beside the tabs: the tabs never need to scroll, and only the pages
+    // shown are built, however many boards the files hold.
     QTabWidget* Вкладки;
-    QComboBox* ДругиеПоля = nullptr; // only when there are other boards
+    QComboBox* ДругиеПоля = nullptr; // only when there are other boards, in the table's order
     QLabel* Практика; // "Игры с --seed не входят в рекорды", shown in a --seed run only
     // Hidden but for a word the player must read: a damaged records.ini was set aside.
     QLabel* Извещение;
@@ -75,7 +76,11 @@ class ОкноРекордов final : public QDialog {
     QPushButton* СыгратьButton;
     QPushButton* OKButton;
 
-    const Рекорды::Доска& ДоскаВкладки(int индекс) const { return доски_.at(индекс); }
+    // The board a tab shows now.
+    const Рекорды::Доска& ДоскаВкладки(int индекс) const;
+    // Shows the board's page, as the player would choose it (its tab, or another board through
+    // ДругиеПоля); false when the window has no such board.
+    bool ПоказатьДоску(const Рекорды::Доска& доска);
     QTreeWidget* Список(int индекс) const;
     // The board's statistics under its table; nothing when the window shows none.
     QLabel* СтатистикаПоля(int индекс) const;
@@ -87,7 +92,7 @@ class ОкноРекордов final : public QDialog {
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
-    void Заполнить(int индекс, std::optional<std::size_t> отмечено);
+    void Заполнить(int индекс);
     void СброситьButton_Click();
     void СыгратьButton_Click();
     // The number of the chosen row of the shown board, when it can be played.
@@ -100,7 +105,10 @@ class ОкноРекордов final : public QDialog {
     Сброс сбросить_;
     Сыграть сыграть_;
     СтатистикаОкна статистика_;
-    std::vector<Рекорды::Доска> доски_;
+    std::vector<Рекорды::Доска> доски_; // presets first, then the others in ДругиеПоля's order
+    std::size_t другая_ = 0;             // the board of the other tab, in доски_
+    Рекорды::Доска текущая_;
+    std::optional<std::size_t> отмечено_; // the new row, on текущая_
 };
 
 class ОкноИмени final : public QDialog {

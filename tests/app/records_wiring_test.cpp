@@ -266,18 +266,19 @@ struct ОкноСРекордами {
 
 // The tab of a board, shown as the player would choose it (another board through the list).
 void ПоказатьВкладку(ОкноРекордов& окно, const Рекорды::Доска& д) {
-    for (int i = 0; i < окно.Вкладки->count(); ++i) {
-        if (!(окно.ДоскаВкладки(i) == д)) continue;
-        const int уровней = static_cast<int>(Рекорды::ДоскиУровней().size());
-        if (i < уровней) {
+    const int уровней = static_cast<int>(Рекорды::ДоскиУровней().size());
+    for (int i = 0; i < уровней; ++i)
+        if (окно.ДоскаВкладки(i) == д) {
             окно.Вкладки->setCurrentIndex(i);
-        } else {
-            окно.ДругиеПоля->setCurrentIndex(i - уровней);
-            emit окно.ДругиеПоля->activated(i - уровней);
+            return;
         }
+    const int i = окно.ДругиеПоля ? окно.ДругиеПоля->findText(ОкноРекордов::Название(д)) : -1;
+    if (i < 0) {
+        ADD_FAILURE() << "no tab of " << д.ширина << " x " << д.высота;
         return;
     }
-    ADD_FAILURE() << "no tab of " << д.ширина << " x " << д.высота;
+    окно.ДругиеПоля->setCurrentIndex(i);
+    emit окно.ДругиеПоля->activated(i);
 }
 
 TEST(Form1ПолеИзРекордов, ARowsBoardIsPlayedAtItsSizeByItsNumberAsPractice) {

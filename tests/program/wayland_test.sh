@@ -122,8 +122,11 @@ export SDL_AUDIODRIVER=disk
 : >"$dir/stderr.log"
 start_game "$dir" --seed 2024
 measure_menu 8 8
-poll 5 python3 -c 'import sys; sys.exit(0 if any(open(sys.argv[1], "rb").read()) else 1)' \
-  "$dir/audio.raw" || fail "no start sound"
+# A build without SDL2 has no device to hear.
+if [ "${MIRVAK_SOUND_PLAYER:-SDL2}" = SDL2 ]; then
+  poll 5 python3 -c 'import sys; sys.exit(0 if any(open(sys.argv[1], "rb").read()) else 1)' \
+    "$dir/audio.raw" || fail "no start sound"
+fi
 read -r area_width area_height < <(geometry area 8 8)
 board_sum() { shot "$dir/board.png" 0 0 "$area_width" "$area_height" && md5sum <"$dir/board.png"; }
 closed_board=$(board_sum)

@@ -9,11 +9,15 @@
 #include "windows/records_window.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QTimer>
 #include <QTreeWidget>
@@ -235,6 +239,21 @@ TEST(ОкноНомера, ShowsTheNumberToCopyAndRefusesABadEntryWithAMessage) 
     окно.OKButton->click();
     EXPECT_EQ(окно.result(), QDialog::Accepted);
     EXPECT_EQ(окно.Выбран(), 42u);
+}
+
+// A number copied from a message, a web page or a terminal comes with its line end or blanks.
+TEST(ОкноНомера, APastedNumberWithItsLineEndAndBlanksIsTaken) {
+    for (const char* вставка : {"999\n", " 999\r\n", "\xC2\xA0" "999\t"}) {
+        ОкноНомера окно(7, QStringLiteral("8 × 8, 10 мин"));
+        окно.show();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(вставка));
+        окно.Номер->setFocus();
+        QTest::keyClick(окно.Номер, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_FALSE(окно.Номер->text().isEmpty()) << "the paste reached the field";
+        окно.OKButton->click();
+        EXPECT_EQ(окно.result(), QDialog::Accepted) << testing::PrintToString(вставка);
+        EXPECT_EQ(окно.Выбран(), 999u) << testing::PrintToString(вставка);
+    }
 }
 
 TEST(ОкноНомера, NothingTypedClosesWithoutANumber) {

@@ -530,6 +530,42 @@ TEST(Form1, НиОднаЦифраСчётчиковНеСкрытаНаУзки
     }
 }
 
+// Every count a board can show, from game.ini's largest: its digits drawn whole, clear of the
+// counter's border on both sides; three digits exactly as the counter always drew them.
+TEST(Form1, СчётчикМинПоказываетЛюбоеЧислоЦеликом) {
+    // Red pixels in a column of the counter, in its own pixels.
+    auto красныхВКолонке = [](const QImage& вид, int x) {
+        int n = 0;
+        for (int y = 0; y < вид.height(); ++y) {
+            const QColor c = вид.pixelColor(x, y);
+            n += c.red() > 150 && c.green() < 80 && c.blue() < 80;
+        }
+        return n;
+    };
+    Окно о({1, 4, 103, 106, 5000});
+    QLabel* мины = о.форма->Label1(0);
+    EXPECT_EQ(о.Мин(), QStringLiteral("5000"));
+    for (const char* текст : {"5000", "10918", "-999", "-10918", "000"}) {
+        мины->setText(QString::fromLatin1(текст));
+        const QImage вид = мины->grab().toImage();
+        int всего = 0;
+        for (int x = 0; x < вид.width(); ++x)
+            всего += красныхВКолонке(вид, x);
+        EXPECT_GT(всего, 40) << текст << ": the digits show";
+        // The border, and the column just inside it, on either side: no digit cut there.
+        for (int x : {0, 1, вид.width() - 2, вид.width() - 1})
+            EXPECT_EQ(красныхВКолонке(вид, x), 0) << текст << ", column " << x;
+    }
+    // Three digits: the pixels of a plain label of the same style, font and size.
+    QLabel простой(QStringLiteral("042"), о.форма->Область());
+    простой.setStyleSheet(мины->styleSheet());
+    простой.setFont(мины->font());
+    простой.setAlignment(мины->alignment());
+    простой.resize(мины->size());
+    мины->setText(QStringLiteral("042"));
+    EXPECT_EQ(мины->grab().toImage(), простой.grab().toImage());
+}
+
 TEST(Form1, СтрокаСообщенийПодДоскойИТолькоПокаЕйЕстьЧтоСказать) {
     for (const auto& настройки : {std::array<std::int16_t, 5>{1, 1, 8, 8, 10},
                                   std::array<std::int16_t, 5>{1, 4, 3, 2, 1}}) {

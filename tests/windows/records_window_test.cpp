@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -67,6 +68,22 @@ struct Сторож {
     }
 };
 
+// The page of a board, chosen as the player would: its tab, or its name in ДругиеПоля beside
+// the tabs. Its tab's index, -1 when the window has no such board.
+int ВкладкаДоски(ОкноРекордов& окно, const Доска& д) {
+    for (int i = 0; i < Уровней; ++i)
+        if (окно.ДоскаВкладки(i) == д) {
+            окно.Вкладки->setCurrentIndex(i);
+            return i;
+        }
+    if (!окно.ДругиеПоля) return -1;
+    const int i = окно.ДругиеПоля->findText(ОкноРекордов::Название(д));
+    if (i < 0) return -1;
+    окно.ДругиеПоля->setCurrentIndex(i);
+    emit окно.ДругиеПоля->activated(i);
+    return окно.Вкладки->currentIndex();
+}
+
 TEST(ОкноРекордовТест, PresetsFirstThenOtherBoardsAndTheCurrentOneOpenWithTheNewRowMarked) {
     Таблица т = Пример();
     ОкноРекордов окно(т, Доска{12, 7, 3}, std::nullopt, false, {});
@@ -74,15 +91,22 @@ TEST(ОкноРекордовТест, PresetsFirstThenOtherBoardsAndTheCurrentO
     QStringList вкладки;
     for (int i = 0; i < окно.Вкладки->count(); ++i)
         вкладки << окно.Вкладки->tabText(i);
-    EXPECT_EQ(вкладки, (ВкладкиУровней() + QStringList{"5 × 5, 1 мина", "9 × 20, 30 мин",
-                                                       "12 × 7, 3 мины"}));
-    EXPECT_EQ(окно.Вкладки->currentIndex(), Уровней + 2); // the current board, with no record yet
-    EXPECT_EQ(окно.Список(Уровней + 2)->topLevelItem(0)->text(0), QStringLiteral("Побед пока нет"));
+    // The other boards in the list beside the tabs; their tab shows the current one.
+    EXPECT_EQ(вкладки, (ВкладкиУровней() + QStringList{"12 × 7, 3 мины"}));
+    ASSERT_TRUE(окно.ДругиеПоля);
+    QStringList другие;
+    for (int i = 0; i < окно.ДругиеПоля->count(); ++i)
+        другие << окно.ДругиеПоля->itemText(i);
+    EXPECT_EQ(другие, (QStringList{"5 × 5, 1 мина", "9 × 20, 30 мин", "12 × 7, 3 мины"}));
+    EXPECT_EQ(окно.ДругиеПоля->currentIndex(), 2);
+    EXPECT_EQ(окно.Вкладки->currentIndex(), Уровней); // the current board, with no record yet
+    EXPECT_EQ(окно.Список(Уровней)->topLevelItem(0)->text(0), QStringLiteral("Побед пока нет"));
     EXPECT_FALSE(окно.СброситьButton->isEnabled());
     EXPECT_FALSE(окно.Практика->isVisibleTo(&окно));
 
     ОкноРекордов снова(т, Новичок, 1, false, {});
-    EXPECT_EQ(снова.Вкладки->count(), Уровней + 2); // a current board with records gets no second tab
+    EXPECT_EQ(снова.Вкладки->count(), Уровней + 1); // the presets' and the other boards' one
+    EXPECT_EQ(снова.ДругиеПоля->count(), 2); // a current board with records is not there twice
     EXPECT_EQ(снова.Вкладки->currentIndex(), 0);
     QTreeWidget* список = снова.Список(0);
     ASSERT_EQ(список->topLevelItemCount(), 2);
@@ -110,16 +134,19 @@ TEST(ОкноРекордовТест, FiveOtherBoardsAllReachableWithThePresets
     EXPECT_FALSE(окно.Вкладки->usesScrollButtons());
     ASSERT_TRUE(окно.ДругиеПоля);
     EXPECT_EQ(окно.ДругиеПоля->count(), 6);
-    EXPECT_EQ(окно.Вкладки->currentIndex(), Уровней + 5);
-    EXPECT_EQ(окно.ДоскаВкладки(Уровней + 5), текущая);
+    EXPECT_EQ(окно.Вкладки->currentIndex(), Уровней);
+    EXPECT_EQ(окно.ДоскаВкладки(Уровней), текущая);
 
     std::array<int, 4> ширины{};
     for (int i = 0; i < окно.ДругиеПоля->count(); ++i) {
         окно.ДругиеПоля->setCurrentIndex(i);
         emit окно.ДругиеПоля->activated(i);
+        QCoreApplication::processEvents(); // the tab bar laid out for the new name
         const int страница = окно.Вкладки->currentIndex();
         EXPECT_EQ(окно.Вкладки->tabText(страница), окно.ДругиеПоля->itemText(i));
-        EXPECT_EQ(страница, Уровней + i) << "every other board reachable";
+        EXPECT_EQ(страница, Уровней);
+        EXPECT_EQ(ОкноРекордов::Название(окно.ДоскаВкладки(страница)), окно.ДругиеПоля->itemText(i))
+            << "every other board reachable";
         // The presets stay in view, and the whole tab bar fits: nothing to scroll.
         int видно = 0;
         for (int к = 0; к < окно.Вкладки->count(); ++к) {
@@ -141,15 +168,50 @@ TEST(ОкноРекордовТест, FiveOtherBoardsAllReachableWithThePresets
     // The presets' tabs the same again, and a preset's choice keeps the other board's tab.
     окно.Вкладки->setCurrentIndex(0);
     EXPECT_EQ(окно.Список(0)->header()->sectionSize(2), ширины[2]);
-    EXPECT_TRUE(окно.Вкладки->isTabVisible(Уровней + 5));
+    EXPECT_TRUE(окно.Вкладки->isTabVisible(Уровней));
     // The widest time fits its column.
-    int страница = Уровней;
-    while (страница < окно.Вкладки->count() && !(окно.ДоскаВкладки(страница) == Доска{30, 24, 360}))
-        ++страница;
-    ASSERT_LT(страница, окно.Вкладки->count());
+    const int страница = ВкладкаДоски(окно, Доска{30, 24, 360});
+    ASSERT_EQ(страница, Уровней);
     QTreeWidget* долгий = окно.Список(страница);
     EXPECT_LE(долгий->fontMetrics().horizontalAdvance(долгий->topLevelItem(0)->text(2)),
               долгий->header()->sectionSize(2));
+}
+
+// The largest records.ini the game reads (1 MiB: a board with one win in each 30 bytes) beside
+// a statistics.ini of other boards: the window builds the pages it shows, not one a board.
+TEST(ОкноРекордовТест, TheLargestFilesOpenAtOnceAndEveryBoardStaysReachable) {
+    Таблица т;
+    std::size_t байт = Рекорды::Текст(т).size();
+    Доска последняя;
+    for (int ш = 1; ш <= 106 && байт < Рекорды::НаибольшийРазмер - 64; ++ш)
+        for (int в = 1; в <= 103 && байт < Рекорды::НаибольшийРазмер - 64; ++в)
+            for (int м = 0; м < 5 && байт < Рекорды::НаибольшийРазмер - 64; ++м) {
+                последняя = Доска{ш, в, м};
+                т.Добавить(последняя, Запись{1000 + м, Дата{2026, 1, 1}, {}, 7});
+                байт += Рекорды::СтрокаЗаголовка(последняя).size() + 18;
+            }
+    Статистика::Таблица статистика;
+    for (int в = 1; в <= 90; ++в)
+        for (int м = 10; м < 100; ++м)
+            статистика.Учесть({Доска{106, в, м}, true, 1000});
+    ASSERT_GT(т.Доски().size(), 30'000u);
+    const auto было = std::chrono::steady_clock::now();
+    ОкноРекордов окно(т, Новичок, std::nullopt, false, {}, nullptr, {&статистика, {}, {}},
+                      [](const Доска&, std::uint64_t) {});
+    окно.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&окно));
+    const auto прошло = std::chrono::steady_clock::now() - было;
+    // A bound the sanitizer build keeps too: a page a board took a minute here.
+    EXPECT_LT(прошло, std::chrono::seconds(3));
+    EXPECT_EQ(окно.Вкладки->count(), Уровней + 1);
+    EXPECT_EQ(окно.ДругиеПоля->count(), static_cast<int>(т.Доски().size() + 90 * 90));
+    // The last of them, and a board of statistics only, each on the other boards' tab.
+    for (const Доска д : {последняя, Доска{106, 90, 99}}) {
+        ASSERT_EQ(ВкладкаДоски(окно, д), Уровней);
+        EXPECT_EQ(окно.ДоскаВкладки(Уровней), д);
+    }
+    EXPECT_TRUE(окно.СтатистикаПоля(Уровней)->text().contains(QStringLiteral("Сыграно: 1")));
+    EXPECT_TRUE(окно.СброситьButton->isEnabled());
 }
 
 TEST(ОкноРекордовТест, AResetAsksFirstThenClearsOnlyTheShownBoardAndSaves) {
@@ -289,11 +351,7 @@ struct ОкноСоСтатистикой {
                 },
                 std::move(практика)};
     }
-    int Вкладка(const ОкноРекордов& окно, const Доска& д) {
-        for (int i = 0; i < окно.Вкладки->count(); ++i)
-            if (окно.ДоскаВкладки(i) == д) return i;
-        return -1;
-    }
+    static int Вкладка(ОкноРекордов& окно, const Доска& д) { return ВкладкаДоски(окно, д); }
 };
 
 TEST(ОкноРекордовСтатистика, EachBoardShowsItsGamesUnderItsTable) {
@@ -382,11 +440,7 @@ struct ОкноСНомерами {
     ОкноРекордов::Сыграть Сыграть() {
         return [this](const Доска& д, std::uint64_t номер) { сыграно.emplace_back(д, номер); };
     }
-    static int Вкладка(const ОкноРекордов& окно, const Доска& д) {
-        for (int i = 0; i < окно.Вкладки->count(); ++i)
-            if (окно.ДоскаВкладки(i) == д) return i;
-        return -1;
-    }
+    static int Вкладка(ОкноРекордов& окно, const Доска& д) { return ВкладкаДоски(окно, д); }
 };
 
 TEST(ОкноРекордовСыгратьСнова, EachRowShowsItsNumberAndOnlyANumberedRowCanBePlayed) {
@@ -419,13 +473,11 @@ TEST(ОкноРекордовСыгратьСнова, EachRowShowsItsNumberAndO
     // cells, as only a hand-written game.ini gives): nothing to play.
     окно.Вкладки->setCurrentIndex(1);
     EXPECT_FALSE(окно.СыгратьButton->isEnabled());
-    окно.ДругиеПоля->setCurrentIndex(о.Вкладка(окно, Доска{9, 9, 41}) - 3);
-    emit окно.ДругиеПоля->activated(окно.ДругиеПоля->currentIndex());
+    о.Вкладка(окно, Доска{9, 9, 41});
     ASSERT_EQ(окно.ДоскаВкладки(окно.Вкладки->currentIndex()), (Доска{9, 9, 41}));
     EXPECT_NE(окно.Список(окно.Вкладки->currentIndex())->currentItem(), nullptr);
     EXPECT_FALSE(окно.СыгратьButton->isEnabled());
-    окно.ДругиеПоля->setCurrentIndex(о.Вкладка(окно, Доска{12, 7, 3}) - 3);
-    emit окно.ДругиеПоля->activated(окно.ДругиеПоля->currentIndex());
+    о.Вкладка(окно, Доска{12, 7, 3});
     EXPECT_TRUE(окно.СыгратьButton->isEnabled());
 
     // Without a way to play (the older callers) the window is as it was: no button, no row taken.
