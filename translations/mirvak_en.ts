@@ -975,6 +975,14 @@ Average winning time: %6</translation>
         <source>Закладываю доску без угадывания…</source>
         <translation>Laying a board that needs no guessing…</translation>
     </message>
+    <message>
+        <source>Ищу подсказку…</source>
+        <translation>Looking for a hint…</translation>
+    </message>
+    <message>
+        <source>Разбираю проигрыш…</source>
+        <translation>Looking back at the loss…</translation>
+    </message>
 </context>
 <context>
     <name>СтрокаСообщений</name>
@@ -1215,15 +1223,15 @@ Average winning time: %6</translation>
     </message>
     <message>
         <source>%1: блокировку %2 держит другая игра; изменения этого запуска будут записаны, когда она её отпустит</source>
-        <translation>%1: another game holds the lock %2; this run's changes will be written once it lets go</translation>
+        <translation>%1: another game holds the lock %2; this run&apos;s changes will be written once it lets go</translation>
     </message>
     <message>
         <source>%1: не удалось взять блокировку %2: %3; изменения этого запуска будут записаны, когда её можно будет взять</source>
-        <translation>%1: could not take the lock %2: %3; this run's changes will be written once it can be taken</translation>
+        <translation>%1: could not take the lock %2: %3; this run&apos;s changes will be written once it can be taken</translation>
     </message>
     <message>
         <source>%1: блокировка %2 так и не освободилась; изменения этого запуска не записаны</source>
-        <translation>%1: the lock %2 was never released; this run's changes were not written</translation>
+        <translation>%1: the lock %2 was never released; this run&apos;s changes were not written</translation>
     </message>
     <message>
         <source>файл стал бы больше %1 КиБ, которые игра читает; изменение не записано</source>

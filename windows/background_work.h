@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "rules/hint.h"
 #include "rules/play_options.h"
 
 #include <QTimer>
@@ -82,15 +83,27 @@ class ФоноваяЗакладка {
     // Once, after the press that the board was laid for: whether none could be.
     bool НеВышло() { return std::exchange(неВышло_, false); }
 
-    // true once the work has taken 100 ms, false at its end: the line below the board says so.
-    std::function<void(bool)> занята;
+    // The hint, and the look back at a loss, of a board as large: counted on the thread, then
+    // готово on the window's thread unless a new game came first; false when counted here.
+    bool Подсказка(const Логический::Варианты& варианты,
+                   std::function<void(const Логический::Подсказка&)> готово);
+    bool Разбор(std::function<void(const Логический::РазборПроигрыша&)> готово);
+
+    // What is under way, as a message for the line below the board, once the work has taken
+    // 100 ms; nullptr at its end.
+    std::function<void(const char* что)> занята;
 
     // Boards of more cells than this are laid on the thread; smaller ones take under a frame.
     static constexpr int НаибольшаяНаМесте = 256;
 
   private:
+    // The work's own game: what the rules read of the board, nothing that draws or sounds.
+    std::shared_ptr<Игра> Копия() const;
+    bool Большая() const { return игра_.Ширина * игра_.Высота > НаибольшаяНаМесте; }
+
     Игра& игра_;
     ФоноваяРабота работа_;
+    const char* что_ = nullptr;
     QTimer задержка_;
     bool заложена_ = false;
     bool неВышло_ = false;

@@ -217,6 +217,9 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     // After one: the line for a board without guessing that could not be laid, and the look
     // back at a loss, which waits for the press's own repaint.
     void ПослеХода(bool шлаИгра, bool безДогадокНеВышло);
+    // What the hint found, and what the look back at a loss found, on the board and the line.
+    void ПоказатьПодсказку(const Логический::Подсказка& п);
+    void ПоказатьРазбор(const Логический::РазборПроигрыша& р);
 
     Игра& игра_;
     МодальныеОкна окна_;

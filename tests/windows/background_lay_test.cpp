@@ -2,6 +2,7 @@
 // laid in place, presses meanwhile kept in order, a new game dropping it, the line saying so.
 #include "core/random.h"
 #include "drawing/null_surface.h"
+#include "rules/hint.h"
 #include "rules/no_guess.h"
 #include "rules/rules.h"
 #include "tests/support/board_pixels.h"
@@ -131,6 +132,26 @@ TEST(ЗакладкаВФоне, EnterНажимаетКлеткуГдеБылК
     float ждём = 0;
     EXPECT_EQ(Мины(о.игра), МиныНаМесте(9, W, H, M, было.x, было.y, ждём));
     EXPECT_TRUE(Клетки::Открыта(о.игра.Поле(было.x, было.y)));
+}
+
+// The hint of a large board is counted off the window's thread and comes as the one counted in
+// place would: its cell under the cursor, its line.
+TEST(ЗакладкаВФоне, ПодсказкаБольшойДоскиСчитаетсяВФоне) {
+    const int W = 40, H = 30, M = 240;
+    ОкноЗакладки о(21, W, H, M);
+    о.Клетка(Qt::LeftButton, 20, 15);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return о.ЕстьОткрытые(); }, 20000));
+    const auto ждём = Логический::НайтиПодсказку(о.игра, о.форма->Параметры());
+    ASSERT_EQ(ждём.вид, Логический::Подсказка::Вид::Безопасна);
+    const auto было = о.Строка();
+    о.форма->Подсказка_Click();
+    EXPECT_EQ(о.Строка(), было) << "counted on the window's thread";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return о.Строка() != было; }, 20000));
+    EXPECT_EQ(о.форма->Курсор(), (Логический::Курсор{true, ждём.x, ждём.y}));
+    EXPECT_NE(о.Строка().find("безопасна клетка " + std::to_string(ждём.x) + ", " +
+                              std::to_string(ждём.y)),
+              std::string::npos)
+        << о.Строка();
 }
 
 // A board that takes long to lay: the line says so after 100 ms and stops saying it at the end;
