@@ -63,6 +63,10 @@ constexpr const char* К = "Озвучка";
     return {К, MIRVAK_TR_NOOP("Озвучка", "Победа: %1"), {std::move(время)}};
 }
 
+Сообщение Масштаб(int проценты) {
+    return {К, MIRVAK_TR_NOOP("Озвучка", "Масштаб: %1 %"), {std::to_string(проценты)}};
+}
+
 Сообщение Проигрыш() {
     return {К, MIRVAK_TR_NOOP("Озвучка", "Мина. Игра проиграна"), {}};
 }

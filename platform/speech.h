@@ -32,6 +32,8 @@ namespace Озвучка {
 // A game's end. время: the time of the win as the records write it ("12,3 с").
 Сообщение Победа(std::string время);
 Сообщение Проигрыш();
+// The zoom of Игра → Масштаб, in percent, as it changes.
+Сообщение Масштаб(int проценты);
 
 // The victory window: the game's time with the unit, and the chart in words, a summary and then
 // one piece for each run of seconds with the same number of flagged mines.

@@ -471,6 +471,10 @@ Ctrl+Z undoes a move (in practice only), Ctrl+Q quits.
         <source>%1–%2 с: %3</source>
         <translation>%1–%2 s: %3</translation>
     </message>
+    <message>
+        <source>Масштаб: %1 %</source>
+        <translation>Zoom: %1 %</translation>
+    </message>
 </context>
 <context>
     <name>ОкноИмени</name>

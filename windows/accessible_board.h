@@ -44,6 +44,8 @@ class ДоступностьИгры {
     void ПаузаИзменилась(bool идёт);
     // A win, told before the victory window opens; время as the records write it.
     void Победа(const QString& время);
+    // The player's zoom changed: told, for the picture changes without a word.
+    void МасштабИзменён(int проценты);
 
     // For the interfaces and the tests.
     const Игра& Состояние() const { return игра_; }

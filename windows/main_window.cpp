@@ -944,6 +944,7 @@ void Form1::keyPressEvent(QKeyEvent* e) {
     // finds no Latin Q (a Russian layout alone) or no letter of the menus' language.
     if (e->modifiers() == Qt::ControlModifier && ЛатинскаяБуква(e) == U'q') return Выход_Click();
     if (e->modifiers() == Qt::ControlModifier && ЛатинскаяБуква(e) == U'z') return Отменить_Click();
+    if (const auto шаг = ШагМасштабаПоМесту(e)) return Масштаб_Click(*шаг);
     if (e->modifiers() == Qt::AltModifier)
         if (QAction* a = ПунктПоКлавише(menuBar()->actions(), e)) {
             menuBar()->setActiveAction(a);

@@ -108,6 +108,7 @@ void Прокручивать(QMainWindow& окно, QWidget* область, П
 #include "core/geometry.h"
 #include "dialogs/fonts.h"
 #include "rules/rules.h"
+#include "windows/accessible_board.h"
 #include "windows/drawing_area.h"
 #include "windows/main_window.h"
 
@@ -171,6 +172,17 @@ bool Form1::Разложить() {
     const bool новая = поверхность_->Размер(размерДоски_, dpr, в.увеличение);
     ОбновитьЛицо(); // drawn anew for the new density or size
     ПодогнатьШирину();
+    // A window grown by a zoom stays within the screen's free area.
+    if (isVisible() && screen()) {
+        const QRect доступно = screen()->availableGeometry();
+        const QMargins рамка = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        const QSize внешний = size().grownBy(рамка);
+        const QPoint было = frameGeometry().topLeft();
+        const QPoint стало(
+            std::max(доступно.left(), std::min(было.x(), доступно.right() + 1 - внешний.width())),
+            std::max(доступно.top(), std::min(было.y(), доступно.bottom() + 1 - внешний.height())));
+        if (стало != было) move(стало);
+    }
     return новая;
 }
 
@@ -180,6 +192,7 @@ void Form1::Масштаб_Click(int шаг) {
     параметры_.Увеличение = ПослеШага(было, шаг);
     if (параметры_.Увеличение == было) return;
     if (настройки_.сохранитьПараметры) настройки_.сохранитьПараметры(параметры_);
+    доступность_->МасштабИзменён(параметры_.Увеличение);
     if (!раскладка_) return;
     // Over the game in progress: only the picture's size changes.
     Разложить();

@@ -8,10 +8,12 @@
 #include "rules/rules.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/grid_check.h"
+#include "windows/accessible_board.h"
 #include "windows/main_window.h"
 #include "windows/zoom.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QApplication>
 #include <QScreen>
@@ -112,6 +114,38 @@ TEST(Масштаб, КаждаяЛинияСеткиНарисована) {
     }
 }
 
+// Every cell drawn with the same pixels, in both looks, at every zoom; and where a pixel of the
+// plain picture is a whole square of device pixels, the picture is the plain one with each
+// pixel that square, the counts and pictures aside (a new board has none).
+TEST(Масштаб, КаждыйПиксельКлеткиОднимМножителем) {
+    for (const bool современный : {false, true}) {
+        Окно обычное(9, 7, 100, современный);
+        const QImage плоское = обычное.Снимок();
+        for (const int увеличение : Увеличения::Шаги) {
+            Окно о(9, 7, увеличение, современный);
+            const std::string что = std::string(современный ? "modern" : "classic") + " at " +
+                                    std::to_string(увеличение) + " %";
+            const QImage снимок = о.Снимок();
+            const int к = о.М().клетка;
+            const QImage первая = снимок.copy(о.М().Устройства(300), о.М().Устройства(600), к, к);
+            for (int x = 1; x <= 9; ++x)
+                for (int y = 1; y <= 7; ++y) {
+                    const auto у = Геометрия::Угол(x, y);
+                    EXPECT_EQ(снимок.copy(о.М().Устройства(у.x), о.М().Устройства(у.y), к, к), первая)
+                        << что << ": cell " << x << "," << y;
+                }
+            const int кратно = о.М().единица / обычное.М().единица;
+            if (о.М().плотность != std::floor(о.М().плотность) ||
+                кратно * обычное.М().единица != о.М().единица ||
+                о.М().клетка != кратно * обычное.М().клетка)
+                continue;
+            EXPECT_EQ(снимок, плоское.scaled(плоское.size() * кратно, Qt::IgnoreAspectRatio,
+                                             Qt::FastTransformation))
+                << что;
+        }
+    }
+}
+
 // A buffer drawn for density 2, shown on an output of 1.25, 1.5 or 1.75 by a compositor: every
 // line must survive the pixels it drops. (A line one device pixel wide lost every row line.)
 TEST(Масштаб, СеткаПереживаетСжатиеКомпозитором) {
@@ -192,6 +226,49 @@ TEST(Масштаб, ШагиКлавишамиИМеню) {
     EXPECT_EQ(о.записано.size(), 8u) << "a step that changes nothing writes nothing";
     EXPECT_EQ(о.форма->Область()->size(), обычная) << "back at 1 ×, as it was";
     EXPECT_EQ(о.форма->size(), окно);
+}
+
+// On a layout whose key at the place of =, - or 0 types no symbol of ASCII (AZERTY's 0 types à),
+// Ctrl with that key steps the zoom; a key typing ASCII is the layout's own and steps nothing
+// (AZERTY's ) sits where - is elsewhere).
+TEST(Масштаб, КлавишиПоМестуНаДругихРаскладках) {
+    Окно о(9, 7);
+    struct Случай {
+        int клавиша;
+        quint32 код; // the X11 key code, the Windows scan code + 8
+        int ожидается;
+    };
+    const Случай случаи[] = {
+        {Qt::Key_Egrave, 21, 150}, // the key of =
+        {Qt::Key_Egrave, 21, 200},
+        {0x03B1, 20, 150},          // a Greek α where - is
+        {Qt::Key_ParenRight, 20, 150},
+        {Qt::Key_Agrave, 19, 100}, // AZERTY's 0
+        {Qt::Key_Agrave, 18, 100},  // another key
+    };
+    for (const Случай& с : случаи) {
+#ifdef _WIN32
+        const quint32 код = с.код - 8;
+#else
+        const quint32 код = с.код;
+#endif
+        QKeyEvent нажата(QEvent::KeyPress, с.клавиша, Qt::ControlModifier, код, 0, 0);
+        QApplication::sendEvent(о.форма.get(), &нажата);
+        EXPECT_EQ(о.форма->Увеличение(), с.ожидается) << с.клавиша << " at " << с.код;
+    }
+}
+
+// A screen reader hears the zoom as it changes, in the game's language.
+TEST(Масштаб, ЧитательСлышитМасштаб) {
+    ДоступностьИгры::слушательВТесте = [](QAccessibleEvent*) {};
+    {
+        Окно о(9, 7);
+        о.форма->Масштаб_Click(1);
+        EXPECT_EQ(о.форма->Доступность().ТекстОбъявления(), QString::fromUtf8("Масштаб: 150 %"));
+        о.форма->Масштаб_Click(0);
+        EXPECT_EQ(о.форма->Доступность().ТекстОбъявления(), QString::fromUtf8("Масштаб: 100 %"));
+    }
+    ДоступностьИгры::слушательВТесте = nullptr;
 }
 
 // The items under Игра → Масштаб, with their shortcuts for the screen reader and the menus.
@@ -291,6 +368,23 @@ TEST(ВЭкран1366, ПолеКотороеВходитКакПрежде) {
         Окно о(ш, в, z);
         EXPECT_FALSE(о.форма->Прокручивается());
         EXPECT_DOUBLE_EQ(о.М().Увеличение(), z / 100.0) << ш << " × " << в;
+    }
+}
+
+TEST(ВЭкран1366, ОкноОстаётсяНаЭкранеПриУвеличении) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1366, 768));
+    Окно о(16, 16);
+    const QRect экран = о.форма->screen()->availableGeometry();
+    о.форма->move(экран.right() + 1 - о.форма->frameGeometry().width(),
+                  экран.bottom() + 1 - о.форма->frameGeometry().height());
+    QApplication::processEvents();
+    for (int шаг = 0; шаг < 3; ++шаг) {
+        о.форма->Масштаб_Click(1);
+        QApplication::processEvents();
+        EXPECT_TRUE(экран.contains(о.форма->frameGeometry()))
+            << о.форма->Увеличение() << " %: " << о.форма->frameGeometry().x() << ","
+            << о.форма->frameGeometry().y() << " " << о.форма->frameGeometry().width() << " × "
+            << о.форма->frameGeometry().height();
     }
 }
 
