@@ -32,6 +32,18 @@ program_test(program_large_board_under_xvfb large_board_test.sh)
 program_test(program_busy_board_under_xvfb busy_board_test.sh)
 # The grid at fractional scales, at a compositor's scaling down, and at the zoom's steps.
 program_test(program_scales_under_xvfb scale_test.sh $<TARGET_FILE:mirvak_grid_check>)
+# A board too large for the screen at its zoom, drawn smaller: on 1920 × 1080 at scale 2, and
+# at 3 × on 1366 × 768.
+function(program_test_on_screen name screen script)
+  add_test(NAME ${name}
+    COMMAND ${XVFB_RUN} -s "-screen 0 ${screen}x24"
+            bash ${CMAKE_CURRENT_SOURCE_DIR}/program/${script} ${MIRVAK_RUNTIME_DIR} ${ARGN})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 120 RUN_SERIAL ON)
+endfunction()
+program_test_on_screen(program_fits_1920x1080_at_scale_2 1920x1080 fit_test.sh
+  $<TARGET_FILE:mirvak_grid_check> 2 100)
+program_test_on_screen(program_fits_1366x768_at_zoom_3 1366x768 fit_test.sh
+  $<TARGET_FILE:mirvak_grid_check> 1 300)
 # What reaches the sound device, and which file each sound name plays in both schemes; a
 # silent build has no device.
 if(MIRVAK_SOUND_PLAYER STREQUAL "SDL2")

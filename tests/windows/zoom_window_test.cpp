@@ -188,7 +188,8 @@ TEST(Масштаб, НажатиеПопадаетВКлеткуПодУказ�
 
 // Ctrl+=, Ctrl+- and Ctrl+0 and the menu's items: through the steps, to their ends, kept.
 TEST(Масштаб, ШагиКлавишамиИМеню) {
-    Окно о(9, 7);
+    // Wider than the menu bar in any system font, so the area at 1 × is the board itself.
+    Окно о(16, 7);
     const QSize обычная = о.форма->Область()->size();
     const QSize окно = о.форма->size();
     struct Шаг {
