@@ -299,6 +299,21 @@ def main():
             f"{q:.1f} / {x:.1f} ms = {q / x:.2f} ×")
     measured(title, wayland)
 
+    # Through a real sound server (bench/sound_latency.py): PulseAudio, a null sink.
+    a = Counters("sound.json", load(os.path.join(folder, "sound.json")))
+    title = ("Press to its first sample at the sink, PulseAudio, 8 × 8, a flag, the device closed "
+             "before (the sound opens it): median / 95th percentile")
+
+    def sound_server():
+        row(f"{title} of {a['runs']}", f"{a['closed_median_ms']:.1f} / {a['closed_p95_ms']:.1f} ms")
+        row("  the same, the device still open from a sound 120 ms before",
+            f"{a['open_median_ms']:.1f} / {a['open_p95_ms']:.1f} ms")
+        row("Reopening the device at a sound after it closed, request to sound queued, "
+            "PulseAudio: median / 95th percentile",
+            f"{a['player_reopen_median_ms']:.2f} / {a['player_reopen_p95_ms']:.2f} ms",
+            "a few ms", ok(a["player_reopen_median_ms"] <= 5))
+    measured(title, sound_server)
+
     print(f"Measured {datetime.date.today().isoformat()} on {platform.machine()}, "
           f"{os.cpu_count()} CPUs, Release build, medians.\n")
     print("| Measure | Figure | Target | |")

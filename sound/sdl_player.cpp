@@ -1,5 +1,6 @@
 // SDL2 behind the player interface: one worker thread loads the library and owns the device.
 #include "sound/sdl_player.h"
+#include "sound/wave_conversion.h"
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
@@ -12,7 +13,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -85,12 +88,7 @@ struct ФункцииSDL {
     MIRVAK_SDL(RWFromConstMem)                                                                 \
     MIRVAK_SDL(LoadWAV_RW)                                                                     \
     MIRVAK_SDL(FreeWAV)                                                                        \
-    MIRVAK_SDL(NewAudioStream)                                                                 \
-    MIRVAK_SDL(AudioStreamPut)                                                                 \
-    MIRVAK_SDL(AudioStreamFlush)                                                               \
-    MIRVAK_SDL(AudioStreamAvailable)                                                           \
-    MIRVAK_SDL(AudioStreamGet)                                                                 \
-    MIRVAK_SDL(FreeAudioStream)
+    MIRVAK_SDL(GetAudioDeviceStatus)
     MIRVAK_SDL_ВСЕ
 #undef MIRVAK_SDL
 
@@ -122,6 +120,55 @@ struct ФункцииSDL {
     return &*функции;
 }
 
+// The samples of a wave image as SDL decodes it (any of its wave forms: PCM of 8 to 32 bits,
+// floats, ADPCM, µ-law), in −1 .. 1; nothing for an image it refuses.
+Отсчёты Разобрать(const ФункцииSDL& sdl, std::string_view образ) {
+    Отсчёты выход;
+    SDL_RWops* память = sdl.RWFromConstMem(образ.data(), static_cast<int>(образ.size()));
+    if (!память) return выход;
+    SDL_AudioSpec волна{};
+    Uint8* буфер = nullptr;
+    Uint32 длина = 0;
+    if (!sdl.LoadWAV_RW(память, 1, &волна, &буфер, &длина)) return выход; // 1 closes
+    struct Освободить {
+        const ФункцииSDL& sdl;
+        Uint8* буфер;
+        ~Освободить() { sdl.FreeWAV(буфер); }
+    } освободить{sdl, буфер};
+    const int бит = SDL_AUDIO_BITSIZE(волна.format);
+    const int байт = бит / 8;
+    if ((бит != 8 && бит != 16 && бит != 32) || волна.channels == 0 || волна.freq <= 0)
+        return выход;
+    const bool дробные = SDL_AUDIO_ISFLOAT(волна.format) != 0;
+    const bool сЗнаком = SDL_AUDIO_ISSIGNED(волна.format) != 0;
+    const bool старшийПервым = SDL_AUDIO_ISBIGENDIAN(волна.format) != 0;
+    const std::size_t отсчётов = длина / static_cast<Uint32>(байт) / волна.channels * волна.channels;
+    выход.данные.resize(отсчётов);
+    const double масштаб = 1.0 / static_cast<double>(std::uint64_t{1} << (бит - 1));
+    for (std::size_t i = 0; i < отсчётов; ++i) {
+        const Uint8* b = буфер + i * static_cast<std::size_t>(байт);
+        std::uint32_t v = 0;
+        for (int k = 0; k < байт; ++k)
+            v |= std::uint32_t{b[старшийПервым ? байт - 1 - k : k]} << (8 * k);
+        double x;
+        if (дробные) {
+            float f;
+            std::memcpy(&f, &v, sizeof f);
+            x = std::isfinite(f) ? std::clamp(f, -1.0f, 1.0f) : 0.0f;
+        } else if (сЗнаком) {
+            const std::int64_t знак = std::int64_t{1} << (бит - 1);
+            x = static_cast<double>((static_cast<std::int64_t>(v) ^ знак) - знак) * масштаб;
+        } else {
+            x = (static_cast<double>(v) - static_cast<double>(std::uint64_t{1} << (бит - 1))) *
+                масштаб;
+        }
+        выход.данные[i] = static_cast<float>(x);
+    }
+    выход.частота = волна.freq;
+    выход.каналов = волна.channels;
+    return выход;
+}
+
 // SDL's audio is process-wide: the first live player owns it.
 std::atomic<bool> микшерЗанят{false};
 
@@ -147,6 +194,7 @@ struct ПроигрывательSDL::Данные {
     bool владелец = false;
     bool открыто = false;
     int открытий = 0;
+    int попыток = 0;
     std::chrono::microseconds открытие{0};
     std::thread поток;
 
@@ -154,9 +202,12 @@ struct ПроигрывательSDL::Данные {
     ФункцииSDL* sdl = nullptr;
     bool подсистема = false; // SDL's audio part is running
     SDL_AudioDeviceID устройство = 0;
-    SDL_AudioSpec вид{}; // the device's format, as asked: no changes allowed
+    SDL_AudioSpec вид{}; // the device's format: as asked, or the rate and channels it had last
     Часы::time_point закрыть{}; // when the running audio part is looked at again
+    Часы::time_point следующаяПопытка{}; // no device before this, after one failed to open
+    std::optional<Передискретизатор> передискретизатор; // the last pair of rates
 
+    // Loads the library and tries SDL's audio once; false only without the library.
     bool Запустить() {
         ЗаглушитьALSA();
         sdl = ЗагрузитьSDL(настройка.библиотека);
@@ -173,30 +224,71 @@ struct ПроигрывательSDL::Данные {
         вид.channels = 2;
         вид.samples = 1024;
         // Tried once here, so a machine without a driver is known silent at once.
-        if (!Подсистема()) return false;
-        закрыть = Часы::now() + настройка.послеЗвука;
+        if (Подсистема())
+            закрыть = Часы::now() + настройка.послеЗвука;
+        else
+            следующаяПопытка = Часы::now() + настройка.повтор;
         return true;
     }
 
     // SDL's audio part runs only while the device may be wanted: some of its drivers keep a
     // thread of their own that wakes the machine many times a second (ALSA's looks for new
-    // devices ten times a second).
+    // devices ten times a second). Started anew, it also looks for the drivers anew: a sound
+    // server that has come back is found.
     bool Подсистема() {
         if (!подсистема) подсистема = sdl->InitSubSystem(SDL_INIT_AUDIO) == 0;
+        {
+            std::lock_guard л(замок);
+            звучит = подсистема;
+        }
         return подсистема;
     }
 
+    // A sound server that went away (killed, restarted, a headset gone) leaves the device
+    // stopped for good: SDL no longer takes its queue, which would never drain.
+    bool Потеряно() const {
+        return устройство && sdl->GetAudioDeviceStatus(устройство) == SDL_AUDIO_STOPPED;
+    }
+
+    // A device once more, unless the last attempt failed less than настройка.повтор ago: a
+    // missing sound server costs a sound nothing, and one that comes back is heard again.
     bool Открыть() {
-        if (!Подсистема()) return false;
-        SDL_AudioSpec нужен = вид;
-        SDL_AudioSpec дан{};
-        устройство = sdl->OpenAudioDevice(nullptr, 0, &нужен, &дан, 0);
-        if (устройство == 0) return false;
-        sdl->PauseAudioDevice(устройство, 0);
-        std::lock_guard л(замок);
-        открыто = true;
-        ++открытий;
-        return true;
+        if (Часы::now() < следующаяПопытка) return false;
+        {
+            std::lock_guard л(замок);
+            ++попыток;
+        }
+        if (Подсистема()) {
+            SDL_AudioSpec нужен{};
+            нужен.freq = 44100;
+            нужен.format = AUDIO_S16SYS;
+            нужен.channels = 2;
+            нужен.samples = 1024;
+            SDL_AudioSpec дан{};
+            // The device's own rate and channels: the sound is converted once, by us, whole;
+            // SDL's converter in between would keep back the end of every sound.
+            устройство = sdl->OpenAudioDevice(
+                nullptr, 0, &нужен, &дан,
+                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+            if (устройство != 0 && (дан.freq <= 0 || дан.channels == 0)) {
+                sdl->CloseAudioDevice(устройство);
+                устройство = 0;
+            }
+            if (устройство != 0) {
+                // Left paused until the sound is queued (by Выполнить).
+                вид = дан;
+                вид.format = AUDIO_S16SYS;
+                следующаяПопытка = {};
+                std::lock_guard л(замок);
+                открыто = true;
+                ++открытий;
+                return true;
+            }
+        }
+        // The next attempt starts SDL's audio anew, so that it picks its driver again.
+        Отдыхать();
+        следующаяПопытка = Часы::now() + настройка.повтор;
+        return false;
     }
 
     void Отдыхать() {
@@ -211,28 +303,12 @@ struct ПроигрывательSDL::Данные {
         подсистема = false;
     }
 
-    // The wave image in the device's format; empty for an image SDL refuses.
-    std::vector<Uint8> Перевести(const std::string& образ) {
-        std::vector<Uint8> выход;
-        SDL_RWops* память = sdl->RWFromConstMem(образ.data(), static_cast<int>(образ.size()));
-        if (!память) return выход;
-        SDL_AudioSpec волна{};
-        Uint8* отсчёты = nullptr;
-        Uint32 длина = 0;
-        if (!sdl->LoadWAV_RW(память, 1, &волна, &отсчёты, &длина)) return выход; // 1 closes
-        if (SDL_AudioStream* перевод = sdl->NewAudioStream(
-                волна.format, волна.channels, волна.freq, вид.format, вид.channels, вид.freq)) {
-            if (sdl->AudioStreamPut(перевод, отсчёты, static_cast<int>(длина)) == 0 &&
-                sdl->AudioStreamFlush(перевод) == 0) {
-                выход.resize(static_cast<std::size_t>(sdl->AudioStreamAvailable(перевод)));
-                const int взято =
-                    sdl->AudioStreamGet(перевод, выход.data(), static_cast<int>(выход.size()));
-                выход.resize(static_cast<std::size_t>(std::max(взято, 0)));
-            }
-            sdl->FreeAudioStream(перевод);
-        }
-        sdl->FreeWAV(отсчёты);
-        return выход;
+    // The decoded sound in the device's format.
+    std::vector<std::int16_t> Перевести(const Отсчёты& звук) {
+        if (!передискретизатор || передискретизатор->Из() != звук.частота ||
+            передискретизатор->В() != вид.freq)
+            передискретизатор.emplace(звук.частота, вид.freq);
+        return ВЦелые16(Звуковой::Перевести(звук, вид.freq, вид.channels, &*передискретизатор));
     }
 
     // How long the queued samples take to play.
@@ -241,38 +317,46 @@ struct ПроигрывательSDL::Данные {
         return std::chrono::microseconds(static_cast<std::int64_t>(байт) * 1'000'000 / вСекунду);
     }
 
-    // False once the device could not be opened: the game is silent from then on, as on a
-    // machine without one, rather than trying again at every sound.
-    bool Выполнить(const Запрос& з) {
+    void Выполнить(const Запрос& з) {
+        if (Потеряно()) Отдыхать();
         if (устройство) sdl->ClearQueuedAudio(устройство); // cuts off the sound in progress
         if (з.играть) {
-            // The queue keeps a copy, so the image in з may go as soon as this returns.
-            std::vector<Uint8> отсчёты;
             try {
-                отсчёты = Перевести(з.образ);
+                // Decoded first: an image that is no sound opens nothing.
+                const Отсчёты звук = Разобрать(*sdl, з.образ);
+                const bool открыли = !устройство;
+                const bool можно = устройство || Часы::now() >= следующаяПопытка;
+                // Converted before the device opens, for the format it had last (or was asked
+                // for): an open device plays at once, and a buffer of silence goes out first
+                // unless the sound is queued in the moment after it opens.
+                const int частота = вид.freq, каналов = вид.channels;
+                std::vector<std::int16_t> отсчёты;
+                if (звук.Кадров() > 0 && можно) отсчёты = Перевести(звук);
+                if (звук.Кадров() > 0 && можно && (устройство || Открыть())) {
+                    if (вид.freq != частота || вид.channels != каналов) отсчёты = Перевести(звук);
+                    // The queue keeps a copy, so the image in з may go as soon as this returns.
+                    sdl->QueueAudio(устройство, отсчёты.data(),
+                                    static_cast<Uint32>(отсчёты.size() * sizeof(std::int16_t)));
+                    if (открыли) {
+                        sdl->PauseAudioDevice(устройство, 0);
+                        std::lock_guard л(замок);
+                        открытие = std::chrono::duration_cast<std::chrono::microseconds>(
+                            Часы::now() - з.когда);
+                    }
+                }
             } catch (const std::bad_alloc&) {
                 // an image too big to convert plays nothing, as the decoder refuses it
-            }
-            if (!отсчёты.empty()) {
-                const bool открыли = !устройство;
-                if (!устройство && !Открыть()) return false;
-                sdl->QueueAudio(устройство, отсчёты.data(), static_cast<Uint32>(отсчёты.size()));
-                if (открыли) {
-                    std::lock_guard л(замок);
-                    открытие = std::chrono::duration_cast<std::chrono::microseconds>(
-                        Часы::now() - з.когда);
-                }
             }
         }
         закрыть = Часы::now() + настройка.послеЗвука +
                   (устройство ? Звучания(sdl->GetQueuedAudioSize(устройство)) : Часы::duration{});
-        return true;
     }
 
-    // At закрыть: rests once the queue has drained, or sets when to look again.
+    // At закрыть: rests once the queue has drained (or the device is lost), or sets when to
+    // look again.
     void Проверить() {
         const Uint32 осталось = устройство ? sdl->GetQueuedAudioSize(устройство) : 0;
-        if (осталось == 0)
+        if (осталось == 0 || Потеряно())
             Отдыхать();
         else
             закрыть = Часы::now() + Звучания(осталось) + настройка.послеЗвука;
@@ -284,10 +368,11 @@ struct ПроигрывательSDL::Данные {
             if (настройка.ждатьНачала)
                 сигнал.wait_for(л, настройка.задержка, [&] { return начать || конец; });
         }
-        bool есть = владелец && !конец && Запустить();
+        // Without the library, or without the mixer, nothing is ever tried; without a device
+        // now, one is tried again at a later sound.
+        const bool есть = владелец && !конец && Запустить();
         {
             std::lock_guard л(замок);
-            звучит = есть;
             готов = true;
         }
         сигнал.notify_all();
@@ -310,14 +395,10 @@ struct ПроигрывательSDL::Данные {
                 запрос.reset();
                 занят = true;
             }
-            if (есть && !Выполнить(з)) {
-                есть = false;
-                Отдыхать();
-            }
+            if (есть) Выполнить(з);
             {
                 std::lock_guard л(замок);
                 занят = false;
-                звучит = есть;
             }
             сигнал.notify_all();
         }
@@ -412,6 +493,18 @@ bool ПроигрывательSDL::УстройствоОткрыто() {
 int ПроигрывательSDL::Открытий() {
     std::lock_guard л(д_->замок);
     return д_->открытий;
+}
+
+int ПроигрывательSDL::Попыток() {
+    std::lock_guard л(д_->замок);
+    return д_->попыток;
+}
+
+std::vector<std::int16_t> ПроигрывательSDL::ПеревестиОбраз(std::string_view образ, int частота,
+                                                          int каналов) {
+    const ФункцииSDL* sdl = ЗагрузитьSDL(БиблиотекаSDL());
+    if (!sdl || образ.size() > 0x7fffffffu) return {};
+    return ВЦелые16(Перевести(Разобрать(*sdl, образ), частота, каналов));
 }
 
 std::chrono::microseconds ПроигрывательSDL::ПоследнееОткрытие() {

@@ -49,6 +49,13 @@ program_test_on_screen(program_fits_1366x768_at_zoom_3 1366x768 fit_test.sh
 if(MIRVAK_SOUND_PLAYER STREQUAL "SDL2")
   program_test(program_sounds_under_xvfb sound_test.sh)
   program_test(program_sound_files_under_xvfb sound_files_test.sh)
+  # A real sound server of the test's own (PulseAudio, a null sink whose monitor it records):
+  # every sound of both schemes whole and in order, and heard again once the server is back.
+  # mirvak_sound_match (tests/sound) compares the recording with the wave files.
+  program_test(program_through_a_sound_server sound_server_test.sh
+    $<TARGET_FILE:mirvak_sound_match> $<TARGET_FILE:mirvak_seed_board>)
+  # Left out (77) only where PulseAudio is missing and MIRVAK_SYSTEM_TESTS is not 1.
+  set_tests_properties(program_through_a_sound_server PROPERTIES SKIP_RETURN_CODE 77)
 endif()
 # A session manager of the smallest kind (libSM's side of a desktop's session), so that the
 # session's save request reaches the real game.

@@ -2,10 +2,12 @@
 # Builds in Release (build-bench/, and build-bench-silent/ without SDL2) and runs every
 # benchmark: the rules, painting on the Qt surface, a press through the window (the largest
 # board at DPR 2 as well), and the real program's start-up against a bare Qt window under Xvfb,
-# with and without an audio device, and natively on a Wayland compositor beside Xvfb. Prints
-# one table; the raw results stay in build-bench/results/.
-# MIRVAK_BENCH_REPETITIONS (default 5), MIRVAK_STARTUP_RUNS (default 15) and
-# MIRVAK_DEVICE_RUNS (default 3) set the repeats. MIRVAK_BENCH_CPUS (a taskset list, say 6,7)
+# with and without an audio device, natively on a Wayland compositor beside Xvfb, and a
+# press's sound at a real sound server. Prints one table; the raw results stay in
+# build-bench/results/.
+# MIRVAK_BENCH_REPETITIONS (default 5), MIRVAK_STARTUP_RUNS (default 15),
+# MIRVAK_DEVICE_RUNS (default 3) and MIRVAK_SOUND_RUNS (default 30) set the repeats.
+# MIRVAK_BENCH_CPUS (a taskset list, say 6,7)
 # pins every measured program to those CPUs: on a shared machine, pick idle ones.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,5 +38,8 @@ bash tools/xvfb-run.sh -s "-screen 0 1280x1024x24" "${pin[@]}" python3 bench/sta
 echo "Start-up natively on Wayland beside Xvfb, ${MIRVAK_STARTUP_RUNS:-15} runs of each..."
 bash tools/wayland-run.sh "${pin[@]}" python3 bench/wayland_startup.py --build build-bench \
   --runs "${MIRVAK_STARTUP_RUNS:-15}" --json "$out/wayland.json"
+echo "From a press to its sound at a real sound server's sink..."
+bash tools/xvfb-run.sh -s "-screen 0 1280x1024x24" "${pin[@]}" python3 bench/sound_latency.py \
+  --build build-bench --runs "${MIRVAK_SOUND_RUNS:-30}" --json "$out/sound.json"
 echo
 python3 bench/report.py "$out" | tee "$out/table.md"

@@ -10,13 +10,14 @@ play=(
   fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n
 )
 # The sanitizer and fuzz builds' compiler, the test and benchmark libraries, the X server and
-# the tools that drive and photograph the real program, a screen reader's bus and client, the
-# packaging checks, and a headless Wayland compositor with its screenshots.
+# the tools that drive and photograph the real program, a screen reader's bus and client, a
+# sound server and its recorder, the packaging checks, and a headless Wayland compositor with
+# its screenshots.
 more=(
   clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils python3 libsm-dev libice-dev
-  dbus at-spi2-core python3-pyatspi
+  dbus at-spi2-core python3-pyatspi pulseaudio pulseaudio-utils
   desktop-file-utils appstream dpkg-dev file lintian x11-xkb-utils locales
   sway grim qt6-wayland libwayland-bin libxkbcommon-dev
 )

@@ -11,7 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <numbers>
 #include <iostream>
@@ -247,6 +249,122 @@ TEST_F(ДисковыйВывод, EachRequestCutsOffTheOneBeforeAndStopSilences
     // The stop silenced the second long before its end: the last tenth of a second is quiet.
     ASSERT_GT(отсчёты.size(), 8820u);
     EXPECT_TRUE(std::all_of(отсчёты.end() - 8820, отсчёты.end(), [](auto v) { return v == 0; }));
+}
+
+// A device that cannot be opened (the disk driver's file in a folder not there yet, as a
+// sound server not running): the sound plays nothing, later ones do not try again within the
+// second, and the first after it plays once the device can be had.
+TEST_F(ДисковыйВывод, WithoutADeviceALaterSoundTriesAgainOnceASecondAndPlays) {
+    const fs::path папка = файл.parent_path() / (файл.stem().string() + "-folder");
+    const fs::path вывод = папка / "out.raw";
+    Тест::Переменная("SDL_DISKAUDIOFILE", вывод.string().c_str());
+    ПроигрывательSDL игрок;
+    ASSERT_TRUE(игрок.Звучит());
+    const auto начало = std::chrono::steady_clock::now();
+    игрок.Играть(Постоянная(3000, 0.05));
+    игрок.Дождаться();
+    EXPECT_EQ(игрок.Попыток(), 1);
+    EXPECT_EQ(игрок.Открытий(), 0);
+    for (int i = 0; i < 5; ++i) {
+        игрок.Играть(Постоянная(3000, 0.05));
+        игрок.Дождаться();
+    }
+    fs::create_directory(папка);
+    игрок.Играть(Постоянная(3000, 0.05));
+    игрок.Дождаться();
+    if (std::chrono::steady_clock::now() - начало < 900ms) {
+        EXPECT_EQ(игрок.Попыток(), 1) << "tried again within the second";
+    }
+    ASSERT_TRUE(Дождаться(
+        [&] {
+            игрок.Играть(Постоянная(3000, 0.05));
+            игрок.Дождаться();
+            return игрок.Открытий() == 1;
+        },
+        3000ms))
+        << "the device was never tried again";
+    EXPECT_GE(std::chrono::steady_clock::now() - начало, 1000ms);
+    EXPECT_EQ(игрок.Попыток(), 2) << "one attempt after the second, and it worked";
+    ASSERT_TRUE(Дождаться([&] { return !игрок.УстройствоОткрыто(); }, 1000ms));
+    std::ifstream f(вывод, std::ios::binary);
+    std::vector<std::int16_t> отсчёты;
+    std::int16_t v;
+    while (f.read(reinterpret_cast<char*>(&v), sizeof v))
+        отсчёты.push_back(v);
+    EXPECT_EQ(Тона(отсчёты, 3000), 2 * 2205) << "the sound after the device came back";
+    f.close();
+    fs::remove_all(папка);
+}
+
+// A device that goes away while it plays (the disk driver's writes fail, as a sound server
+// killed): the next sound opens a device anew instead of queueing into the lost one.
+TEST_F(ДисковыйВывод, ADeviceLostWhilePlayingIsOpenedAnewAtTheNextSound) {
+#ifdef __linux__
+    Тест::Переменная("SDL_DISKAUDIOFILE", "/dev/full");
+    ПроигрывательSDL игрок;
+    игрок.Играть(Постоянная(3000, 2.0));
+    игрок.Дождаться();
+    ASSERT_EQ(игрок.Открытий(), 1);
+    std::this_thread::sleep_for(200ms); // the driver's first writes fail
+    Тест::Переменная("SDL_DISKAUDIOFILE", файл.string().c_str());
+    игрок.Играть(Постоянная(4000, 0.05));
+    игрок.Дождаться();
+    EXPECT_EQ(игрок.Открытий(), 2) << "queued into the lost device";
+    ASSERT_TRUE(Дождаться([&] { return !игрок.УстройствоОткрыто(); }, 1000ms));
+    EXPECT_EQ(Тона(Вывод(), 4000), 2 * 2205);
+#else
+    GTEST_SKIP() << "no device that fails its writes here";
+#endif
+}
+
+// A RIFF image of any wave form: its format tag, channels, bits a sample and raw data.
+std::string Образ(int тег, int каналов, int бит, const std::string& данные, int частота = 44100) {
+    std::string s = "RIFF";
+    Добавить(s, static_cast<std::uint32_t>(36 + данные.size()), 4);
+    s += "WAVEfmt ";
+    Добавить(s, 16, 4);
+    Добавить(s, static_cast<std::uint32_t>(тег), 2);
+    Добавить(s, static_cast<std::uint32_t>(каналов), 2);
+    Добавить(s, static_cast<std::uint32_t>(частота), 4);
+    Добавить(s, static_cast<std::uint32_t>(частота * каналов * бит / 8), 4);
+    Добавить(s, static_cast<std::uint32_t>(каналов * бит / 8), 2);
+    Добавить(s, static_cast<std::uint32_t>(бит), 2);
+    s += "data";
+    Добавить(s, static_cast<std::uint32_t>(данные.size()), 4);
+    return s + данные;
+}
+
+TEST(РазборВолны, EveryFormOfSampleArrivesAtItsValue) {
+    std::string байты16, байты24, дробные;
+    for (std::uint32_t v : {1000u, 0x10000u - 1000u, 32767u, 0x8000u})
+        Добавить(байты16, v, 2);
+    for (std::uint32_t v : {0x400000u, 0xC00000u, 0x7FFFFFu})
+        Добавить(байты24, v, 3);
+    for (float f : {0.25f, -0.5f, 2.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        std::uint32_t v;
+        std::memcpy(&v, &f, 4);
+        Добавить(дробные, v, 4);
+    }
+    struct Случай {
+        const char* что;
+        std::string образ;
+        int каналов;
+        std::vector<std::int16_t> ждём;
+    };
+    const Случай случаи[] = {
+        {"8-bit, unsigned", Образ(1, 1, 8, std::string("\x80\xff\x00\xc0", 4)), 1,
+         {0, 32512, -32768, 16384}},
+        {"16-bit stereo", Образ(1, 2, 16, байты16), 2, {1000, -1000, 32767, -32768}},
+        {"24-bit", Образ(1, 1, 24, байты24), 1, {16384, -16384, 32767}},
+        {"32-bit floats, clipped, no number silent", Образ(3, 1, 32, дробные), 1,
+         {8192, -16384, 32767, 0}},
+    };
+    for (const auto& с : случаи) {
+        SCOPED_TRACE(с.что);
+        EXPECT_EQ(ПроигрывательSDL::ПеревестиОбраз(с.образ, 44100, с.каналов), с.ждём);
+    }
+    EXPECT_TRUE(ПроигрывательSDL::ПеревестиОбраз("не волна", 44100, 2).empty());
+    EXPECT_TRUE(ПроигрывательSDL::ПеревестиОбраз(Образ(1, 1, 16, ""), 44100, 2).empty());
 }
 
 TEST(ПроигрывательБезЗвука, WithoutTheLibraryTheGameIsSilent) {
