@@ -940,6 +940,14 @@ Average winning time: %6</translation>
         <source>Лучшее время каждого поля попадает в «Рекорды» вместе с номером поля, и кнопка «Сыграть снова» там начинает это поле опять. Поле, выбранное по номеру или сыгранное снова, и игры с --seed — практика, они не записываются.</source>
         <translation>The best times of each board go into Records with the board&apos;s number, and Play again there starts that board once more. A board chosen by its number or played again, and games with --seed, are practice and are not recorded.</translation>
     </message>
+    <message>
+        <source>После победы строка под полем показывает время, 3BV (наименьшее число нажатий левой кнопкой, которым открывается поле), 3BV в секунду, нажатия и эффективность (3BV на нажатие). В практике Ctrl+Z отменяет последний ход, сколько угодно раз, и проигрыш тоже; в засчитанной игре отмены нет. Если изменить параметр во время игры, она становится практикой. «Разбор партии» после конца игры показывает её ход за ходом (← и →, Home и End) и говорит, что знал бы точный расчёт: безопасный ход, вынужденная догадка и её риск, догадка, которой можно было избежать, неверный флаг.</source>
+        <translation>After a win the line below the board shows the time, 3BV (the least number of left presses that open the board), 3BV a second, the presses and the efficiency (3BV per press). In practice Ctrl+Z takes back the last move, any number of times, and a loss too; a game that counts has no undo. Changing an option during a game makes it practice. “Game review” shows a game over move by move (← and →, Home and End) and says what an exact count would have known: a safe move, a forced guess and its risk, a guess that could have been avoided, a wrong flag.</translation>
+    </message>
+    <message>
+        <source>«Поле дня» играет поле текущего уровня (Новичок, Любитель или Специалист; для своего поля — Новичок), номер которого выводится только из сегодняшней даты по часам компьютера и уровня: в этот день у всех игроков, на любом компьютере и в любой сборке, оно одно и то же. Номер показан под полем, им можно поделиться. Поле дня не практика: его победа идёт в рекорды и статистику, как любая.</source>
+        <translation>“Board of the day” plays the board of the current level (Beginner, Intermediate or Expert; Beginner for a board of your own size) whose number comes only from today's date by the computer's clock and the level: that day every player, on any computer and in any build, has the same one. The number is shown below the board to share. The board of the day is no practice: its win goes into the records and the statistics like any other.</translation>
+    </message>
 </context>
 <context>
     <name>Подсказка</name>
