@@ -5,6 +5,7 @@
 #include "core/random.h"
 #include "drawing/null_surface.h"
 #include "rules/cursor.h"
+#include "rules/hint.h"
 #include "rules/no_guess.h"
 #include "rules/play_options.h"
 #include "rules/rules.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,7 +59,10 @@ void Доли(benchmark::State& state, std::vector<double> t) {
 void Generate(benchmark::State& state) {
     const int W = static_cast<int>(state.range(0)), H = static_cast<int>(state.range(1)),
               M = static_cast<int>(state.range(2));
-    const int n = Досок();
+    // Boards of more than a thousand cells: a hundredth as many, and not played (a player who
+    // asks the solver after every press takes seconds on each).
+    const bool большая = W * H > 1000;
+    const int n = большая ? std::max(1, Досок() / 100) : Досок();
     std::vector<double> t;
     int годных = 0, выиграно = 0;
     for (auto _ : state)
@@ -68,19 +73,22 @@ void Generate(benchmark::State& state) {
             const bool годна = Логический::ЗаложитьБезУгадывания(с.игра, x, y);
             t.push_back(Миллисекунд(начало));
             годных += годна;
-            выиграно += Логический::СыгратьБезУгадывания(с.игра, x, y);
+            if (!большая) выиграно += Логический::СыгратьБезУгадывания(с.игра, x, y);
         }
     Доли(state, t);
     state.counters["boards"] = n;
     state.counters["qualified"] = годных;
-    state.counters["won"] = выиграно;
-    if (выиграно != n) state.SkipWithError("a board laid without guessing was not won");
+    state.counters["won"] = большая ? -1 : выиграно;
+    if (!большая && выиграно != n) state.SkipWithError("a board laid without guessing was not won");
 }
 BENCHMARK(Generate)
     ->Name("NoGuess/generate")
     ->Args({8, 8, 10})
     ->Args({16, 16, 40})
     ->Args({30, 16, 99})
+    ->Args({30, 24, 144})
+    ->Args({60, 60, 720})
+    ->Args({106, 103, 2183})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
@@ -160,6 +168,62 @@ void SolverRandomPlay(benchmark::State& state) {
 }
 BENCHMARK(SolverRandomPlay)
     ->Name("Solver/30x16/99/random-play")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The hint over positions of random play (the safe first press, then random closed cells
+// without a mine), the view taken before each press: what the window's hint costs. range:
+// width, height, mines.
+void HintRandomPlay(benchmark::State& state) {
+    const int W = static_cast<int>(state.range(0)), H = static_cast<int>(state.range(1)),
+              M = static_cast<int>(state.range(2));
+    const auto n = static_cast<std::size_t>(W * H > 1000 ? std::max(1, Досок() / 50) : Досок() / 5);
+    std::vector<Игра> позиции;
+    std::vector<std::unique_ptr<Стол>> столы;
+    for (std::uint64_t семя = 1; позиции.size() < n; ++семя) {
+        столы.push_back(std::make_unique<Стол>(W, H, M, семя));
+        auto& с = *столы.back();
+        ГенераторСлучайных выбор(семя * 31);
+        auto нажать = [&](int x, int y) {
+            const auto центр = Логический::ЦентрКлетки(с.игра, x, y);
+            Логический::НажатиеСВариантами(с.игра, {.БезопасныйПервыйХод = true}, 1, 0, центр.X,
+                                           центр.Y);
+        };
+        нажать((W + 1) / 2, (H + 1) / 2);
+        // On large boards a position every few presses, so they spread over a whole game.
+        const int шаг = W * H > 1000 ? 40 : 1;
+        for (int ход = 0; с.игра.ИдётИгра == -1 && позиции.size() < n; ++ход) {
+            if (ход % шаг == 0) позиции.push_back(с.игра);
+            std::vector<std::pair<int, int>> закрытые;
+            for (int x = 1; x <= W; ++x)
+                for (int y = 1; y <= H; ++y)
+                    if (с.игра.Поле(x, y) == Код::Закрыта) закрытые.emplace_back(x, y);
+            if (закрытые.empty()) break;
+            const auto [x, y] = закрытые[std::min(
+                закрытые.size() - 1,
+                static_cast<std::size_t>(выбор.Следующее() * static_cast<float>(закрытые.size())))];
+            нажать(x, y);
+        }
+    }
+    std::vector<double> t;
+    int нет = 0;
+    for (auto _ : state)
+        for (const auto& и : позиции) {
+            const auto начало = std::chrono::steady_clock::now();
+            const auto п = Логический::НайтиПодсказку(и, {.БезопасныйПервыйХод = true});
+            t.push_back(Миллисекунд(начало));
+            нет += п.вид == Логический::Подсказка::Вид::Нет;
+        }
+    Доли(state, t);
+    state.counters["positions"] = static_cast<double>(позиции.size());
+    state.counters["not_counted"] = нет;
+}
+BENCHMARK(HintRandomPlay)
+    ->Name("Hint/random-play")
+    ->Args({8, 8, 10})
+    ->Args({16, 16, 40})
+    ->Args({30, 16, 99})
+    ->Args({106, 103, 2183})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -11,10 +11,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sys/resource.h>
@@ -297,6 +300,60 @@ void RecordsWindowLargest(benchmark::State& state) {
 BENCHMARK(RecordsWindowLargest)->Name("RecordsWindow/largest")->Unit(benchmark::kMillisecond);
 
 // The clock must stand after the start, after a new game and after a loss; only a press runs it.
+// The longest turn of the window's event loop while the largest board without guessing is
+// laid after its first press (Enter on cell (1, 1)), then while the hint of the opened board is
+// counted: the press's own handling counts as a turn too. range: the mines.
+void WindowThreadLongestFrame(benchmark::State& state) {
+    const int M = static_cast<int>(state.range(0));
+    // Twelve boards; a hundredth of MIRVAK_BENCH_BOARDS where that is set (the smoke run).
+    const char* доскиИз = std::getenv("MIRVAK_BENCH_BOARDS");
+    const int досок = доскиИз ? std::max(1, std::min(12, std::atoi(доскиИз) / 100)) : 12;
+    double дольшеЗакладки = 0, дольшеПодсказки = 0, закладка = 0, подсказка = 0;
+    for (auto _ : state)
+        for (int k = 1; k <= досок; ++k) {
+            Окно о(106, 103, M);
+            о.случайные = ГенераторСлучайных(static_cast<std::uint64_t>(k));
+            о.форма->УстановитьПараметр(&ФайлПараметров::Параметры::БезУгадывания, true);
+            о.форма->Newgame_Click();
+            о.Успокоить();
+            // Turns of the loop until пока() fails: the longest, and the time it all took.
+            auto ждать = [&](auto&& сделать, auto&& пока, double& дольше, double& всего) {
+                QElapsedTimer часы;
+                часы.start();
+                сделать();
+                qint64 было = часы.nsecsElapsed();
+                double наиб = static_cast<double>(было);
+                while (пока() && часы.elapsed() < 30000) {
+                    QApplication::processEvents(QEventLoop::AllEvents);
+                    const qint64 сейчас = часы.nsecsElapsed();
+                    наиб = std::max(наиб, static_cast<double>(сейчас - было));
+                    было = сейчас;
+                }
+                дольше = std::max(дольше, наиб / 1e6);
+                всего += static_cast<double>(часы.nsecsElapsed()) / 1e6;
+            };
+            о.Клавиша(Qt::Key_Home);
+            о.Клавиша(Qt::Key_PageUp);
+            ждать([&] { о.Клавиша(Qt::Key_Return); },
+                  [&] { return !Клетки::Открыта(о.игра.Поле(1, 1)); }, дольшеЗакладки, закладка);
+            auto* строка = о.форма->СтрокаСообщенийОкна();
+            const QString было = строка->text();
+            ждать([&] { о.Клавиша(Qt::Key_H); },
+                  [&] { return строка->text() == было || строка->text().startsWith("Ищу"); },
+                  дольшеПодсказки, подсказка);
+        }
+    state.counters["boards"] = досок;
+    state.counters["lay_longest_frame_ms"] = дольшеЗакладки;
+    state.counters["lay_mean_ms"] = закладка / досок;
+    state.counters["hint_longest_frame_ms"] = дольшеПодсказки;
+    state.counters["hint_mean_ms"] = подсказка / досок;
+}
+BENCHMARK(WindowThreadLongestFrame)
+    ->Name("WindowThread/106x103")
+    ->Arg(2183)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 bool ЧасыСтоятБезИгры() {
     Окно о(30, 24, 360);
     bool хорошо = true;

@@ -133,6 +133,49 @@ def main():
                 ok(g["won"] == g["boards"]))
         measured(f"Board without guessing after the first press, {what}", no_guess)
 
+    # The larger boards, up to the largest a settings file holds: not played afterwards.
+    for key, what, median_target, tail, tail_target in (
+            ("NoGuess/generate/30/24/144", "30 × 24, 144 mines", 2, "p99", 10),
+            ("NoGuess/generate/60/60/720", "60 × 60, 720 mines", 10, "worst", 50),
+            ("NoGuess/generate/106/103/2183", "106 × 103, 2,183 mines", 100, "worst", 400)):
+        def larger():
+            g = c[key]
+            if g.get("error_occurred"):
+                row(f"Board without guessing after the first press, {what}", "error")
+                return
+            m, t = g["median_ms"], g[f"{tail}_ms"]
+            row(f"Board without guessing after the first press, {what}: median", us(m * 1000),
+                f"≤ {median_target} ms", ok(m <= median_target))
+            row(f"  {'99th percentile' if tail == 'p99' else 'worst'}", us(t * 1000),
+                f"≤ {tail_target} ms", ok(t <= tail_target))
+            row("  boards that qualified within the bound (the rest keep the safe first press)",
+                f"{g['qualified']:.0f} of {g['boards']:.0f}", "all", ok(g["qualified"] == g["boards"]))
+        measured(f"Board without guessing after the first press, {what}", larger)
+
+    for key, what, target in (("Hint/random-play/8/8/10", "8 × 8, 10 mines", None),
+                              ("Hint/random-play/16/16/40", "16 × 16, 40 mines", None),
+                              ("Hint/random-play/30/16/99", "30 × 16, 99 mines", None),
+                              ("Hint/random-play/106/103/2183", "106 × 103, 2,183 mines", 30)):
+        def hint():
+            h = c[key]
+            row(f"Hint, {what}, {h['positions']:.0f} positions of random play: median",
+                us(h["median_ms"] * 1000))
+            row("  worst (positions the solver could not count within its bound)",
+                f"{us(h['worst_ms'] * 1000)} ({h['not_counted']:.0f})",
+                f"≤ {target} ms" if target else "", ok(h["worst_ms"] <= target) if target else "")
+        measured(f"Hint, {what}", hint)
+
+    def window_thread():
+        q = counters(os.path.join(folder, "qt.json"))["WindowThread/106x103/2183"]
+        row(f"Longest turn of the window's event loop, 106 × 103, 2,183 mines, while the board "
+            f"without guessing is laid ({q['boards']:.0f} boards; the lay took "
+            f"{q['lay_mean_ms']:.0f} ms on average)", f"{q['lay_longest_frame_ms']:.1f} ms",
+            "≤ 50 ms", ok(q["lay_longest_frame_ms"] <= 50))
+        row(f"  the same while the hint of the opened board is counted (on average "
+            f"{q['hint_mean_ms']:.1f} ms)", f"{q['hint_longest_frame_ms']:.1f} ms", "≤ 50 ms",
+            ok(q["hint_longest_frame_ms"] <= 50))
+    measured("Longest turn of the window's event loop while a board is laid", window_thread)
+
     def dialog_share():
         d = c["NoGuess/dialog-share"]
         detail = ", ".join(f"{p} % {d[f'share_{p}pct'] * 100:.0f} %"
@@ -203,8 +246,11 @@ def main():
             missing.append(f"game {board} scheme 1" if not g else f"empty {board}")
             row(f"Start to first frame, {nice}: game / empty Qt window", "not measured")
             continue
-        # The default board holds the tighter bounds: it is what every start shows.
-        frame, memory = ("1.05", "1.15") if board == "8x8" else ("1.10", "1.20")
+        # The default board holds the tighter bounds: it is what every start shows. Memory is
+        # judged for the game's own part, the silent build, and for the game with SDL2 and the
+        # libraries Debian links it with.
+        frame = "1.05" if board == "8x8" else "1.10"
+        memory, own = "1.30", "1.15"
         r = g["first_frame_ms"] / e["first_frame_ms"]
         row(f"Start to first frame, {nice}: game / empty Qt window",
             f"{g['first_frame_ms']:.1f} / {e['first_frame_ms']:.1f} ms = {r:.2f} ×",
@@ -221,6 +267,10 @@ def main():
             row(f"  first frame, silent build (no SDL2) / empty Qt window",
                 f"{q['first_frame_ms']:.1f} / {e['first_frame_ms']:.1f} ms = "
                 f"{q['first_frame_ms'] / e['first_frame_ms']:.2f} ×")
+            r = q["peak_kb"] / e["peak_kb"]
+            row(f"  peak memory, silent build (no SDL2) / empty Qt window",
+                f"{q['peak_kb'] / 1024:.1f} / {e['peak_kb'] / 1024:.1f} MiB = {r:.2f} ×",
+                f"≤ {own} ×", ok(r <= float(own)))
             row(f"  first frame, game / silent build",
                 f"{g['first_frame_ms']:.1f} / {q['first_frame_ms']:.1f} ms = "
                 f"{g['first_frame_ms'] / q['first_frame_ms']:.2f} ×")

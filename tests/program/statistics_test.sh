@@ -118,6 +118,16 @@ quit "after three games"
 # A game never pressed (the last F2's) counts nowhere.
 [ "$(counts "$dir/statistics.ini")" = "$want" ] || fail "the end changed the counts"
 
+# A game left unfinished by a kill (SIGTERM) after its first press: lost, and counted once.
+start_board "$dir" 2 1
+click $(cell 1 1) 1
+wait_pixel $(cell 1 1) NOT "0,0,128" || fail "the press before the kill opened nothing"
+kill -s TERM "$GAME_PID"
+wait_exit 10 || fail "SIGTERM during a game"
+want="сыграно = 4 выиграно = 1 серия = 0 лучшая серия = 1 $(grep '^время побед' "$dir/statistics.ini") "
+[ "$(counts "$dir/statistics.ini")" = "$want" ] ||
+  fail "the game left by a kill: $(counts "$dir/statistics.ini")"
+
 # ---- A board's number, copied and typed in after a restart -----------------------------------
 rm -f "$dir/options.ini" "$dir/records.ini"
 printf '1\r\n1\r\n8\r\n8\r\n10\r\n' >"$dir/game.ini"

@@ -158,6 +158,33 @@ TEST(ВопросительныеЗнаки, ЛеваяКнопкаИКаска�
     EXPECT_EQ(т.игра.ИдётИгра, 0) << "and opening it loses";
 }
 
+// The mark on the one empty cell that joins two halves of the board, far from the press: the
+// cascade opens it and goes on through it, as through any empty cell.
+TEST(ВопросительныеЗнаки, КаскадИдётДальшеЧерезОтмеченнуюПустуюКлетку) {
+    ТестоваяИгра т({
+        ". . . . x . . . .",
+        ". . . . x . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . x . . . .",
+        ". . . . x . . . .",
+    });
+    т.игра.ЧислоМин = 4;
+    т.игра.Вопросы(5, 4) = 1; // the gap in the wall: no mine around it, the only way across
+    Нажать(т, СВопросами, 1, 1, 7);
+    EXPECT_EQ(СВопросамиНаКартинке(т), (std::vector<std::string>{
+                                           "o o o o x o o o o",
+                                           "o o o o x o o o o",
+                                           "o o o o o o o o o",
+                                           "o o o o o o o o o",
+                                           "o o o o o o o o o",
+                                           "o o o o x o o o o",
+                                           "o o o o x o o o o",
+                                       }));
+    EXPECT_EQ(т.игра.Вопросы(5, 4), 0);
+}
+
 TEST(ВопросительныеЗнаки, ПробелИСчётчикЕгоНеЗамечают) {
     // The question mark on the mine next to a resolved interior cell: Space flags it anyway.
     ТестоваяИгра т({

@@ -195,12 +195,15 @@ TEST(Form1Статистика, AWinALossAndAGameLeftAfterItsFirstPressEachCount
     EXPECT_EQ(о.итоги[2].доска, любитель);
     EXPECT_TRUE(о.итоги[2].победа);
 
-    // Left by the end of the program: counted once, however many ends follow.
+    // Left by the end of the program, through Выход itself (what a kill's handler and the
+    // close box do too): counted once, however many ends follow.
     о.форма->Пункт("Новичок")->trigger();
     РазложитьДоску(о.игра, {"x . . . . . . .", ". x . . . . . .", ". . . . . . . ."});
     нажать(1, 2); // a number: only this cell opens
     EXPECT_EQ(о.итоги.size(), 3u);
-    о.форма->БроситьИгру();
+    о.форма->Пункт("Выход")->trigger();
+    ASSERT_EQ(о.итоги.size(), 4u);
+    о.форма->БроситьИгру(); // the session ending after it
     о.форма->Form_Unload();
     ASSERT_EQ(о.итоги.size(), 4u);
     EXPECT_EQ(о.итоги[3], (Статистика::Итог{новичок, false, 0}));

@@ -21,6 +21,7 @@ struct ОкноПодсказки {
     Игра игра;
     ГенераторСлучайных случайные;
     int рекордов = 0;
+    std::vector<Статистика::Итог> итоги; // what reached the statistics
     std::unique_ptr<Form1> форма;
 
     explicit ОкноПодсказки(std::uint64_t семя, int W = 8, int H = 8, int M = 10) : случайные(семя) {
@@ -39,6 +40,7 @@ struct ОкноПодсказки {
             и.ЧислоМин = static_cast<std::int16_t>(M);
             и.Уровень = 4;
         };
+        хранилище.учестьИгру = [this](const Статистика::Итог& и) { итоги.push_back(и); };
         форма =
             std::make_unique<Form1>(игра, окна, хранилище, QImage(24, 22, QImage::Format_RGB32));
         форма->Form_Load();
@@ -124,7 +126,35 @@ TEST(ПодсказкаОкна, ИграПоПодсказкамВыигрыв�
         EXPECT_EQ(о.игра.ИдётИгра, 0);
         EXPECT_EQ(о.игра.ПодорванаX, 0) << "won, not lost";
         EXPECT_EQ(о.рекордов, сПодсказкой ? 0 : 1);
+        EXPECT_EQ(о.итоги.size(), сПодсказкой ? 0u : 1u) << "nor in the statistics";
     }
+}
+
+// A game that took a hint counts nowhere however it ends: lost on a mine, or left at Выход.
+TEST(ПодсказкаОкна, ИграСПодсказкойНеВходитВСтатистикуКакБыНиКончилась) {
+    for (const bool выход : {false, true}) {
+        ОкноПодсказки о(7, 16, 16, 40);
+        о.Клетка(Qt::LeftButton, 8, 8);
+        ASSERT_EQ(о.игра.ИдётИгра, -1);
+        о.форма->Пункт("Подсказка")->trigger();
+        ASSERT_FALSE(о.Строка().empty()) << "a hint was shown";
+        if (выход) {
+            о.форма->Form_Unload();
+        } else {
+            for (int x = 1; x <= 16 && о.игра.ИдётИгра == -1; ++x)
+                for (int y = 1; y <= 16 && о.игра.ИдётИгра == -1; ++y)
+                    if (Клетки::ЕстьМина(о.игра.Поле(x, y)) && Клетки::Закрыта(о.игра.Поле(x, y)))
+                        о.Клетка(Qt::LeftButton, x, y);
+            ASSERT_EQ(о.игра.ИдётИгра, 0) << "lost";
+            о.форма->Form_Unload();
+        }
+        EXPECT_TRUE(о.итоги.empty()) << (выход ? "left at Выход" : "lost");
+    }
+    // The same without the hint counts once.
+    ОкноПодсказки без(7, 16, 16, 40);
+    без.Клетка(Qt::LeftButton, 8, 8);
+    без.форма->Form_Unload();
+    EXPECT_EQ(без.итоги.size(), 1u);
 }
 
 TEST(ПодсказкаОкна, ПослеПроигрышаСтрокаГоворитБылЛиХодВынужден) {
