@@ -14,7 +14,11 @@
 #include <cstring>
 
 #ifdef MIRVAK_WAYLAND
+#include <QGuiApplication>
 #include <wayland-client.h>
+#endif
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
 #endif
 
 namespace Запуск {
@@ -166,6 +170,17 @@ bool ВыбратьРамкиОкон(const std::vector<std::string>& дляQt) 
 
 void ВернутьРамкиОкон(bool установлен) {
     if (установлен) qunsetenv(БезРамокQt);
+}
+
+КонецБезОжидания::~КонецБезОжидания() {
+#ifdef MIRVAK_WAYLAND
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) return;
+    std::fflush(nullptr);
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_do_leak_check(); // the check the exit would have made
+#endif
+    std::_Exit(код);
+#endif
 }
 
 } // namespace Запуск

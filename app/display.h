@@ -44,4 +44,18 @@ bool ВыбратьРамкиОкон(const std::vector<std::string>& дляQt);
 // game starts get the desktop's environment.
 void ВернутьРамкиОкон(bool установлен);
 
+// Qt 6.4's Wayland plugin can hang as the application is destroyed: its event thread waits for
+// a read of the connection that the main thread, past its loop, never does (about one exit in
+// twenty-five here, the settings written already and the window gone). Made right after the
+// application, this is destroyed right before it, when everything of the game's is gone: on
+// Wayland it ends the process there, with the status of the run.
+class КонецБезОжидания {
+  public:
+    int код = 0;
+    КонецБезОжидания() = default;
+    КонецБезОжидания(const КонецБезОжидания&) = delete;
+    КонецБезОжидания& operator=(const КонецБезОжидания&) = delete;
+    ~КонецБезОжидания();
+};
+
 } // namespace Запуск

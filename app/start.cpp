@@ -99,6 +99,7 @@ int Играть(const char* программа, const ПараметрыЗап�
     const bool безРамок = ВыбратьРамкиОкон(строкаДляQt);
     ЗадержатьСообщенияQt(переводы);
     QApplication приложение(argcДляQt, argvДляQt.data());
+    КонецБезОжидания конец; // destroyed last but the application
     ОтпуститьСообщенияQt();
     ВернутьПередачуКартинок(переключено);
     QApplication::setApplicationName(QStringLiteral("mirvak"));
@@ -169,6 +170,7 @@ int Играть(const char* программа, const ПараметрыЗап�
     ВернутьРамкиОкон(безРамок);
     const int итог = приложение.exec();
     ЗавершенияСняты();
+    конец.код = итог;
     return итог;
 }
 

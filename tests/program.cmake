@@ -142,3 +142,7 @@ endfunction()
 
 wayland_test(program_keys_on_every_layout_on_wayland layouts_test.sh)
 wayland_test(program_on_wayland wayland_test.sh $<TARGET_FILE:mirvak_seed_board>)
+# The grid as the compositor shows it at fractional output scales.
+wayland_test(program_scales_on_wayland wayland_scale_test.sh $<TARGET_FILE:mirvak_grid_check>)
+# The accessibility tree as a screen reader's client reads it, on Wayland.
+wayland_test(program_with_a_screen_reader_on_wayland screen_reader_test.sh)

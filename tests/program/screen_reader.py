@@ -6,8 +6,10 @@ events say (the cells' names, the focused cell, the counters) and pressing keys,
 at a pixel; checks the counters, the face's press action, the pause panel, the victory window,
 and then, in a new game of the same board, the announcement of a loss.
 
-Usage: screen_reader.py LANGUAGE WINDOW_ID   (LANGUAGE ru or en; WINDOW_ID the game's X window)
+Usage: screen_reader.py LANGUAGE WINDOW_ID   (LANGUAGE ru or en; WINDOW_ID the game's X window,
+or on Wayland, with MIRVAK_ON_WAYLAND=1, its process)
 """
+import os
 import re
 import subprocess
 import sys
@@ -88,6 +90,14 @@ def find(root, role, name=None):
 
 
 def key(*keys):
+    if os.environ.get("MIRVAK_ON_WAYLAND") == "1":
+        # WINDOW is the game's process there: sway's window tree knows windows by it, and the
+        # keys go through the tests' own virtual keyboard (tests/program/wayland.sh).
+        subprocess.run(["swaymsg", "-q", f'[pid={WINDOW} title="^(Мирвак|Mirvak)$"] focus'],
+                       check=False, stderr=subprocess.DEVNULL)
+        subprocess.run([os.environ["MIRVAK_WAYLAND_INPUT"], "--layout", "us",
+                        *("sym:" + k for k in keys)], check=True)
+        return
     subprocess.run(["xdotool", "windowfocus", "--sync", WINDOW], check=False,
                    stderr=subprocess.DEVNULL)
     subprocess.run(["xdotool", "key", "--delay", "15", *keys], check=True)

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The real program on a Wayland compositor (tools/wayland-run.sh), natively, as a player meets
 # it there: the first start at the board's size without Mesa's EGL and without a warning; the
-# about box and the victory window made children of the game's; a --seed board won
+# about box, every other window of the menus and the victory window made children of the
+# game's; a --seed board won
 # with the pointer; the window hidden (sway's scratchpad) pauses the game until the player goes
 # on; the start chime; and every ending writes the settings: Ctrl+Q, SIGTERM, the compositor's
-# close and, last, the compositor gone, said once.
+# close, forty quick ends in a row and, last, the compositor gone, said once.
 # Usage: wayland_test.sh BUILD_DIR SEED_BOARD_PROGRAM
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -38,7 +39,7 @@ others=$(grep -v '^first-frame ' "$dir/stderr.log" || true)
 ended() {
   local how=$1 want=${2:-0} status=0
   wait_exit 10 || status=$?
-  [ "$status" -eq "$want" ] || fail "$how: the game ended with status $status"
+  [ "$status" -eq "$want" ] || fail "$how: the game ended with status $status: $(cat "$dir/stderr.log")"
   expect_ini "$dir/game.ini" "$DEFAULTS" || fail "$how did not write the settings"
 }
 rm "$dir/game.ini"
@@ -91,6 +92,21 @@ child_of_game "О программе 'Мирвак'" || fail "the about box is n
 keys $ESCAPE
 closed "О программе 'Мирвак'" || fail "Escape left the about box open"
 focus_game
+# Every other window of the menus, each a child of the game's, closed by its close box (the
+# compositor's close: the classic dialogs take no Escape).
+for dialog in "Игра|Другой|Размер игрового поля" "Игра|Звук|Настройка Звуа" \
+  "Игра|Рекорды|Рекорды" "Игра|Номер поля|Номер поля" "Справка|Как играть|Как играть"; do
+  IFS='|' read -r menu item title <<<"$dialog"
+  dialog_open() { wl_window "$GAME_PID" "^$title\$" >/dev/null; }
+  choose_wl dialog_open "$menu" "$item" || fail "$menu → $item opened no window $title"
+  wait_window "$title" >/dev/null || fail "the window $title went"
+  child_of_game "$title" || fail "the window $title is no child of the game's"
+  swaymsg -q "[pid=$GAME_PID title=\"^$title\$\"] kill"
+  closed "$title" || fail "the close box left the window $title open"
+  focus_game
+done
+# The field size dialog closed keeps its board as Особые: level 4 from now on.
+DEFAULTS='1\r\n4\r\n8\r\n8\r\n10\r\n'
 
 # A --seed board won with the pointer: a right click on every mine, then a left one on each
 # cell of the plan.
@@ -156,6 +172,27 @@ export SDL_AUDIODRIVER=dummy
 rm "$dir/game.ini"
 swaymsg -q "[pid=$GAME_PID] kill"
 ended "the compositor's close"
+
+# Ended at once, again and again, SIGTERM as soon as the first frame is out: Qt's Wayland
+# plugin could hang as the application went, about one exit in twenty-five, the window gone and
+# the process left.
+python3 - "$dir/mirvak" <<'PY' || fail "SIGTERM did not end the game"
+import os, subprocess, sys
+env = dict(os.environ, MIRVAK_REPORT_FIRST_FRAME="1")
+for run in range(1, 41):
+    p = subprocess.Popen([sys.argv[1], "--seed", "2024"], env=env, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.PIPE, text=True)
+    for line in p.stderr:
+        if line.startswith("first-frame "):
+            break
+    p.terminate()
+    try:
+        p.communicate(timeout=5)
+    except subprocess.TimeoutExpired:
+        p.kill()
+        p.communicate()
+        sys.exit(f"run {run}: the game did not end within 5 s of SIGTERM")
+PY
 
 # Last: the compositor goes, and the game with it.
 start_game "$dir" --seed 2024
