@@ -10,11 +10,19 @@
 
 namespace {
 
-// The entry rule read plainly: blanks, digits only, blanks; at most 32767.
+// The entry rule read plainly: blanks, digits only, blanks; at most 32767. A blank is what a
+// paste brings: a space, a tab, a line end (\t to \r), a no-break space (U+00A0 in UTF-8).
 std::optional<int> Ожидаемое(std::string_view т) {
-    const auto начало = т.find_first_not_of(" \t");
-    if (начало == std::string_view::npos) return std::nullopt;
-    т = т.substr(начало, т.find_last_not_of(" \t") - начало + 1);
+    const auto пробел = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const std::string_view неразрывный = "\xC2\xA0";
+    for (;;) {
+        if (!т.empty() && пробел(т.front())) т.remove_prefix(1);
+        else if (т.starts_with(неразрывный)) т.remove_prefix(неразрывный.size());
+        else if (!т.empty() && пробел(т.back())) т.remove_suffix(1);
+        else if (т.ends_with(неразрывный)) т.remove_suffix(неразрывный.size());
+        else break;
+    }
+    if (т.empty()) return std::nullopt;
     long long v = 0;
     for (char c : т) {
         if (c < '0' || c > '9') return std::nullopt;
