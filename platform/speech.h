@@ -11,8 +11,8 @@
 
 namespace Озвучка {
 
-// Cell (x, y) of the board by its state: closed, a flag, a number, empty; the mines and the wrong
-// flags only once a game is lost, so nothing read gives a mine away during play.
+// Cell (x, y) of the board by its state: closed, a flag, a question mark, a number, empty; the
+// mines and the wrong flags only once a game is lost, so nothing read gives a mine away.
 Сообщение ИмяКлетки(const Игра& игра, int x, int y);
 // "строка 3, столбец 5": y the row, x the column, as the table counts them from 1.
 Сообщение МестоКлетки(int x, int y);
@@ -32,6 +32,14 @@ namespace Озвучка {
 // A game's end. время: the time of the win as the records write it ("12,3 с").
 Сообщение Победа(std::string время);
 Сообщение Проигрыш();
+// The loss as spoken: with the cell of the mine.
+Сообщение ПроигрышНа(int x, int y);
+
+// What a key that changes no cell did: a new game and its size, the sound, a pause ended.
+Сообщение НоваяИгра(const Игра& игра);
+Сообщение Звук(bool включён);
+Сообщение Продолжение();
+
 // The zoom of Игра → Масштаб, in percent, as it changes.
 Сообщение Масштаб(int проценты);
 

@@ -100,6 +100,10 @@ program_test(program_in_the_desktops_language language_test.sh)
 # The real program through a screen reader's client: a board won and lost by the accessibility
 # tree alone, in both languages.
 program_test(program_with_a_screen_reader screen_reader_test.sh)
+# The real screen reader, Orca, speaking into a file: a board won and one lost by what it said
+# alone, and what it says after each key, in both languages.
+program_test(program_with_orca orca_test.sh)
+set_tests_properties(program_with_orca PROPERTIES SKIP_RETURN_CODE 77)
 
 # No window at all: the errors of a start that cannot go on.
 add_test(NAME program_start_errors

@@ -11,13 +11,13 @@ play=(
 )
 # The sanitizer and fuzz builds' compiler, the test and benchmark libraries, the X server and
 # the tools that drive and photograph the real program, a screen reader's bus and client, a
-# sound server and its recorder, the packaging checks, and a headless Wayland compositor with
-# its screenshots.
+# sound server and its recorder, the packaging checks, a headless Wayland compositor with its
+# screenshots, and the screen reader (Orca) with its speech server, which the tests hear.
 more=(
   clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils python3 libsm-dev libice-dev
-  dbus at-spi2-core python3-pyatspi pulseaudio pulseaudio-utils
+  dbus at-spi2-core python3-pyatspi pulseaudio pulseaudio-utils orca speech-dispatcher
   desktop-file-utils appstream dpkg-dev file lintian x11-xkb-utils locales
   sway grim qt6-wayland libwayland-bin libxkbcommon-dev
 )

@@ -209,6 +209,10 @@
         <source>Version %1.%2.%3</source>
         <translation>Version %1.%2.%3</translation>
     </message>
+    <message>
+        <source>Значок Мирвака</source>
+        <translation>The Mirvak icon</translation>
+    </message>
 </context>
 <context>
     <name>КоманднаяСтрока</name>
@@ -460,6 +464,30 @@ Ctrl+Q quits.
         <translation>%1–%2 s: %3</translation>
     </message>
     <message>
+        <source>вопрос</source>
+        <translation>question mark</translation>
+    </message>
+    <message>
+        <source>Мина. Игра проиграна: строка %1, столбец %2</source>
+        <translation>A mine. Game lost: row %1, column %2</translation>
+    </message>
+    <message>
+        <source>Новая игра: %1 × %2, мин: %3</source>
+        <translation>New game: %1 × %2, mines: %3</translation>
+    </message>
+    <message>
+        <source>Звук включён</source>
+        <translation>Sound on</translation>
+    </message>
+    <message>
+        <source>Звук выключен</source>
+        <translation>Sound off</translation>
+    </message>
+    <message>
+        <source>Игра продолжается</source>
+        <translation>The game goes on</translation>
+    </message>
+    <message>
         <source>Масштаб: %1 %</source>
         <translation>Zoom: %1 %</translation>
     </message>
@@ -674,6 +702,10 @@ Average winning time: %6</translation>
         <source>Поле выбранной строки снова, по его номеру; практика: без рекордов и статистики</source>
         <translation>The selected row&apos;s board again, by its number; practice: no records and no statistics</translation>
     </message>
+    <message>
+        <source>Рекорды: %1</source>
+        <translation>Records: %1</translation>
+    </message>
 </context>
 <context>
     <name>ОкноСправки</name>
@@ -826,6 +858,42 @@ Average winning time: %6</translation>
         <translation>OK</translation>
     </message>
     <message>
+        <source>С экранным диктором</source>
+        <translation>With a screen reader</translation>
+    </message>
+    <message>
+        <source>С Orca игра ведётся клавишами: доска — таблица, курсор — её клетка. Этот текст читается по строкам стрелками.</source>
+        <translation>With Orca the game is played from the keyboard: the board is a table, the cursor its cell. This text reads line by line with the arrow keys.</translation>
+    </message>
+    <message>
+        <source>стрелки, Home, End, Page Up, Page Down: клетка («закрыта», «флаг», «вопрос», число, «пусто»), затем её строка и столбец</source>
+        <translation>arrows, Home, End, Page Up, Page Down: the cell (“closed”, “flag”, “question mark”, a number, “empty”), then its row and column</translation>
+    </message>
+    <message>
+        <source>Enter: что открылось — число или «пусто» одной клетки, «Открыто клеток: N» для области; на мине — проигрыш и клетка мины</source>
+        <translation>Enter: what opened, a number or “empty” for one cell, “Cells opened: N” for a region; on a mine, the loss and the mine’s cell</translation>
+    </message>
+    <message>
+        <source>F: «флаг», «вопрос» или «закрыта»</source>
+        <translation>F: “flag”, “question mark” or “closed”</translation>
+    </message>
+    <message>
+        <source>H: курсор на клетку подсказки, её строка и столбец и слова подсказки</source>
+        <translation>H: the cursor goes to the hint’s cell; its row and column and the hint’s words</translation>
+    </message>
+    <message>
+        <source>P: пауза и как продолжить; ещё раз P — продолжение</source>
+        <translation>P: the pause and how to resume; P again: the game goes on</translation>
+    </message>
+    <message>
+        <source>M: звук включён или выключен</source>
+        <translation>M: sound on or off</translation>
+    </message>
+    <message>
+        <source>F2: новая игра и её размер; победа — время игры</source>
+        <translation>F2: a new game and its size; a win: the game’s time</translation>
+    </message>
+    <message>
         <source>замки: пока одна игра меняет файл, другая ждёт; они остаются</source>
         <translation>the locks: while one game changes the file, another waits; they stay</translation>
     </message>
@@ -845,18 +913,6 @@ Average winning time: %6</translation>
         <translation>No hint: the board cannot be counted quickly</translation>
     </message>
     <message>
-        <source>Подсказка: безопасна клетка %1, %2 (столбец, ряд); эта игра без рекордов</source>
-        <translation>Hint: cell %1, %2 (column, row) is safe; this game records nothing</translation>
-    </message>
-    <message>
-        <source>Подсказка: все закрытые клетки — мины, отметьте флагом клетку %1, %2 (столбец, ряд); эта игра без рекордов</source>
-        <translation>Hint: every closed cell is a mine, flag cell %1, %2 (column, row); this game records nothing</translation>
-    </message>
-    <message>
-        <source>Нужна догадка: безопасной клетки нет; меньше всего риска у клетки %1, %2 (столбец, ряд): мина там с вероятностью %3 %; эта игра без рекордов</source>
-        <translation>A guess is needed: no cell is safe; cell %1, %2 (column, row) is the least risky, with a %3 % chance of a mine; this game records nothing</translation>
-    </message>
-    <message>
         <source>Доску без угадывания заложить не удалось: на этой может понадобиться догадка</source>
         <translation>A board without guessing could not be laid: this one may need a guess</translation>
     </message>
@@ -865,12 +921,20 @@ Average winning time: %6</translation>
         <translation>The press was forced: no cell was safe, and that one held a mine with a %1 % chance</translation>
     </message>
     <message>
-        <source>Ход не был вынужден: безопасной была, например, клетка %1, %2 (столбец, ряд)</source>
-        <translation>The press was not forced: cell %1, %2 (column, row), for one, was safe</translation>
+        <source>Подсказка: безопасна клетка в строке %1, столбце %2; эта игра без рекордов</source>
+        <translation>Hint: the cell in row %1, column %2 is safe; this game records nothing</translation>
     </message>
     <message>
-        <source>Нужна догадка: безопасной клетки нет; меньше всего риска у клетки %1, %2 (столбец, ряд) под флагом: мина там с вероятностью %3 %, флаг, вероятно, ошибочен; эта игра без рекордов</source>
-        <translation>A guess is needed: no cell is safe; flagged cell %1, %2 (column, row) is the least risky, with a %3 % chance of a mine: the flag is probably wrong; this game records nothing</translation>
+        <source>Подсказка: все закрытые клетки — мины, отметьте флагом клетку в строке %1, столбце %2; эта игра без рекордов</source>
+        <translation>Hint: every closed cell is a mine, flag the cell in row %1, column %2; this game records nothing</translation>
+    </message>
+    <message>
+        <source>Нужна догадка: безопасной клетки нет; меньше всего риска у клетки в строке %1, столбце %2: мина там с вероятностью %3 %; эта игра без рекордов</source>
+        <translation>A guess is needed: no cell is safe; the cell in row %1, column %2 is the least risky, with a %3 % chance of a mine; this game records nothing</translation>
+    </message>
+    <message>
+        <source>Ход не был вынужден: безопасной была, например, клетка в строке %1, столбце %2</source>
+        <translation>The press was not forced: the cell in row %1, column %2, for one, was safe</translation>
     </message>
     <message>
         <source>Закладываю доску без угадывания…</source>
@@ -883,6 +947,10 @@ Average winning time: %6</translation>
     <message>
         <source>Разбираю проигрыш…</source>
         <translation>Looking back at the loss…</translation>
+    </message>
+    <message>
+        <source>Нужна догадка: безопасной клетки нет; меньше всего риска у клетки в строке %1, столбце %2 под флагом: мина там с вероятностью %3 %, флаг, вероятно, ошибочен; эта игра без рекордов</source>
+        <translation>A guess is needed: no cell is safe; the flagged cell in row %1, column %2 is the least risky, with a %3 % chance of a mine: the flag is probably wrong; this game records nothing</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,7 @@ void about::Построить() {
     picIcon->setAlignment(Qt::AlignCenter);
     picIcon->setPixmap(QPixmap::fromImage(ЗначокПрограммы()));
     picIcon->setFocusPolicy(Qt::TabFocus);
+    picIcon->setAccessibleName(QCoreApplication::translate("about", "Значок Мирвака"));
 
     QPalette чёрный = palette();
     чёрный.setColor(QPalette::WindowText, Qt::black);

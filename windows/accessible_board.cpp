@@ -7,9 +7,14 @@
 #include "windows/drawing_area.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHash>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QWidget>
 #include <QWindow>
 
@@ -48,7 +53,9 @@ class Часть : public QAccessibleInterface {
   public:
     explicit Часть(ДоступностьИгры& д) : д_(д), область_(д.Область()) {}
     // The twips as the area draws them, zoom and all.
-    const Масштаб& М() const { return static_cast<const ОбластьРисования*>(область_.data())->МасштабТвипов(); }
+    const Масштаб& М() const {
+        return static_cast<const ОбластьРисования*>(область_.data())->МасштабТвипов();
+    }
     bool isValid() const override { return !область_.isNull(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override {
@@ -65,7 +72,9 @@ class Часть : public QAccessibleInterface {
     QPointer<QWidget> область_;
 };
 
-class ИнтерфейсКлетки final : public Часть, public QAccessibleTableCellInterface {
+class ИнтерфейсКлетки final : public Часть,
+                              public QAccessibleTableCellInterface,
+                              public QAccessibleActionInterface {
   public:
     ИнтерфейсКлетки(ДоступностьИгры& д, int x, int y) : Часть(д), x_(x), y_(y) {}
     bool isValid() const override {
@@ -76,9 +85,12 @@ class ИнтерфейсКлетки final : public Часть, public QAccessib
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
         if (t == QAccessible::Name) return прочитано_ = Имя();
-        if (t == QAccessible::Description) return Прочитать(Озвучка::МестоКлетки(x_, y_));
+        if (t == QAccessible::Description)
+            return д_.Голос().Описание(QAccessible::uniqueId(const_cast<ИнтерфейсКлетки*>(this)),
+                                       Место());
         return {};
     }
+    QString Место() const { return Прочитать(Озвучка::МестоКлетки(x_, y_)); }
     // A region's cells change their names without an event each, and a client may keep the
     // name it read last: true when that name is no longer the cell's.
     bool Устарело() const { return !прочитано_.isNull() && прочитано_ != Имя(); }
@@ -90,7 +102,7 @@ class ИнтерфейсКлетки final : public Часть, public QAccessib
         const QPoint от(м.Логические(угол.x), м.Логические(угол.y));
         const auto край = static_cast<float>(s);
         return НаЭкране(область_, QRect(от, QPoint(м.Логические(угол.x + край) - 1,
-                                                  м.Логические(угол.y + край) - 1)));
+                                                   м.Логические(угол.y + край) - 1)));
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
@@ -103,12 +115,25 @@ class ИнтерфейсКлетки final : public Часть, public QAccessib
         const auto к = д_.Курсор();
         с.focused = к.виден && к.x == x_ && к.y == y_ && область_->hasFocus();
         с.invisible = д_.НаПаузе(); // the panel covers the board
+        // Orca reads every showing cell of a row the cursor enters, before the cell: the
+        // others of the cursor's row are left out of what shows.
+        с.offscreen = к.виден && к.y == y_ && к.x != x_;
         return с;
     }
     void* interface_cast(QAccessible::InterfaceType t) override {
-        return t == QAccessible::TableCellInterface
-                   ? static_cast<QAccessibleTableCellInterface*>(this)
-                   : nullptr;
+        if (t == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        if (t == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+    // Its default action opens it, as Enter on it does.
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& действие) override {
+        if (действие == pressAction() && isValid() && д_.приОткрытии) д_.приОткрытии(x_, y_);
+    }
+    QStringList keyBindingsForAction(const QString& действие) const override {
+        return действие == pressAction() ? QStringList{QStringLiteral("Return")} : QStringList{};
     }
     // The table cell's part.
     bool isSelected() const override { return false; }
@@ -158,7 +183,9 @@ class ИнтерфейсДоски final : public Часть, public QAccessible
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return Прочитать(Озвучка::ИмяДоски());
-        if (t == QAccessible::Description) return Прочитать(Озвучка::ОписаниеДоски(д_.Состояние()));
+        if (t == QAccessible::Description)
+            return д_.Голос().Описание(QAccessible::uniqueId(const_cast<ИнтерфейсДоски*>(this)),
+                                       Прочитать(Озвучка::ОписаниеДоски(д_.Состояние())));
         return {};
     }
     QRect rect() const override {
@@ -298,6 +325,20 @@ class ИнтерфейсОбласти final : public QAccessibleWidget {
     ДоступностьИгры* Служба() const { return ДоступностьИгры::Для(widget()); }
 };
 
+// The board takes the keyboard back (after a dialog, a menu, another window): its cell takes
+// the screen reader's focus again, which had gone with the keyboard.
+class СледящийЗаФокусом final : public QObject {
+  public:
+    explicit СледящийЗаФокусом(ДоступностьИгры& д) : д_(д) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn) д_.ФокусНаДоске();
+        return false;
+    }
+
+  private:
+    ДоступностьИгры& д_;
+};
+
 // Marks a counter label with its index: 0 mines left, 1 seconds.
 constexpr const char* СвойствоСчётчика = "mirvakCounter";
 
@@ -332,12 +373,81 @@ class ИнтерфейсЛица final : public QAccessibleWidget {
     }
 };
 
+// A menu of the menu bar whose caption is padded with spaces (Игра): the same item without
+// them in what a screen reader reads.
+class ПунктМенюБезПробелов final : public QAccessibleInterface, public QAccessibleActionInterface {
+  public:
+    ПунктМенюБезПробелов(QAction* пункт, QMenuBar* строка) : пункт_(пункт), строка_(строка) {}
+    bool isValid() const override { return пункт_ && строка_; }
+    QObject* object() const override { return пункт_; }
+    QWindow* window() const override {
+        return строка_ ? строка_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(строка_.data());
+    }
+    QAccessibleInterface* child(int i) const override {
+        return i == 0 && пункт_ && пункт_->menu()
+                   ? QAccessible::queryAccessibleInterface(пункт_->menu())
+                   : nullptr;
+    }
+    int childCount() const override { return пункт_ && пункт_->menu() ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* i) const override {
+        return i && childCount() && i == child(0) ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        if (!пункт_ || t != QAccessible::Name) return {};
+        QString имя = пункт_->text();
+        return имя.remove(QRegularExpression(QStringLiteral("&(?!&)"))).trimmed();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return {};
+        const QRect r = строка_->actionGeometry(пункт_);
+        return QRect(строка_->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override {
+        QAccessible::State с;
+        if (!isValid()) {
+            с.invisible = true;
+            return с;
+        }
+        с.focusable = true;
+        с.focused = строка_->activeAction() == пункт_;
+        с.hasPopup = пункт_->menu() != nullptr;
+        с.disabled = !пункт_->isEnabled();
+        с.invisible = !пункт_->isVisible();
+        return с;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                 : nullptr;
+    }
+    QStringList actionNames() const override { return {showMenuAction()}; }
+    void doAction(const QString& действие) override {
+        if (действие == showMenuAction() && isValid()) строка_->setActiveAction(пункт_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  private:
+    QPointer<QAction> пункт_;
+    QPointer<QMenuBar> строка_;
+};
+
 // Made by the object alone: the area's parts find their service when they are asked.
 QAccessibleInterface* Фабрика(const QString&, QObject* o) {
     if (dynamic_cast<ОбластьРисования*>(o)) return new ИнтерфейсОбласти(static_cast<QWidget*>(o));
     if (auto* лицо = dynamic_cast<КнопкаКартинка*>(o)) return new ИнтерфейсЛица(лицо);
-    if (auto* метка = dynamic_cast<QLabel*>(o); метка && метка->property(СвойствоСчётчика).isValid())
+    if (auto* метка = dynamic_cast<QLabel*>(o);
+        метка && метка->property(СвойствоСчётчика).isValid())
         return new ИнтерфейсСчётчика(метка);
+    if (auto* пункт = qobject_cast<QAction*>(o);
+        пункт && пункт->menu() && пункт->text().endsWith(' '))
+        for (QObject* где : пункт->associatedObjects())
+            if (auto* строка = qobject_cast<QMenuBar*>(где))
+                return new ПунктМенюБезПробелов(пункт, строка);
     return nullptr;
 }
 
@@ -373,8 +483,11 @@ QString Прочитать(const Сообщение& с) {
                                  QLabel* секунды, КнопкаКартинка* лицо,
                                  std::function<Логический::Курсор()> курсор)
     : игра_(игра), область_(область), мин_(мин), секунды_(секунды), лицо_(лицо),
-      курсор_(std::move(курсор)) {
+      курсор_(std::move(курсор)), голос_(Событие) {
+    голос_.вТесте = слушательВТесте != nullptr;
     УстановитьФабрику();
+    следящий_ = std::make_unique<СледящийЗаФокусом>(*this);
+    область->installEventFilter(следящий_.get());
     Реестр().insert(область, this);
     мин->setProperty(СвойствоСчётчика, 0);
     секунды->setProperty(СвойствоСчётчика, 1);
@@ -384,6 +497,7 @@ QString Прочитать(const Сообщение& с) {
 }
 
 ДоступностьИгры::~ДоступностьИгры() {
+    if (область_) область_->removeEventFilter(следящий_.get());
     Реестр().remove(область_.data());
     ЗабытьКлетки();
     for (auto id : {таблица_, панель_, объявление_id_})
@@ -437,15 +551,46 @@ QAccessibleInterface* ДоступностьИгры::Клетка(int x, int y)
 
 void ДоступностьИгры::ЗабытьКлетки() {
     for (auto id : клетки_)
-        if (id) QAccessible::deleteAccessibleInterface(id);
+        if (id) {
+            голос_.Забыть(id);
+            QAccessible::deleteAccessibleInterface(id);
+        }
     клетки_.clear();
     ширинаКлеток_ = 0;
+    рядКурсора_ = колонкаКурсора_ = 0;
 }
 
 void ДоступностьИгры::Объявить(const QString& текст) {
     объявление_ = текст;
     Событие(Объявление(), QAccessible::NameChanged);
 }
+
+QAccessibleInterface* ДоступностьИгры::ГдеИгрок(QString& своё) {
+    const auto к = курсор_();
+    if (к.виден && к.x <= игра_.Ширина && к.y <= игра_.Высота) {
+        auto* клетка = static_cast<ИнтерфейсКлетки*>(Клетка(к.x, к.y));
+        // What a client keeps of its name is made right before it is read.
+        if (клетка->Устарело()) Событие(клетка, QAccessible::NameChanged);
+        своё = клетка->Место();
+        return клетка;
+    }
+    своё = Прочитать(Озвучка::ОписаниеДоски(игра_));
+    return Таблица();
+}
+
+void ДоступностьИгры::Сказать(const QString& текст) {
+    if (!ДоступностьИгры::Слушают()) return;
+    QString своё;
+    auto* где = ГдеИгрок(своё);
+    голос_.Сказать(где, своё, текст);
+}
+
+namespace {
+// A cell's code and its question mark, as a move may change either.
+std::int32_t Отметка(const Игра& игра, int x, int y) {
+    return игра.Поле(x, y) | (Клетки::ПодВопросом(игра, x, y) ? 0x10000 : 0);
+}
+} // namespace
 
 void ДоступностьИгры::ПередХодом() {
     снимок_.clear();
@@ -454,74 +599,121 @@ void ДоступностьИгры::ПередХодом() {
     снимок_.reserve(static_cast<std::size_t>(игра_.Ширина * игра_.Высота));
     for (int y = 1; y <= игра_.Высота; ++y)
         for (int x = 1; x <= игра_.Ширина; ++x)
-            снимок_.push_back(игра_.Поле(x, y));
+            снимок_.push_back(Отметка(игра_, x, y));
 }
 
 void ДоступностьИгры::ПослеХода() {
+    const QString сказать = СобратьХод();
+    if (!сказать.isEmpty()) Сказать(сказать);
+}
+
+QString ДоступностьИгры::СобратьХод() {
     if (снимок_.size() != static_cast<std::size_t>(игра_.Ширина * игра_.Высота) ||
         !ДоступностьИгры::Слушают()) {
         снимок_.clear();
-        return;
+        return {};
     }
     int открыто = 0, флагов = 0, изменено = 0, последняяX = 0, последняяY = 0;
-    bool подКурсором = false;
-    const auto к = курсор_();
     std::size_t i = 0;
     for (int y = 1; y <= игра_.Высота; ++y)
         for (int x = 1; x <= игра_.Ширина; ++x, ++i) {
-            const auto код = игра_.Поле(x, y);
-            if (код == снимок_[i]) continue;
+            const auto отметка = Отметка(игра_, x, y);
+            if (отметка == снимок_[i]) continue;
             ++изменено;
             последняяX = x;
             последняяY = y;
+            const auto код = игра_.Поле(x, y);
             if (Клетки::Открыта(код)) ++открыто;
             if (Клетки::ПодФлагом(код)) ++флагов;
-            if (к.виден && к.x == x && к.y == y) подКурсором = true;
-            снимок_[i] = код;
+            снимок_[i] = отметка;
         }
     const bool проиграна = шёл_ == -1 && игра_.ИдётИгра == 0 && игра_.ПодорванаX != 0;
     шёл_ = игра_.ИдётИгра;
-    // One cell: its own name changes. A region: one announcement with the count, and the cell
-    // under the cursor when it is among them.
-    if (изменено == 1 && !проиграна) {
-        Событие(Клетка(последняяX, последняяY), QAccessible::NameChanged);
-    } else if (изменено > 1 || проиграна) {
-        if (проиграна)
-            Объявить(Прочитать(Озвучка::Проигрыш()));
-        else if (открыто > 0)
-            Объявить(Прочитать(Озвучка::ОткрытоКлеток(открыто)));
+    // One cell: its new name. A region: one announcement with the count. The status object
+    // keeps them for the clients that read it.
+    QString сказать;
+    if (проиграна) {
+        Объявить(Прочитать(Озвучка::Проигрыш()));
+        сказать = Прочитать(Озвучка::ПроигрышНа(игра_.ПодорванаX, игра_.ПодорванаY));
+    } else if (изменено == 1) {
+        auto* клетка = Клетка(последняяX, последняяY);
+        Событие(клетка, QAccessible::NameChanged);
+        сказать = клетка->text(QAccessible::Name);
+        const auto к = курсор_();
+        if (!к.виден || к.x != последняяX || к.y != последняяY)
+            сказать +=
+                QStringLiteral(", ") + Прочитать(Озвучка::МестоКлетки(последняяX, последняяY));
+    } else if (изменено > 1) {
+        if (открыто > 0)
+            сказать = Прочитать(Озвучка::ОткрытоКлеток(открыто));
         else if (флагов > 0)
-            Объявить(Прочитать(Озвучка::ПоставленоФлагов(флагов)));
-        // A loss shows the mines without changing a code: the cursor's cell may read anew.
-        if ((подКурсором || проиграна) && к.виден)
-            Событие(Клетка(к.x, к.y), QAccessible::NameChanged);
+            сказать = Прочитать(Озвучка::ПоставленоФлагов(флагов));
+        if (!сказать.isEmpty()) Объявить(сказать);
     }
+    return сказать;
 }
 
 void ДоступностьИгры::КурсорСдвинут() {
-    if (!ДоступностьИгры::Слушают()) return;
+    КурсорСдвинут(QString());
+}
+
+void ДоступностьИгры::РядКурсора() {
     const auto к = курсор_();
-    if (!к.виден) return;
-    auto* клетка = Клетка(к.x, к.y);
-    // The name first, so what the client keeps of it is right when the focus reads it.
-    if (клетка && static_cast<ИнтерфейсКлетки*>(клетка)->Устарело())
-        Событие(клетка, QAccessible::NameChanged);
-    Событие(клетка, QAccessible::Focus);
+    const int ряд = к.виден ? к.y : 0, колонка = к.виден ? к.x : 0;
+    if (ряд == рядКурсора_ && колонка == колонкаКурсора_) return;
+    const auto скрыта = [](int x, int y, int р, int кол) { return р != 0 && y == р && x != кол; };
+    if (!голос_.вТесте && ширинаКлеток_ == игра_.Ширина)
+        for (int y : {рядКурсора_, ряд}) {
+            if (y < 1 || y > игра_.Высота) continue;
+            for (int x = 1; x <= игра_.Ширина; ++x) {
+                const auto id = клетки_[static_cast<std::size_t>((y - 1) * игра_.Ширина + (x - 1))];
+                const bool было = скрыта(x, y, рядКурсора_, колонкаКурсора_);
+                if (id && было != скрыта(x, y, ряд, колонка))
+                    Объявитель::ВидимостьПоШине(ПоId(id), было);
+            }
+            if (рядКурсора_ == ряд) break;
+        }
+    рядКурсора_ = ряд;
+    колонкаКурсора_ = колонка;
+}
+
+void ДоступностьИгры::КурсорСдвинут(const QString& почему) {
+    if (!ДоступностьИгры::Слушают()) return;
+    РядКурсора();
+    if (!курсор_().виден) return;
+    QString своё;
+    auto* клетка = ГдеИгрок(своё);
+    голос_.Фокус(клетка, своё, почему);
 }
 
 void ДоступностьИгры::ФокусНаДоске() {
     if (!ДоступностьИгры::Слушают()) return;
-    const auto к = курсор_();
-    Событие(к.виден ? Клетка(к.x, к.y) : Таблица(), QAccessible::Focus);
+    РядКурсора();
+    QString своё;
+    auto* где = ГдеИгрок(своё);
+    голос_.Фокус(где, своё, {}, true);
 }
 
 void ДоступностьИгры::НоваяИгра() {
     снимок_.clear();
     if (клетки_.empty() && !таблица_) return;
-    ЗабытьКлетки();
+    // A board of the same size keeps its cells, so what a client holds stays alive; their
+    // names are made right as each is read. Another size makes them anew.
+    const bool тотЖеРазмер =
+        ширинаКлеток_ == игра_.Ширина &&
+        клетки_.size() == static_cast<std::size_t>(игра_.Ширина * игра_.Высота);
+    if (!тотЖеРазмер) {
+        if (ДоступностьИгры::Слушают() && таблица_)
+            for (auto id : клетки_)
+                if (auto* клетка = ПоId(id)) Событие(клетка, QAccessible::ObjectDestroyed);
+        ЗабытьКлетки();
+    }
     if (!ДоступностьИгры::Слушают() || !таблица_) return;
-    QAccessibleTableModelChangeEvent e(Таблица(), QAccessibleTableModelChangeEvent::ModelReset);
-    Сообщить(&e);
+    if (!тотЖеРазмер) {
+        QAccessibleTableModelChangeEvent e(Таблица(), QAccessibleTableModelChangeEvent::ModelReset);
+        Сообщить(&e);
+    }
+    Сказать(Прочитать(Озвучка::НоваяИгра(игра_)));
 }
 
 void ДоступностьИгры::ПаузаИзменилась(bool идёт) {
@@ -531,15 +723,28 @@ void ДоступностьИгры::ПаузаИзменилась(bool идё�
     auto* панель = Панель();
     Событие(панель, идёт ? QAccessible::ObjectShow : QAccessible::ObjectHide);
     Событие(панель, QAccessible::NameChanged);
+    if (идёт) {
+        QString текст = область_ ? область_->ТекстПанели() : QString();
+        Сказать(текст.replace(QLatin1Char('\n'), QStringLiteral(". ")));
+    } else {
+        QString своё;
+        auto* где = ГдеИгрок(своё);
+        Сказать(Прочитать(Озвучка::Продолжение()) + QStringLiteral(". ") +
+                где->text(QAccessible::Name) + QStringLiteral(", ") + своё);
+    }
 }
 
 void ДоступностьИгры::Победа(const QString& время) {
-    ПослеХода(); // the last cell first
+    СобратьХод(); // the last cell's name; the victory is what is said
     if (!ДоступностьИгры::Слушают()) return;
-    Объявить(Прочитать(Озвучка::Победа(время.toStdString())));
+    const QString текст = Прочитать(Озвучка::Победа(время.toStdString()));
+    Объявить(текст);
+    Сказать(текст);
 }
 
 void ДоступностьИгры::МасштабИзменён(int проценты) {
     if (!ДоступностьИгры::Слушают()) return;
-    Объявить(Прочитать(Озвучка::Масштаб(проценты)));
+    const QString текст = Прочитать(Озвучка::Масштаб(проценты));
+    Объявить(текст);
+    Сказать(текст);
 }

@@ -7,15 +7,19 @@
 #include "core/game_state.h"
 #include "platform/texts.h"
 #include "rules/cursor.h"
+#include "windows/announcer.h"
 
 #include <QAccessible>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QLabel;
+class QObject;
 class QWidget;
 class ОбластьРисования;
 class КнопкаКартинка;
@@ -44,6 +48,12 @@ class ДоступностьИгры {
     void ПаузаИзменилась(bool идёт);
     // A win, told before the victory window opens; время as the records write it.
     void Победа(const QString& время);
+    // Says текст about the focused cell (or the board), as a screen reader hears a move.
+    void Сказать(const QString& текст);
+    // The cursor went to a cell for a reason said with it (the hint).
+    void КурсорСдвинут(const QString& почему);
+    // The cell's default action: the window opens cell (x, y).
+    std::function<void(int x, int y)> приОткрытии;
     // The player's zoom changed: told, for the picture changes without a word.
     void МасштабИзменён(int проценты);
 
@@ -56,6 +66,7 @@ class ДоступностьИгры {
     QAccessibleInterface* Панель();
     QAccessibleInterface* Объявление();
     const QString& ТекстОбъявления() const { return объявление_; }
+    const Объявитель& Голос() const { return голос_; }
     bool НаПаузе() const { return пауза_; }
     // The area's own widgets first, then the table, the panel and the announcement.
     static constexpr int СвоихДетей = 3;
@@ -75,6 +86,14 @@ class ДоступностьИгры {
   private:
     void Объявить(const QString& текст);
     void ЗабытьКлетки();
+    // The object the player is on: the cursor's cell, else the table.
+    QAccessibleInterface* ГдеИгрок(QString& своё);
+    // Tells the clients which cells of the cursor's row now show (see the cell's state).
+    void РядКурсора();
+    int рядКурсора_ = 0;
+    int колонкаКурсора_ = 0;
+    // Takes in what the move changed; returns what to say of it.
+    QString СобратьХод();
 
     const Игра& игра_;
     QPointer<ОбластьРисования> область_;
@@ -90,6 +109,8 @@ class ДоступностьИгры {
     QString объявление_;
     bool пауза_ = false;
     // The board before a move, while a client listens.
-    std::vector<std::int16_t> снимок_;
+    std::vector<std::int32_t> снимок_;
     std::int16_t шёл_ = 0;
+    Объявитель голос_;
+    std::unique_ptr<QObject> следящий_;
 };

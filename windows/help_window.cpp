@@ -162,6 +162,29 @@ QString ОкноСправки::Страница(const QString& папка,
                       .toHtmlEscaped());
 
     с += QStringLiteral("<h3>%1</h3><p>%2</p><ul>")
+             .arg(Т(QT_TRANSLATE_NOOP("ОкноСправки", "С экранным диктором")).toHtmlEscaped(),
+                  Т(QT_TRANSLATE_NOOP(
+                        "ОкноСправки",
+                        "С Orca игра ведётся клавишами: доска — таблица, курсор — её клетка. "
+                        "Этот текст читается по строкам стрелками."))
+                      .toHtmlEscaped());
+    for (const char* что :
+         {QT_TRANSLATE_NOOP("ОкноСправки",
+                            "стрелки, Home, End, Page Up, Page Down: клетка («закрыта», «флаг», "
+                            "«вопрос», число, «пусто»), затем её строка и столбец"),
+          QT_TRANSLATE_NOOP("ОкноСправки",
+                            "Enter: что открылось — число или «пусто» одной клетки, «Открыто "
+                            "клеток: N» для области; на мине — проигрыш и клетка мины"),
+          QT_TRANSLATE_NOOP("ОкноСправки", "F: «флаг», «вопрос» или «закрыта»"),
+          QT_TRANSLATE_NOOP("ОкноСправки",
+                            "H: курсор на клетку подсказки, её строка и столбец и слова подсказки"),
+          QT_TRANSLATE_NOOP("ОкноСправки", "P: пауза и как продолжить; ещё раз P — продолжение"),
+          QT_TRANSLATE_NOOP("ОкноСправки", "M: звук включён или выключен"),
+          QT_TRANSLATE_NOOP("ОкноСправки", "F2: новая игра и её размер; победа — время игры")})
+        с += QStringLiteral("<li>%1</li>").arg(Т(что).toHtmlEscaped());
+    с += QStringLiteral("</ul>");
+
+    с += QStringLiteral("<h3>%1</h3><p>%2</p><ul>")
              .arg(Т(QT_TRANSLATE_NOOP("ОкноСправки", "Параметры")).toHtmlEscaped(),
                   Т(QT_TRANSLATE_NOOP(
                         "ОкноСправки",
@@ -193,6 +216,8 @@ QString ОкноСправки::Страница(const QString& папка,
     Текст = new QTextBrowser(this);
     Текст->setObjectName(QStringLiteral("Справка"));
     Текст->setOpenLinks(false);
+    // A caret the arrows move: a screen reader reads the line it comes to.
+    Текст->setTextInteractionFlags(Текст->textInteractionFlags() | Qt::TextSelectableByKeyboard);
     Текст->setHtml(Страница(папка, КлавишиМеню(родитель)));
     Текст->setAccessibleName(Т(QT_TRANSLATE_NOOP("ОкноСправки", "Как играть")));
     раскладка->addWidget(Текст);

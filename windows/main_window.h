@@ -16,6 +16,7 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -24,6 +25,7 @@
 #include <utility>
 
 class QAction;
+class QScreen;
 class QStyle;
 class QMenu;
 
@@ -238,6 +240,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     std::optional<Раскладка> раскладка_; // the last one the rules gave
     ПрокруткаДоски* прокрутка_ = nullptr;
     bool прокручивать_ = false;
+    QPointer<QScreen> экранВписан_; // the screen whose free area the board was fitted to
     int ширинаПолосы_ = 0; // the width the counters and the picture need, in logical pixels
     СтрокаСообщений сообщения_;
     СтрокаОкна* строка_ = nullptr;

@@ -181,6 +181,9 @@ QString ОкноРекордов::НазваниеРазмера(int ширин�
         список->header()->setStretchLastSection(false);
         список->header()->setSectionResizeMode(QHeaderView::Fixed);
         список->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+        // A screen reader names the list by its board.
+        список->setAccessibleName(QCoreApplication::translate("ОкноРекордов", "Рекорды: %1")
+                                      .arg(Название(ДоскаВкладки(i))));
         Вкладки->addTab(страница, Название(ДоскаВкладки(i)));
     }
     if (static_cast<int>(доски_.size()) > уровней) {

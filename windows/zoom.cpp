@@ -135,6 +135,14 @@ bool Form1::Разложить() {
     const qreal dpr = devicePixelRatioF();
     // The board at the player's zoom, or smaller (down to a legible size) where its window
     // would not fit the screen; a board that fits is laid out exactly as the rules give it.
+    // A panel that comes or goes changes the free area: fitted anew.
+    if (QScreen* сейчас = screen(); сейчас && сейчас != экранВписан_) {
+        if (экранВписан_) disconnect(экранВписан_, &QScreen::availableGeometryChanged, this, nullptr);
+        экранВписан_ = сейчас;
+        connect(сейчас, &QScreen::availableGeometryChanged, this, [this] {
+            if (раскладка_ && Разложить()) Нарисовать();
+        });
+    }
     const QSize экран = ВЭкране();
     const double ширина = ВПиксели(р.внешняяШирина - Геометрия::РамкаПоШирине);
     const double высота = ВПиксели(р.внешняяВысота - Геометрия::РамкаПоВысоте);

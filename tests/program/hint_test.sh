@@ -30,7 +30,7 @@ read -r x1 _ < <(geometry corner 2 1)
 # Before the first press every cell is safe by the option: the centre.
 xdotool key h
 expect_line Сообщения \
-  "Подсказка: безопасна клетка 15, 8 (столбец, ряд); эта игра без рекордов  ·  Практика: без рекордов" \
+  "Подсказка: безопасна клетка в строке 8, столбце 15; эта игра без рекордов  ·  Практика: без рекордов" \
   "H before the first press"
 start=$SECONDS
 presses=$("$ATSPI_PYTHON" "$here/hint_play.py" "$GAME_WINDOW" "$MENU_HEIGHT" "$x0" "$y0" $(( x1 - x0 )) 30 16) ||
@@ -80,16 +80,16 @@ for lang in ru en; do
     export LANG=C.UTF-8
     start Мирвак
     described=Сообщения
-    guess="Нужна догадка: безопасной клетки нет; меньше всего риска у клетки 1, 1 (столбец, ряд): мина там с вероятностью 21 %; эта игра без рекордов  ·  Практика: без рекордов"
+    guess="Нужна догадка: безопасной клетки нет; меньше всего риска у клетки в строке 1, столбце 1: мина там с вероятностью 21 %; эта игра без рекордов  ·  Практика: без рекордов"
     forced="Ход был вынужден: безопасной клетки не оставалось, мина там была с вероятностью 21 %  ·  Практика: без рекордов"
     not_forced="Ход не был вынужден: безопасной была, например, клетка"
   else
     export LANG=en_US.UTF-8
     start Mirvak
     described=Messages
-    guess="A guess is needed: no cell is safe; cell 1, 1 (column, row) is the least risky, with a 21 % chance of a mine; this game records nothing  ·  Practice: no records"
+    guess="A guess is needed: no cell is safe; the cell in row 1, column 1 is the least risky, with a 21 % chance of a mine; this game records nothing  ·  Practice: no records"
     forced="The press was forced: no cell was safe, and that one held a mine with a 21 % chance  ·  Practice: no records"
-    not_forced="The press was not forced: cell"
+    not_forced="The press was not forced: the cell"
   fi
   # Nothing open: every cell as risky as any, 99 mines in 480 cells.
   xdotool key h

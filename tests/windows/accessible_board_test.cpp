@@ -20,6 +20,7 @@ struct Событие {
     QAccessible::Event тип;
     QAccessible::Role роль;
     QString имя;
+    QString описание;
     int ряд = -1;
     int колонка = -1;
 };
@@ -30,7 +31,8 @@ void Записать(QAccessibleEvent* e) {
     if (!записи) return;
     QAccessibleInterface* i = e->accessibleInterface();
     Событие с{e->type(), i ? i->role() : QAccessible::NoRole,
-              i ? i->text(QAccessible::Name) : QString()};
+              i ? i->text(QAccessible::Name) : QString(),
+              i ? i->text(QAccessible::Description) : QString()};
     if (i && i->tableCellInterface()) {
         с.ряд = i->tableCellInterface()->rowIndex();
         с.колонка = i->tableCellInterface()->columnIndex();
@@ -46,11 +48,17 @@ struct Окно {
     std::vector<Событие> события;
     int побед = 0;
 
-    explicit Окно(bool слушают = true) {
+    explicit Окно(bool слушают = true, bool вопросы = false) {
         ДоступностьИгры::слушательВТесте = слушают ? Записать : nullptr;
         игра.случайные = &случайные;
         ХранилищеНастроек хранилище;
         хранилище.загрузить = НовичокБезЗвука;
+        if (вопросы)
+            хранилище.загрузитьПараметры = [] {
+                ФайлПараметров::Параметры п;
+                п.ВопросительныеЗнаки = true;
+                return п;
+            };
         МодальныеОкна окна;
         окна.победа = [this](QWidget*) { ++побед; };
         форма =
@@ -181,10 +189,10 @@ TEST(ДоступнаяДоска, ACellRaisesItsNameChangeAndARegionOneAnnounce
 TEST(ДоступнаяДоска, ACellReadBeforeARegionOpenedItIsNamedAnewWhenTheCursorComesBack) {
     Окно о;
     РазложитьДоску(о.игра, {
-                              ". . . . . . x x",
-                              ". . . . . . . .",
-                              ". . . . . . . .",
-                          });
+                               ". . . . . . x x",
+                               ". . . . . . . .",
+                               ". . . . . . . .",
+                           });
     EXPECT_EQ(о.Имя(1, 3), "закрыта"); // what a client keeps of it
     о.форма->Form_MouseDown(1, 0, ЦентрX(1), ЦентрY(3));
     ASSERT_EQ(о.игра.ИдётИгра, -1);
@@ -197,8 +205,83 @@ TEST(ДоступнаяДоска, ACellReadBeforeARegionOpenedItIsNamedAnewWhen
             события.push_back((с.тип == QAccessible::Focus ? "focus " : "name ") +
                               std::to_string(с.ряд) + "," + std::to_string(с.колонка) + " " +
                               с.имя.toStdString());
-    EXPECT_EQ(события, (std::vector<std::string>{"name 2,0 пусто", "focus 2,0 пусто",
-                                                 "focus 2,1 пусто"}));
+    EXPECT_EQ(события,
+              (std::vector<std::string>{"name 2,0 пусто", "focus 2,0 пусто", "focus 2,1 пусто"}));
+}
+
+// What each key says, as a screen reader hears it: the focused cell's description, raised as a
+// description change while the cell keeps the focus, or with the focus that follows the key.
+TEST(ДоступнаяДоска, EachKeySaysWhatItDidAsTheFocusedCellsDescription) {
+    Окно о(true, true);
+    РазложитьДоску(о.игра, {
+                               "x x x x x x x x",
+                               ". . . . . . . .",
+                               ". . . . . . . .",
+                               ". . . . . . . .",
+                               ". . . . . . . .",
+                               ". . . . . . . .",
+                               ". . . . . . . .",
+                               ". . . . . . . .",
+                           });
+    // The description the key raised last, as an event of the cursor's cell.
+    const auto сказано = [&о](auto&& нажать) {
+        о.Взять();
+        нажать();
+        QString последнее;
+        for (const auto& с : о.Взять())
+            if (с.роль == QAccessible::Cell &&
+                (с.тип == QAccessible::DescriptionChanged || с.тип == QAccessible::Focus))
+                последнее = с.описание;
+        return последнее.toStdString();
+    };
+    EXPECT_EQ(сказано([&] { о.Клавиша(Qt::Key_Right); }), "строка 4, столбец 4");
+    EXPECT_EQ(сказано([&] { о.Клавиша(Qt::Key_Return); }), "Открыто клеток: 56");
+    EXPECT_EQ(сказано([&] { о.Клавиша(Qt::Key_Up); }), "строка 3, столбец 4"); // its own again
+    EXPECT_EQ(сказано([&] { о.Клавиша(Qt::Key_Return); }), "");                // open already
+    о.Клавиша(Qt::Key_PageUp);
+    // Only the cursor's cell of its row shows, so a reader entering the row reads one cell.
+    for (int x = 1; x <= 8; ++x)
+        EXPECT_EQ(о.Таблица()->cellAt(0, x - 1)->state().offscreen, x != 4) << x;
+    EXPECT_FALSE(о.Таблица()->cellAt(1, 0)->state().offscreen);
+    struct Случай {
+        Qt::Key клавиша;
+        const char* сказано;
+    };
+    for (const Случай& с :
+         {Случай{Qt::Key_F, "флаг"}, Случай{Qt::Key_F, "вопрос"}, Случай{Qt::Key_F, "закрыта"},
+          Случай{Qt::Key_M, "Звук включён"}, Случай{Qt::Key_M, "Звук выключен"},
+          Случай{Qt::Key_P, "Пауза. P или щелчок — продолжить"},
+          Случай{Qt::Key_P, "Игра продолжается. закрыта, строка 1, столбец 4"},
+          Случай{Qt::Key_Return, "Мина. Игра проиграна: строка 1, столбец 4"},
+          Случай{Qt::Key_F2, "Новая игра: 8 × 8, мин: 8"}})
+        EXPECT_EQ(сказано([&] { о.Клавиша(с.клавиша); }), с.сказано) << с.сказано;
+}
+
+TEST(ДоступнаяДоска, AQuestionMarkReadsAsSuchAndANewGameOfTheSameSizeKeepsTheCells) {
+    Окно о(true, true);
+    РазложитьДоску(о.игра, {"x . .", ". . ."});
+    QAccessibleInterface* клетка = о.Таблица()->cellAt(0, 2);
+    const auto id = QAccessible::uniqueId(клетка);
+    о.форма->Form_MouseDown(2, 0, ЦентрX(3), ЦентрY(1));
+    о.форма->Form_MouseDown(2, 0, ЦентрX(3), ЦентрY(1));
+    EXPECT_EQ(о.Имя(3, 1), "вопрос");
+    о.форма->Newgame_Click();
+    // The object a client holds is still the cell, and reads the new board.
+    EXPECT_EQ(QAccessible::accessibleInterface(id), клетка);
+    EXPECT_TRUE(клетка->isValid());
+    EXPECT_EQ(клетка->text(QAccessible::Name), "закрыта");
+}
+
+TEST(ДоступнаяДоска, ACellsDefaultActionOpensIt) {
+    Окно о;
+    РазложитьДоску(о.игра, {"x . .", ". . ."});
+    QAccessibleInterface* клетка = о.Таблица()->cellAt(1, 2);
+    ASSERT_TRUE(клетка->actionInterface());
+    EXPECT_EQ(клетка->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
+    клетка->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(о.Имя(3, 2), "пусто");
+    EXPECT_TRUE(клетка->state().focused);
 }
 
 TEST(ДоступнаяДоска, ALossIsAnnouncedOnce) {

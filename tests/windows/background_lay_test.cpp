@@ -148,8 +148,8 @@ TEST(ЗакладкаВФоне, ПодсказкаБольшойДоскиСч�
     EXPECT_EQ(о.Строка(), было) << "counted on the window's thread";
     ASSERT_TRUE(QTest::qWaitFor([&] { return о.Строка() != было; }, 20000));
     EXPECT_EQ(о.форма->Курсор(), (Логический::Курсор{true, ждём.x, ждём.y}));
-    EXPECT_NE(о.Строка().find("безопасна клетка " + std::to_string(ждём.x) + ", " +
-                              std::to_string(ждём.y)),
+    EXPECT_NE(о.Строка().find("безопасна клетка в строке " + std::to_string(ждём.y) +
+                              ", столбце " + std::to_string(ждём.x)),
               std::string::npos)
         << о.Строка();
 }

@@ -5,6 +5,7 @@
 #include "core/random.h"
 #include "core/scale.h"
 #include "drawing/painters.h"
+#include "platform/speech.h"
 #include "rules/rules.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/grid_check.h"
@@ -265,9 +266,10 @@ TEST(Масштаб, ЧитательСлышитМасштаб) {
     {
         Окно о(9, 7);
         о.форма->Масштаб_Click(1);
-        EXPECT_EQ(о.форма->Доступность().ТекстОбъявления(), QString::fromUtf8("Масштаб: 150 %"));
+        EXPECT_EQ(о.форма->Доступность().ТекстОбъявления(), Прочитать(Озвучка::Масштаб(150)));
+        EXPECT_TRUE(о.форма->Доступность().ТекстОбъявления().contains(QStringLiteral("150 %")));
         о.форма->Масштаб_Click(0);
-        EXPECT_EQ(о.форма->Доступность().ТекстОбъявления(), QString::fromUtf8("Масштаб: 100 %"));
+        EXPECT_EQ(о.форма->Доступность().ТекстОбъявления(), Прочитать(Озвучка::Масштаб(100)));
     }
     ДоступностьИгры::слушательВТесте = nullptr;
 }
