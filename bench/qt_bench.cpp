@@ -251,9 +251,9 @@ BENCHMARK(KeyAndRepaint)
     ->Unit(benchmark::kMicrosecond);
 
 // Рекорды… on the largest files the game reads: a records.ini of 1 MiB (a board with one win in
-// each 25 bytes, some 35 000 boards) and a statistics.ini of 8 100 more boards, each read again
-// as the menu does, then the window built and shown. Counters: the boards, and the peak memory
-// of the process.
+// each 30 bytes or so, some 35 000 boards) and a statistics.ini of 8 100 more boards, each read
+// again as the menu does, then the window built and shown. Counters: the boards, and the peak
+// memory of the process.
 void RecordsWindowLargest(benchmark::State& state) {
     const auto папка = std::filesystem::temp_directory_path() /
                        ("mirvak-bench-records-" + std::to_string(::getpid()));

@@ -1,6 +1,7 @@
 // Prints the keys (as xdotool names them) that choose an item of the game's own menus by its
 // caption, for the program tests' scripts: a new item or a moved one changes no script.
 //   mirvak_menu_keys MENU ITEM [SUBITEM]     mirvak_menu_keys Игра Любитель
+//   mirvak_menu_keys --list                  every item, its captions joined by tabs
 // prints "alt+Cyrillic_i Cyrillic_el": the menu's access key with Alt, then each item's own. An
 // item without an access key of its own (or with one it shares) is reached by the arrow keys
 // from the menu's first item, the shorter way round, then Return. Captions are compared without
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -83,9 +85,22 @@ QStringList КлавишиПункта(const QList<QAction*>& пункты, cons
 
 }  // namespace
 
+// Every item of every menu with an access key, one a line, its captions joined by tabs
+// ("Игра\tПараметры\tБез угадывания"): what a monkey can choose by caption.
+void Перечислить(QMenu* меню, const QString& путь) {
+    for (QAction* a : Пункты(меню->actions())) {
+        const QString здесь = путь + QLatin1Char('\t') + Подпись(a->text());
+        if (a->menu())
+            Перечислить(a->menu(), здесь);
+        else
+            std::printf("%s\n", здесь.toUtf8().constData());
+    }
+}
+
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s MENU ITEM [SUBITEM]\n", argv[0]);
+    const bool список = argc == 2 && std::string_view(argv[1]) == "--list";
+    if (argc < 3 && !список) {
+        std::fprintf(stderr, "usage: %s MENU ITEM [SUBITEM] | --list\n", argv[0]);
         return 2;
     }
     // The window is never shown: no display is needed.
@@ -96,6 +111,12 @@ int main(int argc, char** argv) {
     Игра игра;
     Form1 окно(игра, МодальныеОкна{}, ХранилищеНастроек{}, QImage(24, 22, QImage::Format_RGB32));
 
+    if (список) {
+        for (QAction* a : окно.menuBar()->actions())
+            if (a->menu() && !БукваДоступа(a->text()).isNull())
+                Перечислить(a->menu(), Подпись(a->text()));
+        return 0;
+    }
     const QString меню = Подпись(QString::fromLocal8Bit(argv[1]));
     QStringList клавиши;
     QMenu* открыто = nullptr;
