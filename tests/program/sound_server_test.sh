@@ -35,6 +35,7 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
+  [ -f "${dir:-}/stderr.log" ] && tail -n 30 "$dir/stderr.log" >&2
   [ -f "$server/pulse.log" ] && tail -n 20 "$server/pulse.log" >&2
   exit 1
 }
