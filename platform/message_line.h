@@ -16,14 +16,16 @@ class СтрокаСообщений {
   public:
     // In the order the line shows them. Every slot but Практика belongs to one game.
     enum class Слот : std::size_t {
+        Победа,     // the figures of the win: time, 3BV, 3BV a second, presses, efficiency
         Работа,     // work that takes a while is under way: what it is
         Проигрыш,   // what the loss was
         Догадка,    // the board cannot go on without a guess
         Подсказка,  // the hint asked for
         БезДогадок, // a board without guessing could not be laid; this one may need one
+        ПолеДня,    // the board of the day: its date and number, and the day's best time
         Практика,   // a --seed run, or a board played again or by number: nothing recorded
     };
-    static constexpr std::size_t ЧислоСлотов = 6;
+    static constexpr std::size_t ЧислоСлотов = 8;
 
     // Puts a message into the slot, in place of the one it held.
     void Задать(Слот слот, Сообщение сообщение);

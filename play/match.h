@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "core/options.h"
 #include "platform/records.h"
 #include "platform/statistics.h"
 #include "platform/stopwatch.h"
@@ -19,11 +20,21 @@ enum class Почему : std::uint8_t {
     ПоНомеру = 1 << 1,  // its board was chosen by its number (Номер поля…)
     Снова = 1 << 2,     // its board played again (F3, or a row of the records)
     Подсказка = 1 << 3, // a hint was taken during it
+    Параметр = 1 << 4,  // an option of play changed after its first press
+};
+
+// The board of the day: its date and preset level (1..3).
+struct ДеньПоля {
+    Рекорды::Дата дата;
+    int уровень = 1;
+    friend bool operator==(const ДеньПоля&, const ДеньПоля&) = default;
 };
 
 // The table of the best times a win belongs to.
 struct ТаблицаПобеды {
     Рекорды::Доска доска;
+    // A board laid without guessing: its own table, apart from the boards that may need a guess.
+    bool безУгадывания = false;
     friend bool operator==(const ТаблицаПобеды&, const ТаблицаПобеды&) = default;
 };
 
@@ -36,6 +47,8 @@ class Партия {
     void ЗапускСоСеменем();
     // The next new game is laid from a number the player asked for, for this reason.
     void Следующая(Почему почему);
+    // The next new game is the board of the day: laid from its number, and counted as any.
+    void СледующаяДня(const ДеньПоля& день) { следующийДень_ = день; }
     // Before a new game is laid: the game left for it, if a press of it had opened a cell, is
     // counted as lost, and the stopwatch goes back to zero (a pause still open stays open).
     void Начинается();
@@ -43,7 +56,10 @@ class Партия {
     void Началась(const Игра& игра, std::uint64_t номер);
 
     // The first press of the game started the clock.
-    void ЧасыПошли() { секундомер_.Пуск(); }
+    void ЧасыПошли() {
+        секундомер_.Пуск();
+        начата_ = true;
+    }
     // A pause of the game or a modal window: that time is not the win's.
     void Пауза() { секундомер_.Пауза(); }
     void Продолжить() { секундомер_.Продолжить(); }
@@ -51,6 +67,11 @@ class Партия {
     void ПодсказкаВзята() { Отметить(Почему::Подсказка); }
     // After any press or key that may have opened a cell or lost the game.
     void ПослеХода(const Игра& игра);
+    // The options as they are now. Before the game's first press they are the game's; a change
+    // after it (the look aside, which only paints) makes the game practice.
+    void Варианты(const ПараметрыИгры& варианты);
+    // The first press could not lay a board without guessing: the win is an ordinary board's.
+    void БезУгадыванияНеВышло() { безУгадыванияНеВышло_ = true; }
 
     struct Победа {
         std::int64_t мс = 0;
@@ -58,6 +79,7 @@ class Партия {
         // was used: мс is the win's time.
         bool измерена = false;
         std::optional<ТаблицаПобеды> таблица; // where the win is recorded; none: nowhere
+        std::optional<ДеньПоля> день;         // the board of the day won, to keep its best time
     };
     // The game was won: the stopwatch stops, the statistics count it once.
     Победа Выиграна();
@@ -69,13 +91,24 @@ class Партия {
     bool ПоПричине(Почему почему) const { return (причины_ & static_cast<unsigned>(почему)) != 0; }
     // Its board is practice (played again or chosen by its number), as the window says.
     bool ПрактикаПоля() const { return ПоПричине(Почему::ПоНомеру) || ПоПричине(Почему::Снова); }
+    // Practice as a whole (a --seed run, a board by number or again, an option changed in it):
+    // presses may be taken back. A hint alone does not make it so.
+    bool Практика() const {
+        return ПрактикаПоля() || ПоПричине(Почему::Семя) || ПоПричине(Почему::Параметр);
+    }
+    // The game's board was laid without guessing (the option on at its first press).
+    bool БезУгадывания() const { return варианты_.БезУгадывания && !безУгадыванияНеВышло_; }
+    const ПараметрыИгры& ВариантыИгры() const { return варианты_; }
+    const std::optional<Партии::ДеньПоля>& ДеньПоля() const { return день_; }
     // The number its board was laid from.
     std::uint64_t Номер() const { return номер_; }
     Секундомер& СекундомерПобеды() { return секундомер_; }
     const Секундомер& СекундомерПобеды() const { return секундомер_; }
 
-    // Each game that counts, as it ends: statistics.ini, wired by the program.
+    // Each game that counts, as it ends: statistics.ini, wired by the program. A game on a board
+    // laid without guessing goes to учестьБезУгадывания when that is wired.
     std::function<void(const Статистика::Итог&)> учесть;
+    std::function<void(const Статистика::Итог&)> учестьБезУгадывания;
 
   private:
     void Отметить(Почему почему) { причины_ |= static_cast<unsigned>(почему); }
@@ -88,6 +121,10 @@ class Партия {
     unsigned причины_ = 0;
     unsigned запуска_ = 0;   // the reasons every game of the run has
     unsigned следующей_ = 0; // the reasons the next new game will have
+    ПараметрыИгры варианты_;
+    bool начата_ = false; // its first press has started the clock
+    bool безУгадыванияНеВышло_ = false;
+    std::optional<Партии::ДеньПоля> день_, следующийДень_;
 };
 
 } // namespace Партии

@@ -159,6 +159,18 @@
         <translation>&amp;How to play</translation>
     </message>
     <message>
+        <source>Пол&amp;е дня</source>
+        <translation>Board of the &amp;day</translation>
+    </message>
+    <message>
+        <source>О&amp;тменить ход</source>
+        <translation>&amp;Undo move</translation>
+    </message>
+    <message>
+        <source>Разбор парт&amp;ии</source>
+        <translation>Game re&amp;view</translation>
+    </message>
+    <message>
         <source>Мас&amp;штаб</source>
         <translation>&amp;Zoom</translation>
     </message>
@@ -277,7 +289,7 @@ Home, End, Page Up и Page Down ведут к первой и последней
 открывает клетку под курсором, F ставит или снимает на ней флажок.
 F2 - новая игра, F3 - это поле снова, P или Pause - пауза, H - подсказка,
 M - без звука, F1 - как играть, Ctrl++ или Ctrl+= - крупнее, Ctrl+- - мельче,
-Ctrl+0 - обычный размер, Ctrl+Q - выход.
+Ctrl+0 - обычный размер, Ctrl+Z - отменить ход (только в практике), Ctrl+Q - выход.
 </source>
         <translation>Mirvak, a mine-clearing game.
 
@@ -295,7 +307,7 @@ the centre cell); Home, End, Page Up and Page Down go to the first and last colu
 and row; Enter opens the cell under the cursor, F flags it or takes the flag off.
 F2 a new game, F3 this board again, P or Pause pauses, H a hint, M mute,
 F1 how to play, Ctrl++ or Ctrl+= larger, Ctrl+- smaller, Ctrl+0 normal size,
-Ctrl+Q quits.
+Ctrl+Z undoes a move (in practice only), Ctrl+Q quits.
 </translation>
     </message>
 </context>
@@ -550,6 +562,97 @@ Your name:</translation>
     <message>
         <source>Номер поля — целое число от 0 до 18446744073709551615, без других знаков. Введите его ещё раз.</source>
         <translation>A board number is a whole number from 0 to 18446744073709551615, with no other signs. Please type it again.</translation>
+    </message>
+</context>
+<context>
+    <name>ОкноРазбора</name>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Game review</translation>
+    </message>
+    <message>
+        <source>← и → — ход назад и вперёд, Home и End — начало и конец</source>
+        <translation>← and → step back and forward, Home and End go to the start and the end</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>открыта клетка %1, %2 (столбец, ряд)</source>
+        <translation>opened cell %1, %2 (column, row)</translation>
+    </message>
+    <message>
+        <source>открытие вокруг числа %1, %2 (столбец, ряд)</source>
+        <translation>opened around the number at %1, %2 (column, row)</translation>
+    </message>
+    <message>
+        <source>флаг на клетку %1, %2 (столбец, ряд)</source>
+        <translation>flagged cell %1, %2 (column, row)</translation>
+    </message>
+    <message>
+        <source>снят флаг с клетки %1, %2 (столбец, ряд)</source>
+        <translation>took the flag off cell %1, %2 (column, row)</translation>
+    </message>
+    <message>
+        <source>знак вопроса на клетке %1, %2 (столбец, ряд)</source>
+        <translation>question mark on cell %1, %2 (column, row)</translation>
+    </message>
+    <message>
+        <source>пробел: флаги вокруг разобранных чисел</source>
+        <translation>Space: flags around every resolved number</translation>
+    </message>
+    <message>
+        <source>безопасный ход</source>
+        <translation>a safe move</translation>
+    </message>
+    <message>
+        <source>вынужденная догадка: безопасной клетки не было, мина с вероятностью %1 %</source>
+        <translation>a forced guess: no cell was safe, a %1 % chance of a mine</translation>
+    </message>
+    <message>
+        <source>догадку можно было избежать: безопасной была клетка %1, %2; мина с вероятностью %3 %</source>
+        <translation>an avoidable guess: cell %1, %2 was safe; a %3 % chance of a mine</translation>
+    </message>
+    <message>
+        <source>неверный флаг: мины там нет</source>
+        <translation>a wrong flag: there is no mine there</translation>
+    </message>
+    <message>
+        <source>доску не сосчитать быстро</source>
+        <translation>the board is too tangled to count quickly</translation>
+    </message>
+    <message>
+        <source>Ход %1 из %2: %3</source>
+        <translation>Move %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>там была мина, партия проиграна</source>
+        <translation>it was a mine, the game was lost</translation>
+    </message>
+    <message>
+        <source>В партии не было ни одного хода</source>
+        <translation>The game had no moves</translation>
+    </message>
+    <message>
+        <source>Конец партии: победа</source>
+        <translation>End of the game: won</translation>
+    </message>
+    <message>
+        <source>Конец партии: проигрыш</source>
+        <translation>End of the game: lost</translation>
+    </message>
+    <message>
+        <source>Конец партии: не окончена</source>
+        <translation>End of the game: not finished</translation>
+    </message>
+    <message>
+        <source>Итог: безопасных ходов %1, вынужденных догадок %2, избежимых догадок %3, неверных флагов %4</source>
+        <translation>Summary: safe moves %1, forced guesses %2, avoidable guesses %3, wrong flags %4</translation>
+    </message>
+    <message>
+        <source>не сосчитано %1</source>
+        <translation>not counted %1</translation>
     </message>
 </context>
 <context>
@@ -905,6 +1008,14 @@ Average winning time: %6</translation>
         <source>Лучшее время каждого поля попадает в «Рекорды» вместе с номером поля, и кнопка «Сыграть снова» там начинает это поле опять. Поле, выбранное по номеру или сыгранное снова, и игры с --seed — практика, они не записываются.</source>
         <translation>The best times of each board go into Records with the board&apos;s number, and Play again there starts that board once more. A board chosen by its number or played again, and games with --seed, are practice and are not recorded.</translation>
     </message>
+    <message>
+        <source>После победы строка под полем показывает время, 3BV (наименьшее число нажатий левой кнопкой, которым открывается поле), 3BV в секунду, нажатия и эффективность (3BV на нажатие). В практике Ctrl+Z отменяет последний ход, сколько угодно раз, и проигрыш тоже; в засчитанной игре отмены нет. Если изменить параметр во время игры, она становится практикой. «Разбор партии» после конца игры показывает её ход за ходом (← и →, Home и End) и говорит, что знал бы точный расчёт: безопасный ход, вынужденная догадка и её риск, догадка, которой можно было избежать, неверный флаг.</source>
+        <translation>After a win the line below the board shows the time, 3BV (the least number of left presses that open the board), 3BV a second, the presses and the efficiency (3BV per press). In practice Ctrl+Z takes back the last move, any number of times, and a loss too; a game that counts has no undo. Changing an option during a game makes it practice. “Game review” shows a game over move by move (← and →, Home and End) and says what an exact count would have known: a safe move, a forced guess and its risk, a guess that could have been avoided, a wrong flag.</translation>
+    </message>
+    <message>
+        <source>«Поле дня» играет поле текущего уровня (Новичок, Любитель или Специалист; для своего поля — Новичок), номер которого выводится только из сегодняшней даты по часам компьютера и уровня: в этот день у всех игроков, на любом компьютере и в любой сборке, оно одно и то же. Номер показан под полем, им можно поделиться. Поле дня не практика: его победа идёт в рекорды и статистику, как любая.</source>
+        <translation>“Board of the day” plays the board of the current level (Beginner, Intermediate or Expert; Beginner for a board of your own size) whose number comes only from today's date by the computer's clock and the level: that day every player, on any computer and in any build, has the same one. The number is shown below the board to share. The board of the day is no practice: its win goes into the records and the statistics like any other.</translation>
+    </message>
 </context>
 <context>
     <name>Подсказка</name>
@@ -962,6 +1073,18 @@ Average winning time: %6</translation>
     <message>
         <source>Сообщения</source>
         <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Поле дня %1, %2: номер %3</source>
+        <translation>Board of the day %1, %2: number %3</translation>
+    </message>
+    <message>
+        <source>%1,%2</source>
+        <translation>%1.%2</translation>
+    </message>
+    <message>
+        <source>Победа за %1: 3BV %2, 3BV/с %3, нажатий %4 (левых %5, правых %6, аккордов %7), эффективность %8 %</source>
+        <translation>Won in %1: 3BV %2, 3BV/s %3, %4 presses (left %5, right %6, chords %7), efficiency %8 %</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "platform/message_line.h"
 #include "platform/options.h"
 #include "play/match.h"
+#include "rules/game_log.h"
 #include "rules/pause.h"
 #include "rules/play_options.h"
 #include "rules/quick_mute.h"
@@ -86,6 +87,14 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     // practice. Called from a modal window, it waits until the window has closed. A board the
     // size rule would change is not played.
     void ИгратьПоле(int ширина, int высота, int мины, std::uint64_t номер);
+    // Поле дня: the board of today's date at the current level (the beginner's for another
+    // board), counted as any game; its number and the day's best time are said below the board.
+    void ПолеДня_Click();
+    // Отменить ход, Ctrl+Z: the last press taken back, in a practice game only (a loss too).
+    void Отменить_Click();
+    bool МожноОтменить() const;
+    // Разбор партии: the last game over, press by press.
+    void Разбор_Click();
     void Новичок_Click();
     void Любитель_Click();
     void Специалист_Click();
@@ -134,6 +143,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     // chosen by its number.
     std::uint64_t НомерПоля() const { return партия_.Номер(); }
     bool Практика() const { return партия_.ПрактикаПоля(); }
+    // The presses of the game in play, or of the last one once it is over.
+    const Логический::ЖурналПартии& Журнал() const { return журнал_; }
     // The game in play left unfinished now (the session ends, the display is gone): counted
     // as lost once a cell was opened, and not again.
     void БроситьИгру();
@@ -258,4 +269,13 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     std::unique_ptr<ДоступностьИгры> доступность_;
     // The first press's board without guessing, on large boards laid off the window's thread.
     ФоноваяЗакладка закладка_{игра_};
+    Логический::ЖурналПартии журнал_;
+    QAction* пунктОтмены_ = nullptr;
+    QAction* пунктРазбора_ = nullptr;
+    // Presses of the player, kept in the journal: the board's cell, or 0, 0 for Space.
+    void Записать(Логический::ВидНажатия вид, int x, int y, const std::function<void()>& ход);
+    void СоздатьПунктыЖурнала(QMenu* игра);
+    void ОбновитьПунктыЖурнала();
+    // After a win: the figures on the line below the board, and the day's best time.
+    void ИтогиПобеды(std::int64_t мс);
 };

@@ -71,6 +71,14 @@ TEST(Партия, APracticeReasonKeepsAGameOutOfEveryTableHoweverItEnds) {
          false},
         {"a board played again", [](Прогон& п) { п.партия.Следующая(Почему::Снова); }, {}, false},
         {"a hint taken", {}, [](Прогон& п) { п.партия.ПодсказкаВзята(); }, false},
+        {"an option changed after the first press", {},
+         [](Прогон& п) { п.партия.Варианты({.ОткрытиеВокругЧисла = true}); }, false},
+        {"an option changed before it",
+         [](Прогон& п) { п.партия.Варианты({.ОткрытиеВокругЧисла = true}); }, {}, true},
+        {"the look changed in play: it only paints", {},
+         [](Прогон& п) { п.партия.Варианты({.СовременныйВид = true}); }, true},
+        {"the board of the day",
+         [](Прогон& п) { п.партия.СледующаяДня({{2027, 1, 4}, 1}); }, {}, true},
     };
     for (const auto& с : случаи)
         for (const Конец конец : {Конец::Победа, Конец::Проигрыш, Конец::Брошена}) {
@@ -98,6 +106,49 @@ TEST(Партия, APracticeReasonKeepsAGameOutOfEveryTableHoweverItEnds) {
                 EXPECT_EQ(таблица, Партии::ТаблицаПобеды{Доска4x2}) << что;
             }
         }
+}
+
+// A board laid without guessing has tables of its own: its win, and its games' statistics.
+TEST(Партия, ANoGuessBoardGoesToItsOwnTables) {
+    struct Случай {
+        const char* что;
+        ПараметрыИгры варианты;
+        bool неВышло;
+        bool безУгадывания;
+    };
+    for (const auto& с : {Случай{"an ordinary board", {}, false, false},
+                          Случай{"no guessing", {.БезУгадывания = true}, false, true},
+                          Случай{"no guessing that could not be laid", {.БезУгадывания = true},
+                                 true, false}}) {
+        Прогон п;
+        std::vector<Итог> безУгадывания;
+        п.партия.учестьБезУгадывания = [&](const Итог& и) { безУгадывания.push_back(и); };
+        п.Новая();
+        п.партия.Варианты(с.варианты);
+        п.Нажать();
+        if (с.неВышло) п.партия.БезУгадыванияНеВышло();
+        const auto победа = п.партия.Выиграна();
+        ASSERT_TRUE(победа.таблица) << с.что;
+        EXPECT_EQ(победа.таблица->безУгадывания, с.безУгадывания) << с.что;
+        EXPECT_EQ(безУгадывания.size(), с.безУгадывания ? 1u : 0u) << с.что;
+        EXPECT_EQ(п.итоги.size(), с.безУгадывания ? 0u : 1u) << с.что;
+        // The next game lays its own board: no failure carried over.
+        п.Новая();
+        EXPECT_EQ(п.партия.БезУгадывания(), с.варианты.БезУгадывания) << с.что;
+    }
+}
+
+TEST(Партия, TheBoardOfTheDayIsWonAsItselfAndLastsOneGame) {
+    Прогон п;
+    п.партия.СледующаяДня({{2027, 1, 4}, 2});
+    п.Новая(560557293);
+    EXPECT_TRUE(п.партия.Считается());
+    EXPECT_FALSE(п.партия.Практика());
+    п.Нажать();
+    const auto победа = п.партия.Выиграна();
+    EXPECT_EQ(победа.день, (Партии::ДеньПоля{{2027, 1, 4}, 2}));
+    п.Новая();
+    EXPECT_EQ(п.партия.ДеньПоля(), std::nullopt);
 }
 
 TEST(Партия, ABoardsReasonLastsItsOwnGameAndASeedTheWholeRun) {

@@ -30,5 +30,12 @@ ms=$(python3 "$here/busy_board.py" "$GAME_WINDOW" 300 250 100) ||
 echo "the arrow repainted in $ms ms while the board was being laid"
 xdotool key ctrl+q
 wait_exit 5 || fail "Ctrl+Q did not end the game"
+
+# Ctrl+Q while the board is being laid: the game ends cleanly, without waiting for the work.
+start_game "$dir" --seed 1
+xdotool key --delay 20 Home Prior
+poll 5 settled || fail "the second game never settled"
+xdotool key Return ctrl+q
+wait_exit 5 || fail "Ctrl+Q while the board was being laid did not end the game cleanly"
 rm -rf "$dir"
 echo "busy board tests passed"

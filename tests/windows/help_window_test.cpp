@@ -62,7 +62,8 @@ TEST(ОкноСправкиТест, F1ИПунктМенюСправкаОтк�
     for (const char* нужно :
          {"F2", "Новая игра", "P", "Пауза", "M", "Без звука", "Ctrl+Q", "Выход", "F1", "Как играть",
           "Пробел", "Enter", "Home / End", "Page Up / Page Down", "Левая кнопка", "Правая кнопка",
-          "game.ini", "options.ini", "records.ini"})
+          "game.ini", "options.ini", "records.ini", "Ctrl+Z", "Отменить ход",
+          "«Поле дня»", "сегодняшней даты", "«Разбор партии»"})
         EXPECT_TRUE(о.текст.contains(QString::fromUtf8(нужно))) << нужно;
     // The folder as the player's system writes it (back slashes on Windows).
     EXPECT_TRUE(

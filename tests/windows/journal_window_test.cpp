@@ -1,0 +1,252 @@
+// Form1's journal of presses: take-back in practice only, the figures of a win, the board of
+// the day, an option changed mid-game, and the look back at the last game.
+#include "core/random.h"
+#include "rules/board_of_day.h"
+#include "rules/figures.h"
+#include "rules/rules.h"
+#include "tests/support/board_pixels.h"
+#include "tests/support/fixtures.h"
+#include "windows/main_window.h"
+#include "windows/review_window.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct ОкноЖурнала {
+    Игра игра;
+    ГенераторСлучайных случайные;
+    int рекордов = 0;
+    std::vector<Статистика::Итог> итоги;
+    std::unique_ptr<Form1> форма;
+
+    explicit ОкноЖурнала(std::uint64_t семя = 2024) : случайные(семя) {
+        игра.случайные = &случайные;
+        МодальныеОкна окна;
+        окна.победа = [](QWidget*) {};
+        окна.рекорд = [this](std::int64_t) {
+            ++рекордов;
+            return std::function<void(QWidget*)>{};
+        };
+        ХранилищеНастроек хранилище;
+        хранилище.загрузить = НовичокБезЗвука;
+        хранилище.учестьИгру = [this](const Статистика::Итог& и) { итоги.push_back(и); };
+        форма =
+            std::make_unique<Form1>(игра, окна, хранилище, QImage(24, 22, QImage::Format_RGB32));
+        форма->Form_Load();
+        форма->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(форма.get()));
+    }
+    void Клетка(Qt::MouseButton кнопка, int x, int y) {
+        QTest::mouseClick(форма->Область(), кнопка, {}, ЦентрКлеткиВПикселях(x, y));
+    }
+    std::pair<int, int> Найти(bool мина) const {
+        for (int x = 1; x <= игра.Ширина; ++x)
+            for (int y = 1; y <= игра.Высота; ++y)
+                if (Клетки::Закрыта(игра.Поле(x, y)) && Клетки::ЕстьМина(игра.Поле(x, y)) == мина)
+                    return {x, y};
+        return {0, 0};
+    }
+    // Flags every mine, then opens every cell without one, a press each: the left presses.
+    int Выиграть() {
+        for (int x = 1; x <= игра.Ширина; ++x)
+            for (int y = 1; y <= игра.Высота; ++y)
+                if (игра.Поле(x, y) == Код::Мина) Клетка(Qt::RightButton, x, y);
+        int левых = 0;
+        for (int x = 1; x <= игра.Ширина && игра.ИдётИгра == -1; ++x)
+            for (int y = 1; y <= игра.Высота && игра.ИдётИгра == -1; ++y)
+                if (игра.Поле(x, y) == Код::Закрыта) {
+                    Клетка(Qt::LeftButton, x, y);
+                    ++левых;
+                }
+        return левых;
+    }
+    void CtrlZ(bool русская) {
+        // On a Russian layout the key of Z types Я; its X11 key code is Z's.
+        QKeyEvent e(QEvent::KeyPress, русская ? 0x042F : Qt::Key_Z, Qt::ControlModifier, 52, 0, 0,
+                    русская ? QStringLiteral("я") : QStringLiteral("z"));
+        if (русская)
+            QApplication::sendEvent(форма.get(), &e);
+        else
+            QTest::keyClick(форма.get(), Qt::Key_Z, Qt::ControlModifier);
+    }
+    std::string Строка() const {
+        return форма->СтрокаСообщенийОкна()->isVisible()
+                   ? форма->СтрокаСообщенийОкна()->text().toStdString()
+                   : std::string();
+    }
+};
+
+TEST(Form1Журнал, CtrlZВПрактикеОтменяетКаждоеНажатиеИПроигрыш) {
+    for (const bool русская : {false, true}) {
+        ОкноЖурнала о;
+        QTest::keyClick(о.форма.get(), Qt::Key_F3); // the same board as practice
+        ASSERT_TRUE(о.форма->Партия().Практика());
+        std::vector<std::vector<std::string>> до;
+        const auto [бx, бy] = о.Найти(false);
+        до.push_back(КартинкаДоски(о.игра));
+        о.Клетка(Qt::LeftButton, бx, бy);
+        const auto [мx, мy] = о.Найти(true);
+        до.push_back(КартинкаДоски(о.игра));
+        о.Клетка(Qt::RightButton, мx, мy);
+        до.push_back(КартинкаДоски(о.игра));
+        о.Клетка(Qt::RightButton, мx, мy); // the flag off again
+        до.push_back(КартинкаДоски(о.игра));
+        о.Клетка(Qt::LeftButton, мx, мy); // lost
+        ASSERT_EQ(о.игра.ИдётИгра, 0);
+        ASSERT_NE(о.игра.ПодорванаX, 0);
+
+        for (std::size_t k = до.size(); k-- > 0;) {
+            о.CtrlZ(русская);
+            EXPECT_EQ(КартинкаДоски(о.игра), до[k]) << "back before press " << k;
+            EXPECT_EQ(о.игра.ИдётИгра, -1);
+            EXPECT_EQ(о.игра.ПодорванаX, 0);
+        }
+        EXPECT_EQ(о.форма->Label1(0)->text(), "010");
+        EXPECT_EQ(о.форма->ТекущееЛицо(), Лицо::Улыбка) << "no longer the loser's face";
+        // The press taken back is played again as any.
+        о.Клетка(Qt::LeftButton, бx, бy);
+        EXPECT_TRUE(Клетки::Открыта(о.игра.Поле(бx, бy)));
+    }
+}
+
+TEST(Form1Журнал, ВЗасчитаннойИгреОтменыНет) {
+    ОкноЖурнала о;
+    ASSERT_FALSE(о.форма->Партия().Практика());
+    const auto [x, y] = о.Найти(false);
+    о.Клетка(Qt::LeftButton, x, y);
+    const auto после = КартинкаДоски(о.игра);
+    о.CtrlZ(false);
+    о.форма->Пункт("ОтменитьХод")->trigger();
+    EXPECT_EQ(КартинкаДоски(о.игра), после);
+    EXPECT_FALSE(о.форма->МожноОтменить());
+}
+
+// The line below the board after a win: the time, 3BV, 3BV/s, the presses and efficiency.
+TEST(Form1Журнал, ПобедаПоказываетПоказатели) {
+    ОкноЖурнала о;
+    const int триБВ = Логический::ТриБВ(о.игра);
+    const int левых = о.Выиграть();
+    ASSERT_EQ(о.игра.ИдётИгра, 0);
+    ASSERT_EQ(о.игра.ПодорванаX, 0);
+    const int нажатий = левых + 10;
+    const std::string строка = о.Строка();
+    EXPECT_NE(строка.find("3BV " + std::to_string(триБВ) + ", 3BV/с "), std::string::npos)
+        << строка;
+    EXPECT_NE(строка.find("нажатий " + std::to_string(нажатий) + " (левых " +
+                          std::to_string(левых) + ", правых 10, аккордов 0), эффективность " +
+                          std::to_string(std::lround(100.0 * триБВ / нажатий)) + " %"),
+              std::string::npos)
+        << строка;
+    EXPECT_EQ(строка.rfind("Победа за ", 0), 0u) << строка;
+    // A new game empties it.
+    QTest::keyClick(о.форма.get(), Qt::Key_F2);
+    EXPECT_TRUE(о.Строка().empty());
+}
+
+TEST(Form1Журнал, ПолеДняСчитаетсяИГоворитСвойНомер) {
+    struct Случай {
+        const char* уровень;
+        int номерУровня;
+    };
+    for (const auto& с : {Случай{"Новичок", 1}, Случай{"Любитель", 2}, Случай{"Другой", 1}}) {
+        ОкноЖурнала о;
+        if (std::string(с.уровень) != "Другой") о.форма->Пункт(с.уровень)->trigger();
+        else о.игра.Уровень = Уровни::Другой;
+        о.форма->Пункт("ПолеДня")->trigger();
+        const auto номер = Логический::НомерПоляДня(Логический::Сегодня(), с.номерУровня);
+        EXPECT_EQ(о.форма->НомерПоля(), номер) << с.уровень;
+        EXPECT_EQ(о.игра.Уровень, с.номерУровня) << с.уровень;
+        EXPECT_TRUE(о.форма->Партия().Считается()) << "every player has the same board: it counts";
+        EXPECT_NE(о.Строка().find("Поле дня " + Логический::ДатаСтрокой(Логический::Сегодня())),
+                  std::string::npos)
+            << о.Строка();
+        EXPECT_NE(о.Строка().find("номер " + std::to_string(номер)), std::string::npos)
+            << о.Строка();
+        о.Выиграть();
+        EXPECT_EQ(о.рекордов, 1) << с.уровень;
+        ASSERT_EQ(о.итоги.size(), 1u);
+        EXPECT_TRUE(о.итоги[0].победа);
+        // A new game is an ordinary one again.
+        QTest::keyClick(о.форма.get(), Qt::Key_F2);
+        EXPECT_EQ(о.Строка().find("Поле дня"), std::string::npos);
+    }
+}
+
+// A win is recorded only under the options of its first press.
+TEST(Form1Журнал, ПараметрВоВремяИгрыДелаетЕёПрактикой) {
+    struct Случай {
+        const char* что;
+        bool ФайлПараметров::Параметры::*поле;
+        bool послеНажатия;
+        bool практика;
+    };
+    for (const auto& с :
+         {Случай{"an option before the first press", &ФайлПараметров::Параметры::ПобедаОткрытием,
+                 false, false},
+          Случай{"an option after it", &ФайлПараметров::Параметры::ПобедаОткрытием, true, true},
+          Случай{"the look only paints", &ФайлПараметров::Параметры::СовременныйВид, true,
+                 false}}) {
+        ОкноЖурнала о;
+        const auto [x, y] = о.Найти(false);
+        if (с.послеНажатия) о.Клетка(Qt::LeftButton, x, y);
+        о.форма->УстановитьПараметр(с.поле, true);
+        EXPECT_EQ(о.форма->Партия().Практика(), с.практика) << с.что;
+        о.Выиграть();
+        ASSERT_EQ(о.игра.ИдётИгра, 0) << с.что;
+        EXPECT_EQ(о.рекордов, с.практика ? 0 : 1) << с.что;
+        EXPECT_EQ(о.итоги.size(), с.практика ? 0u : 1u) << с.что << ": the statistics as well";
+    }
+}
+
+TEST(Form1Журнал, РазборПартииШагаетПоНажатиямИЧитается) {
+    ОкноЖурнала о;
+    EXPECT_FALSE(о.форма->Пункт("РазборПартии")->isEnabled());
+    const auto [бx, бy] = о.Найти(false);
+    о.Клетка(Qt::LeftButton, бx, бy);
+    const auto [мx, мy] = о.Найти(true);
+    о.Клетка(Qt::RightButton, мx, мy);
+    о.Клетка(Qt::RightButton, мx, мy);
+    о.Клетка(Qt::LeftButton, мx, мy);
+    ASSERT_EQ(о.игра.ИдётИгра, 0);
+    // The menu greys the item as the game stands whenever it opens.
+    for (QMenu* меню : о.форма->findChildren<QMenu*>()) emit меню->aboutToShow();
+    EXPECT_TRUE(о.форма->Пункт("РазборПартии")->isEnabled());
+
+    ОкноРазбора окно(о.форма->Журнал(), о.форма.get());
+    окно.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&окно));
+    EXPECT_EQ(окно.Шагов(), 4);
+    QWidget* доска = окно.findChild<QWidget*>("ДоскаРазбора");
+    ASSERT_TRUE(доска);
+    EXPECT_TRUE(доска->hasFocus());
+    auto имя = [&] { return доска->accessibleName().toStdString(); };
+    const std::string первый = "Ход 1 из 4: открыта клетка " + std::to_string(бx) + ", " +
+                               std::to_string(бy) + " (столбец, ряд) — вынужденная догадка";
+    EXPECT_EQ(имя().rfind(первый, 0), 0u) << имя();
+    QTest::keyClick(доска, Qt::Key_Right);
+    EXPECT_EQ(окно.Шаг(), 1);
+    EXPECT_NE(имя().find("флаг на клетку " + std::to_string(мx)), std::string::npos) << имя();
+    QTest::keyClick(доска, Qt::Key_End);
+    EXPECT_EQ(имя(), "Конец партии: проигрыш");
+    QTest::keyClick(доска, Qt::Key_Left);
+    EXPECT_NE(имя().find("там была мина, партия проиграна"), std::string::npos) << имя();
+    QTest::keyClick(доска, Qt::Key_Home);
+    EXPECT_EQ(окно.Шаг(), 0);
+    QTest::keyClick(доска, Qt::Key_Left);
+    EXPECT_EQ(окно.Шаг(), 0) << "nothing before the first press";
+    EXPECT_EQ(окно.findChild<QLabel*>("Описание")->text().toStdString(), имя());
+    EXPECT_EQ(окно.Итог().toStdString().rfind("Итог: безопасных ходов ", 0), 0u);
+    EXPECT_EQ(доска->accessibleDescription(), окно.Итог());
+}
+
+} // namespace
