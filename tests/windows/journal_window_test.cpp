@@ -71,9 +71,15 @@ struct ОкноЖурнала {
         return левых;
     }
     void CtrlZ(bool русская) {
-        // On a Russian layout the key of Z types Я; its X11 key code is Z's.
-        QKeyEvent e(QEvent::KeyPress, русская ? 0x042F : Qt::Key_Z, Qt::ControlModifier, 52, 0, 0,
-                    русская ? QStringLiteral("я") : QStringLiteral("z"));
+        // On a Russian layout the key of Z types Я; its key code is Z's.
+#ifdef _WIN32
+        // Windows names the key by its scan code and its virtual key, the Latin letter's.
+        constexpr quint32 КодZ = 0x2C, ВиртуальнаяZ = 'Z';
+#else
+        constexpr quint32 КодZ = 52, ВиртуальнаяZ = 0;
+#endif
+        QKeyEvent e(QEvent::KeyPress, русская ? 0x042F : Qt::Key_Z, Qt::ControlModifier, КодZ,
+                    ВиртуальнаяZ, 0, русская ? QStringLiteral("я") : QStringLiteral("z"));
         if (русская)
             QApplication::sendEvent(форма.get(), &e);
         else
