@@ -112,12 +112,12 @@ static struct xkb_keymap* make_keymap(const char* layout, int group) {
 
 // The key, group and level that type the symbol NAME of sym:[ctrl+][alt+][shift+]NAME; 0 for
 // none.
-static xkb_keycode_t find_symbol(struct xkb_keymap* keymap, const char* spec,
+static xkb_keycode_t find_symbol(struct xkb_keymap* keymap, const char* chord,
                                  xkb_layout_index_t* group, xkb_level_index_t* level) {
-    while (strncmp(spec, "ctrl+", 5) == 0 || strncmp(spec, "alt+", 4) == 0 ||
-           strncmp(spec, "shift+", 6) == 0)
-        spec = strchr(spec, '+') + 1;
-    const xkb_keysym_t wanted = xkb_keysym_from_name(spec, XKB_KEYSYM_NO_FLAGS);
+    while (strncmp(chord, "ctrl+", 5) == 0 || strncmp(chord, "alt+", 4) == 0 ||
+           strncmp(chord, "shift+", 6) == 0)
+        chord = strchr(chord, '+') + 1;
+    const xkb_keysym_t wanted = xkb_keysym_from_name(chord, XKB_KEYSYM_NO_FLAGS);
     for (xkb_keycode_t code = xkb_keymap_min_keycode(keymap);
          wanted != XKB_KEY_NoSymbol && code <= xkb_keymap_max_keycode(keymap); ++code)
         for (xkb_layout_index_t l = 0; l < xkb_keymap_num_layouts_for_key(keymap, code); ++l)
@@ -130,23 +130,23 @@ static xkb_keycode_t find_symbol(struct xkb_keymap* keymap, const char* spec,
                     return code;
                 }
             }
-    fprintf(stderr, "wayland_input: the layout has no key for %s\n", spec);
+    fprintf(stderr, "wayland_input: the layout has no key for %s\n", chord);
     return 0;
 }
 
 // sym:[ctrl+][alt+][shift+]NAME: the key of the symbol NAME found on any group and level of
 // the keymap, pressed in that group, with Shift where the level needs it.
-static int press_symbol(struct xkb_keymap* keymap, const char* spec, int group) {
+static int press_symbol(struct xkb_keymap* keymap, const char* chord, int group) {
     int ctrl = 0, alt = 0, shift = 0;
     for (;;) {
-        if (strncmp(spec, "ctrl+", 5) == 0) ctrl = 1, spec += 5;
-        else if (strncmp(spec, "alt+", 4) == 0) alt = 1, spec += 4;
-        else if (strncmp(spec, "shift+", 6) == 0) shift = 1, spec += 6;
+        if (strncmp(chord, "ctrl+", 5) == 0) ctrl = 1, chord += 5;
+        else if (strncmp(chord, "alt+", 4) == 0) alt = 1, chord += 4;
+        else if (strncmp(chord, "shift+", 6) == 0) shift = 1, chord += 6;
         else break;
     }
-    const xkb_keysym_t wanted = xkb_keysym_from_name(spec, XKB_KEYSYM_NO_FLAGS);
+    const xkb_keysym_t wanted = xkb_keysym_from_name(chord, XKB_KEYSYM_NO_FLAGS);
     if (wanted == XKB_KEY_NoSymbol) {
-        fprintf(stderr, "wayland_input: no symbol %s\n", spec);
+        fprintf(stderr, "wayland_input: no symbol %s\n", chord);
         return 0;
     }
     for (xkb_keycode_t code = xkb_keymap_min_keycode(keymap); code <= xkb_keymap_max_keycode(keymap);
@@ -172,7 +172,7 @@ static int press_symbol(struct xkb_keymap* keymap, const char* spec, int group) 
                 wl_display_roundtrip(display);
                 return 1;
             }
-    fprintf(stderr, "wayland_input: the layout has no key for %s\n", spec);
+    fprintf(stderr, "wayland_input: the layout has no key for %s\n", chord);
     return 0;
 }
 
