@@ -141,6 +141,18 @@ std::string СтрокаЗаголовка(const Доска& д) {
            std::to_string(д.мины) + "]";
 }
 
+std::string СписокЗаголовков(const std::vector<Доска>& доски) {
+    std::string список;
+    for (std::size_t i = 0; i < доски.size(); ++i) {
+        if (i == 5) {
+            список += ", …";
+            break;
+        }
+        список += (i ? ", " : "") + СтрокаЗаголовка(доски[i]);
+    }
+    return список;
+}
+
 std::ostream& operator<<(std::ostream& поток, const Доска& д) {
     return поток << д.ширина << " × " << д.высота << ", " << д.мины;
 }

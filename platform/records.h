@@ -132,6 +132,9 @@ std::optional<std::string> НенадёжныйТекст(std::string_view& те
 // "[8 x 8, 10]" ("×" or "X" for the "x" too), and back.
 std::optional<Доска> ЗаголовокИзСтроки(std::string_view строка);
 std::string СтрокаЗаголовка(const Доска& доска);
+// The headers of the first five boards, apart by commas, then ", …" for any more: a message's
+// list of boards.
+std::string СписокЗаголовков(const std::vector<Доска>& доски);
 
 // A text of such files, line by line: blank lines and those starting with '#' or ';' skipped, a
 // "[w x h, m]" header opening a board's section, the lines of a board no game can have skipped
