@@ -204,13 +204,55 @@ def with_device(build, folder, env, seconds):
     return out
 
 
+def summarize(results):
+    """Medians of each program's runs; a program without runs (0 asked for) has no entry."""
+    summary = {}
+    for name, runs in results.items():
+        if not runs:
+            continue
+        if name.startswith("device "):
+            summary[name] = {k: statistics.median(r[k] for r in runs) for k in runs[0]}
+            summary[name]["max"] = {k: max(r[k] for r in runs) for k in runs[0]}
+            summary[name]["runs"] = len(runs)
+            continue
+        summary[name] = {
+            "first_frame_ms": statistics.median(r["first_frame_ms"] for r in runs),
+            "first_frame_ms_min": min(r["first_frame_ms"] for r in runs),
+            # The run-to-run spread: the median distance from the median.
+            "first_frame_ms_mad": statistics.median(
+                abs(r["first_frame_ms"] - statistics.median(x["first_frame_ms"] for x in runs))
+                for r in runs),
+            "exit_ms": statistics.median(r["exit_ms"] for r in runs),
+            "peak_kb": statistics.median(r["peak_kb"] for r in runs),
+            "idle_cpu_percent": next((r["idle_cpu_percent"] for r in runs
+                                      if r["idle_cpu_percent"] is not None), None),
+            "runs": len(runs),
+        }
+    return summary
+
+
+def count(text):
+    n = int(text)
+    if n < 0:
+        raise argparse.ArgumentTypeError(f"{text} is not a count of runs")
+    return n
+
+
+def positive(text):
+    n = count(text)
+    if n == 0:
+        raise argparse.ArgumentTypeError("at least one run is needed for a median")
+    return n
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", required=True)
-    ap.add_argument("--runs", type=int, default=15)
+    ap.add_argument("--runs", type=positive, default=15)
     ap.add_argument("--idle", type=float, default=3.0)
     ap.add_argument("--silent-build", help="the same source built without SDL2")
-    ap.add_argument("--device-runs", type=int, default=3)
+    ap.add_argument("--device-runs", type=count, default=3,
+                    help="runs with an audio device per driver; 0 leaves those rows out")
     ap.add_argument("--json")
     args = ap.parse_args()
 
@@ -284,26 +326,7 @@ def main():
             shutil.rmtree(folder, ignore_errors=True)
         os.unlink(disk.name)
 
-    summary = {}
-    for name, runs in results.items():
-        if name.startswith("device "):
-            summary[name] = {k: statistics.median(r[k] for r in runs) for k in runs[0]}
-            summary[name]["max"] = {k: max(r[k] for r in runs) for k in runs[0]}
-            summary[name]["runs"] = len(runs)
-            continue
-        summary[name] = {
-            "first_frame_ms": statistics.median(r["first_frame_ms"] for r in runs),
-            "first_frame_ms_min": min(r["first_frame_ms"] for r in runs),
-            # The run-to-run spread: the median distance from the median.
-            "first_frame_ms_mad": statistics.median(
-                abs(r["first_frame_ms"] - statistics.median(x["first_frame_ms"] for x in runs))
-                for r in runs),
-            "exit_ms": statistics.median(r["exit_ms"] for r in runs),
-            "peak_kb": statistics.median(r["peak_kb"] for r in runs),
-            "idle_cpu_percent": next((r["idle_cpu_percent"] for r in runs
-                                      if r["idle_cpu_percent"] is not None), None),
-            "runs": len(runs),
-        }
+    summary = summarize(results)
     text = json.dumps(summary, indent=2, ensure_ascii=False)
     if args.json:
         with open(args.json, "w") as f:

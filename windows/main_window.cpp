@@ -1008,7 +1008,9 @@ bool Form1::event(QEvent* e) {
     switch (e->type()) {
     case QEvent::WindowActivate:
         // Not before the first frame: the new game of the start has just drawn the board.
-        if (!модальных_ && область_->Показана()) Нарисовать();
+        // Drawn over what is shown, only the cells that come out different are repainted:
+        // mostly none, and a click from another window then costs what it costs elsewhere.
+        if (!модальных_ && область_->Показана()) поверхность_->Сверить([this] { Нарисовать(); });
         if (!модальных_) {
             область_->setFocus(Qt::ActiveWindowFocusReason);
             доступность_->ФокусНаДоске();

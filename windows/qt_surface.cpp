@@ -164,8 +164,79 @@ void ПоверхностьQt::Закрасить(const QRect& устройст�
     Подготовить();
     const QRect r = устройства.intersected(картинка_.rect());
     if (r.isEmpty()) return;
+    if (Сверяется(r)) return ЗалитьСразу(r, цвет);
     Записать({r, цвет, nullptr}, r);
     Изменено(r);
+}
+
+bool ПоверхностьQt::Сверяется(const QRect& r) {
+    if (!сверка_) return false;
+    const int x0 = r.left() / сторона_, x1 = r.right() / сторона_;
+    const int y0 = r.top() / сторона_, y1 = r.bottom() / сторона_;
+    bool всеСверяются = true;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const auto номер = static_cast<std::size_t>(y * плитокВРяду_ + x);
+            int& индекс = сверяемые_[номер];
+            if (индекс == -2) { // first seen: current when nothing waits on it
+                const Плитка& плитка = плитки_[номер];
+                if (плитка.залить || !плитка.ждут.empty()) {
+                    индекс = -1;
+                } else {
+                    индекс = static_cast<int>(прежние_.size());
+                    прежние_.push_back(картинка_.copy(МестоПлитки(static_cast<int>(номер))));
+                }
+            }
+            if (индекс < 0) всеСверяются = false;
+        }
+    if (всеСверяются) return true;
+    // A call across a tile that waits and one that does not: from here on both take calls as
+    // they come, and what the second had drawn at once counts as changed whole.
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            int& индекс = сверяемые_[static_cast<std::size_t>(y * плитокВРяду_ + x)];
+            if (индекс >= 0) индекс = -3;
+        }
+    return false;
+}
+
+void ПоверхностьQt::Сверить(const std::function<void()>& рисовать) {
+    Подготовить();
+    сверка_ = true;
+    сверяемые_.assign(плитки_.size(), -2);
+    прежние_.clear();
+    рисовать();
+    сверка_ = false;
+    for (std::size_t номер = 0; номер < плитки_.size(); ++номер) {
+        const int индекс = сверяемые_[номер];
+        const QRect место = МестоПлитки(static_cast<int>(номер));
+        if (индекс == -3) Изменено(место);
+        if (индекс < 0) continue;
+        const QImage& прежде = прежние_[static_cast<std::size_t>(индекс)];
+        // The box of the rows and columns that differ.
+        int верх = -1, низ = -1, лево = место.width(), право = -1;
+        for (int y = 0; y < место.height(); ++y) {
+            const auto* было = reinterpret_cast<const QRgb*>(прежде.constScanLine(y));
+            const auto* стало =
+                reinterpret_cast<const QRgb*>(картинка_.constScanLine(место.top() + y)) +
+                место.left();
+            if (std::equal(было, было + место.width(), стало)) continue;
+            if (верх < 0) верх = y;
+            низ = y;
+            int л = 0, п = место.width() - 1;
+            while (было[л] == стало[л])
+                ++л;
+            while (было[п] == стало[п])
+                --п;
+            лево = std::min(лево, л);
+            право = std::max(право, п);
+        }
+        if (верх >= 0)
+            Изменено(QRect(место.left() + лево, место.top() + верх, право - лево + 1,
+                           низ - верх + 1));
+    }
+    сверяемые_.clear();
+    прежние_.clear();
 }
 
 void ПоверхностьQt::ЗалитьСразу(const QRect& r, QRgb rgb) const {
@@ -209,12 +280,14 @@ void ПоверхностьQt::Линия(float x1, float y1, float x2, float y2
             Закрасить(коробка, c);
         } else {
             // Rare (the modern look's mine): drawn at once over the tiles it crosses.
+            const QRect r = коробка.intersected(картинка_.rect());
+            const bool сверяется = !r.isEmpty() && Сверяется(r);
             Часть(коробка);
             QPainter p(&картинка_);
             p.setPen(QPen(QColor(c), е > 1 ? е : 0));
             const QPointF пол(е / 2.0 - 0.5, е / 2.0 - 0.5); // the middle of each end's square
             p.drawLine(QPointF(px1, py1) + пол, QPointF(px2, py2) + пол);
-            Изменено(коробка);
+            if (!сверяется) Изменено(коробка);
         }
         break;
     }
@@ -261,6 +334,7 @@ void ПоверхностьQt::Наложить(const QImage& штамп, QPoint
     Подготовить();
     const QRect место = QRect(где, штамп.size()).intersected(картинка_.rect());
     if (место.isEmpty()) return;
+    if (Сверяется(место)) return НаложитьСразу(штамп, где, место);
     Записать({QRect(где, штамп.size()), 0, &штамп}, место);
     Изменено(место);
 }
@@ -319,6 +393,7 @@ void ПоверхностьQt::Картинка(Графический::Рису
 
 void ПоверхностьQt::Очистить() {
     незаполнена_ = false;
+    std::fill(сверяемые_.begin(), сверяемые_.end(), -1); // nothing left to compare with
     const QRgb фон = фон_().rgb();
     for (auto& плитка : плитки_) {
         плитка.ждут.clear();

@@ -47,6 +47,11 @@ class ПоверхностьQt final : public Графический::Повер
     // box of all changes since and starts anew: one update for a whole cascade.
     std::function<void()> приИзменении;
     QRect ВзятьИзменённое();
+    // Runs рисовать, drawing at once what it draws over the parts already rastered, and counts
+    // as changed only the pixels that came out different: a whole board drawn again over a
+    // picture that is current costs no repaint. Parts still waiting to be rastered take the
+    // calls as any drawing does.
+    void Сверить(const std::function<void()>& рисовать);
 
     void Линия(float x1, float y1, float x2, float y2, Графический::Цвет цвет,
                Графический::Вид вид) override;
@@ -85,6 +90,9 @@ class ПоверхностьQt final : public Графический::Повер
     void НаложитьСразу(const QImage& штамп, QPoint где, const QRect& место) const;
     const QImage& Штамп(std::int16_t значение);
     void Изменено(const QRect& устройства);
+    // While Сверить runs: the tiles under r that had nothing waiting, kept as they were
+    // before their first call, and drawn at once from then on.
+    bool Сверяется(const QRect& r);
     // Blends a premultiplied stamp over the image with its top-left corner at где.
     void Наложить(const QImage& штамп, QPoint где);
 
@@ -108,4 +116,9 @@ class ПоверхностьQt final : public Графический::Повер
     std::unordered_map<std::uint64_t, QImage> штампы_;
     // The pictures likewise, per picture and size in device pixels.
     std::unordered_map<std::uint64_t, QImage> картинки_;
+    bool сверка_ = false;
+    // While Сверить runs, per tile: -1 takes the calls as they come, otherwise an index into
+    // прежние_, the tile's pixels before (a null image: not seen yet).
+    std::vector<int> сверяемые_;
+    std::vector<QImage> прежние_;
 };

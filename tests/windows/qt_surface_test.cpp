@@ -1,3 +1,4 @@
+#include "drawing/painters.h"
 #include "rules/rules.h"
 #include "tests/support/fixtures.h"
 #include "windows/qt_surface.h"
@@ -287,6 +288,109 @@ TEST(ПоверхностьQt, ПлиткиПоказываютТоЖеЧтоК�
             ТеЖеВызовы оба(плитки, сразу);
             с.шаги(оба);
             EXPECT_TRUE(плитки.Картинка() == сразу.Картинка());
+        }
+}
+
+// The board drawn again over itself, as at each activation of the window: what it shows ends
+// as if drawn call by call, and the change the window repaints covers every pixel that came
+// out different and nothing when none did. Small tiles, some read and some still waiting.
+TEST(ПоверхностьQt, СверкаОтмечаетТолькоОтличия) {
+    using Графический::Вид;
+    const auto заливка = [](Графический::Поверхность& п, int x, int y, int w, int h,
+                            Графический::Цвет ц) {
+        п.Линия(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w),
+                static_cast<float>(y + h), ц, Вид::Заливка);
+    };
+    // A board of 6 × 8 cells of 150 twips (10 pixels), some open with a count.
+    const auto доска = [&](Графический::Поверхность& п) {
+        заливка(п, 0, 0, 900, 1200, Графический::RGB(0, 0, 128));
+        for (int x = 0; x < 6; ++x)
+            for (int y = 0; y < 8; ++y) {
+                if ((x + y) % 3 == 0) continue;
+                заливка(п, x * 150 + 15, y * 150 + 15, 120, 120, Графический::RGB(192, 192, 192));
+                п.Точка(static_cast<float>(x * 150 + 30), static_cast<float>(y * 150 + 30),
+                        Графический::RGB(192, 192, 192));
+                п.ЦветТекста(Графический::ЦветЧисла(static_cast<std::int16_t>(x % 5 + 1)));
+                п.Печать(static_cast<std::int16_t>(x % 5 + 1));
+            }
+        п.Линия(0, 0, 899, 1199, 0, Вид::Рамка);
+    };
+    struct Случай {
+        const char* что;
+        QRect прочитано; // device pixels read before, the rest waits
+        std::function<void(Графический::Поверхность&)> снова;
+        bool ничего; // nothing comes out different
+    };
+    const std::vector<Случай> случаи = {
+        {"the same board, all read", QRect(0, 0, 1000, 1000), доска, true},
+        {"the same board with a slanted line, all read", QRect(0, 0, 1000, 1000),
+         [&](Графический::Поверхность& п) {
+             доска(п);
+             п.Линия(0, 0, 880, 1180, 0xFF, Вид::Линия);
+         },
+         true},
+        {"one cell flagged since", QRect(0, 0, 1000, 1000),
+         [&](Графический::Поверхность& п) {
+             доска(п);
+             заливка(п, 165, 315, 120, 120, Графический::RGB(255, 0, 0));
+         },
+         false},
+        {"the same board, the lower half still waiting", QRect(0, 0, 1000, 20), доска, false},
+        {"a change in a part read and one in a part waiting, a slanted line across both",
+         QRect(0, 0, 1000, 20),
+         [&](Графический::Поверхность& п) {
+             доска(п);
+             заливка(п, 15, 15, 120, 120, Графический::RGB(255, 0, 0));
+             заливка(п, 615, 1065, 120, 120, Графический::RGB(255, 0, 0));
+             п.Линия(0, 0, 880, 1180, 0xFF, Вид::Линия);
+         },
+         false},
+    };
+    const QColor фон(192, 192, 192);
+    QFont шрифт;
+    шрифт.setPixelSize(11);
+    for (qreal dpr : {1.0, 2.0})
+        for (const auto& с : случаи) {
+            SCOPED_TRACE(std::string(с.что) + ", dpr " + std::to_string(dpr));
+            ПоверхностьQt плитки([&] { return фон; }, шрифт, 16);
+            ПоверхностьQt сразу([&] { return фон; }, шрифт, 1 << 20);
+            плитки.Размер(QSize(60, 80), dpr);
+            сразу.Размер(QSize(60, 80), dpr);
+            ТеЖеВызовы оба(плитки, сразу);
+            доска(оба);
+            if (с.что == случаи[1].что) оба.Линия(0, 0, 880, 1180, 0xFF, Вид::Линия);
+            плитки.Часть(с.прочитано);
+            (void)плитки.ВзятьИзменённое();
+            int сообщено = 0;
+            плитки.приИзменении = [&] { ++сообщено; };
+            const QImage прежде = сразу.Картинка().copy();
+            плитки.Сверить([&] { с.снова(плитки); });
+            с.снова(сразу);
+            const QImage& после = сразу.Картинка();
+            EXPECT_TRUE(плитки.Картинка() == после);
+            const QRect изменено = плитки.ВзятьИзменённое();
+            if (с.ничего) {
+                EXPECT_TRUE(изменено.isEmpty()) << изменено.x() << "," << изменено.y() << " "
+                                                << изменено.width() << "×" << изменено.height();
+                EXPECT_EQ(сообщено, 0);
+                continue;
+            }
+            // Every pixel that differs, in logical pixels, lies in what is to be repainted.
+            QRect отличия;
+            for (int y = 0; y < после.height(); ++y)
+                for (int x = 0; x < после.width(); ++x)
+                    if (прежде.pixel(x, y) != после.pixel(x, y)) отличия |= QRect(x, y, 1, 1);
+            const QRect логические =
+                QRectF(отличия.x() / dpr, отличия.y() / dpr, отличия.width() / dpr,
+                       отличия.height() / dpr)
+                    .toAlignedRect();
+            if (!отличия.isEmpty()) {
+                EXPECT_TRUE(изменено.contains(логические)) << с.что;
+            }
+            EXPECT_EQ(сообщено, 1);
+            if (с.что == случаи[2].что) { // just the flagged cell
+                EXPECT_EQ(изменено, QRect(11, 21, 9, 9));
+            }
         }
 }
 
