@@ -10,6 +10,7 @@
 #include "windows/records_window.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -204,6 +205,40 @@ BENCHMARK(PressAndRepaintLargest)
     ->ArgName("largest-region")
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
+
+// The window turning active again over a game in play (a click from another program): the
+// board drawn over itself, a repaint only where it came out different. range(0) 1: the modern
+// look. Its counter "repainted" is the share of the drawing area repainted (0 when current).
+void Activate(benchmark::State& state) {
+    Окно о(30, 16, 99, state.range(0) == 1);
+    Доски::МиныВУглу(о.игра, 30, 16);
+    о.игра.ИдётИгра = -1;
+    о.Нажать(1, 1);
+    о.форма->Timer1().stop();
+    о.Успокоить();
+    QRegion перерисовано;
+    struct Запись final : QObject {
+        QRegion* куда;
+        explicit Запись(QRegion* к) : куда(к) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) *куда += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } запись(&перерисовано);
+    о.форма->Область()->installEventFilter(&запись);
+    for (auto _ : state) {
+        QEvent активация(QEvent::WindowActivate);
+        QApplication::sendEvent(о.форма.get(), &активация);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    const QSize с = о.форма->Область()->size();
+    state.counters["repainted"] = static_cast<double>(перерисовано.boundingRect().width()) *
+                                  перерисовано.boundingRect().height() /
+                                  (static_cast<double>(с.width()) * с.height());
+}
+BENCHMARK(Activate)->Name("Activate/30x16")->ArgName("modern")->Arg(0)->Arg(1)->Unit(
+    benchmark::kMicrosecond);
 
 // The keyboard on 30 × 24 and the repaint it causes, the cursor drawn over the retained
 // picture. range(0) 0: an arrow moving the cursor by one cell; 1: Enter on the top-left cell,

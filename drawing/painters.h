@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Графический {
 
@@ -29,6 +30,17 @@ void НарисоватьРамку(Игра& игра);
 
 // The cell (x, y) that ОткрытьКлетку has just opened, with its mine count число.
 void НарисоватьОткрытую(Игра& игра, int x, int y, std::int16_t число);
+
+// All that НарисоватьПоле reads from the game and its surface: while this stays equal and
+// nothing else is drawn, the whole board drawn again would come out as it is.
+struct ИсточникПоля {
+    int ширина = 0, высота = 0, клетка = 0, идётИгра = 0, подорванаX = 0, подорванаY = 0;
+    int оформление = 0;
+    Цвет фон = 0;
+    std::vector<std::int16_t> коды; // code and question mark of each cell, column by column
+    bool operator==(const ИсточникПоля&) const = default;
+};
+ИсточникПоля ИсточникДля(const Игра& игра);
 
 // The same calls in the modern look; the ones above hand over to these when the surface asks
 // for it. The modern cell is drawn from its code and the game, not from the caller's colour.

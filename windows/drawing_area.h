@@ -46,6 +46,10 @@ class ОбластьРисования final : public QWidget {
     QRegion Отложено() const { return отложено_; }
 
   protected:
+    // Nothing drawn shows the focus: QWidget's own repaints the whole area at each change of
+    // it, which every activation of the window makes.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

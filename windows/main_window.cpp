@@ -121,6 +121,7 @@ Form1::Form1(Игра& игра, МодальныеОкна окна, Храни
     setWindowTitle(QCoreApplication::translate("Form1", "Мирвак"));
     поверхность_ = std::make_unique<ПоверхностьQt>(
         [this] { return palette().color(QPalette::Window); }, Шрифты::Окна());
+    сверка_ = std::make_unique<СверкаПоля>(игра_, *поверхность_, [this] { Нарисовать(); });
     область_ = new ОбластьРисования(
         this, *поверхность_,
         [this](std::int16_t кнопка, std::int16_t shift, float X, float Y, bool обе) {
@@ -1008,13 +1009,17 @@ bool Form1::event(QEvent* e) {
     switch (e->type()) {
     case QEvent::WindowActivate:
         // Not before the first frame: the new game of the start has just drawn the board.
-        // Drawn over what is shown, only the cells that come out different are repainted:
-        // mostly none, and a click from another window then costs what it costs elsewhere.
-        if (!модальных_ && область_->Показана()) поверхность_->Сверить([this] { Нарисовать(); });
+        // Only what came out different is repainted, and nothing is drawn when nothing
+        // changed since the window turned inactive, where it was drawn while nobody waited:
+        // a click from another window then costs what any press does.
+        if (!модальных_ && область_->Показана()) сверка_->Сверить();
         if (!модальных_) {
             область_->setFocus(Qt::ActiveWindowFocusReason);
             доступность_->ФокусНаДоске();
         }
+        break;
+    case QEvent::WindowDeactivate:
+        if (!модальных_ && область_->Показана()) сверка_->Сверить();
         break;
     case QEvent::Show:
         if (windowHandle() && !следимЗаЭкраном_) {

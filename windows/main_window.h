@@ -12,6 +12,7 @@
 #include "rules/play_options.h"
 #include "rules/quick_mute.h"
 #include "windows/background_work.h"
+#include "windows/board_check.h"
 #include "windows/modern_pictures.h"
 #include "windows/qt_surface.h"
 
@@ -227,6 +228,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     МодальныеОкна окна_;
     ХранилищеНастроек настройки_;
     std::unique_ptr<ПоверхностьQt> поверхность_;
+    std::unique_ptr<СверкаПоля> сверка_;
     ОбластьРисования* область_ = nullptr;
     QLabel* счётчикМин_ = nullptr;
     QLabel* секунды_ = nullptr;

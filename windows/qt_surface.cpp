@@ -31,6 +31,7 @@ bool ПоверхностьQt::Размер(QSize логический, qreal dp
     const Масштаб масштаб = Масштаб::Для(dpr, увеличение);
     if (логический == логический_ && dpr == dpr_ && масштаб == масштаб_ && !картинка_.isNull())
         return false;
+    ++поколение_;
     const QSize устройства(static_cast<int>(std::ceil(логический.width() * dpr)),
                            static_cast<int>(std::ceil(логический.height() * dpr)));
     QImage новая(устройства, QImage::Format_RGB32);
@@ -141,6 +142,7 @@ int ПоверхностьQt::Пиксель(float твипы) const {
 
 void ПоверхностьQt::Изменено(const QRect& устройства) {
     нарисовано_ = true;
+    ++поколение_;
     if (изменено_.isEmpty()) {
         изменено_ = устройства;
         if (приИзменении) приИзменении();

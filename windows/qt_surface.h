@@ -52,6 +52,8 @@ class ПоверхностьQt final : public Графический::Повер
     // picture that is current costs no repaint. Parts still waiting to be rastered take the
     // calls as any drawing does.
     void Сверить(const std::function<void()>& рисовать);
+    // Grows at every change of the image: the same number, the same picture.
+    std::uint64_t Поколение() const { return поколение_; }
 
     void Линия(float x1, float y1, float x2, float y2, Графический::Цвет цвет,
                Графический::Вид вид) override;
@@ -116,6 +118,7 @@ class ПоверхностьQt final : public Графический::Повер
     std::unordered_map<std::uint64_t, QImage> штампы_;
     // The pictures likewise, per picture and size in device pixels.
     std::unordered_map<std::uint64_t, QImage> картинки_;
+    std::uint64_t поколение_ = 0;
     bool сверка_ = false;
     // While Сверить runs, per tile: -1 takes the calls as they come, otherwise an index into
     // прежние_, the tile's pixels before (a null image: not seen yet).

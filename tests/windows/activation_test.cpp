@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QTest>
+#include <functional>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,41 +63,106 @@ TEST_P(Активация, ПерерисовываетТолькоУстаре�
     QTest::mouseClick(область, Qt::RightButton, {}, ЦентрКлеткиВПикселях(3, 8));
     ASSERT_EQ(игра.Поле(4, 7), Код::Открыта);
     ASSERT_EQ(игра.Поле(3, 8), Код::ФлагНаМине);
+    форма.Timer1().stop(); // its second would repaint the counter over the area
+    QWidget другое;
+    другое.setGeometry(600, 400, 50, 50);
+    другое.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&другое));
     Дождаться();
 
-    const auto активировать = [&] {
-        Кадры кадры;
-        область->installEventFilter(&кадры);
-        QEvent e(QEvent::WindowActivate);
-        QApplication::sendEvent(&форма, &e);
-        Дождаться();
-        область->removeEventFilter(&кадры);
-        return кадры.нарисовано;
+    // Calls that reach the window's surface.
+    struct Счётчик final : Графический::Поверхность {
+        Графический::Поверхность& п;
+        int вызовов = 0;
+        explicit Счётчик(Графический::Поверхность& к) : п(к) { оформление = к.оформление; }
+        void Линия(float x1, float y1, float x2, float y2, Графический::Цвет ц,
+                   Графический::Вид в) override {
+            ++вызовов;
+            п.Линия(x1, y1, x2, y2, ц, в);
+        }
+        void Точка(float x, float y, Графический::Цвет ц) override {
+            ++вызовов;
+            п.Точка(x, y, ц);
+        }
+        void ЦветТекста(Графический::Цвет ц) override { п.ЦветТекста(ц); }
+        void Печать(std::int16_t з) override {
+            ++вызовов;
+            п.Печать(з);
+        }
+        Графический::Цвет ЦветФона() override { return п.ЦветФона(); }
+        void Очистить() override { п.Очистить(); }
+        void Картинка(Графический::Рисунок р, float x1, float y1, float x2, float y2) override {
+            ++вызовов;
+            п.Картинка(р, x1, y1, x2, y2);
+        }
+    } счётчик(*игра.окно);
+    игра.окно = &счётчик;
+
+    // Another window takes the activation, and then a click gives it back; между runs while
+    // the window is inactive. The drawing area's repaints as it turns inactive and active,
+    // and the calls drawn as it turns active.
+    struct Круг {
+        QRegion уход, возврат;
+        int вызововПриВозврате = 0;
     };
-    активировать(); // the focus it gives the board, once
+    const auto круг = [&](const std::function<void()>& между) {
+        Круг к;
+        Кадры уход, возврат;
+        область->installEventFilter(&уход);
+        другое.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !форма.isActiveWindow(); }, 5000));
+        Дождаться();
+        область->removeEventFilter(&уход);
+        if (между) между();
+        Дождаться();
+        область->installEventFilter(&возврат);
+        счётчик.вызовов = 0;
+        форма.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return форма.isActiveWindow(); }, 5000));
+        Дождаться();
+        к.вызововПриВозврате = счётчик.вызовов;
+        область->removeEventFilter(&возврат);
+        к.уход = уход.нарисовано;
+        к.возврат = возврат.нарисовано;
+        return к;
+    };
+    const auto текст = [](const QRegion& r) {
+        const QRect б = r.boundingRect();
+        return std::to_string(б.x()) + "," + std::to_string(б.y()) + " " +
+               std::to_string(б.width()) + " x " + std::to_string(б.height());
+    };
+    const int s = игра.РазмерКлетки;
+    const auto клетка = [&](int x, int y) {
+        const auto угол = Геометрия::Угол(x, y, s);
+        return QRect(ВПиксели(угол.x), ВПиксели(угол.y), ВПиксели(static_cast<float>(s)) + 1,
+                     ВПиксели(static_cast<float>(s)) + 1);
+    };
+    круг({}); // what the window's first activation shows for good (the focus)
     const QImage прежде = область->grab().toImage();
-    const QRegion ничего = активировать();
-    EXPECT_TRUE(ничего.isEmpty()) << ничего.boundingRect().width() << " x "
-                                  << ничего.boundingRect().height() << " repainted";
+    const Круг ничего = круг({});
+    EXPECT_TRUE(ничего.уход.isEmpty()) << текст(ничего.уход);
+    EXPECT_TRUE(ничего.возврат.isEmpty()) << текст(ничего.возврат);
+    EXPECT_EQ(ничего.вызововПриВозврате, 0) << "the board was drawn with nothing changed";
     EXPECT_TRUE(область->grab().toImage() == прежде);
 
-    // A cell whose state moved on without its picture: that cell and no other is drawn.
+    // A cell whose state moved on without its picture, before the window turned inactive and
+    // while it was: that cell and no other is drawn, once.
     игра.Поле(6, 8) = Код::ФлагНаМине;
-    const QRegion одна = активировать();
-    const int s = игра.РазмерКлетки;
-    const auto угол = Геометрия::Угол(6, 8, s);
-    const QRect клетка(ВПиксели(угол.x), ВПиксели(угол.y), ВПиксели(static_cast<float>(s)) + 1,
-                       ВПиксели(static_cast<float>(s)) + 1);
-    EXPECT_FALSE(одна.isEmpty());
-    EXPECT_TRUE(клетка.contains(одна.boundingRect()))
-        << одна.boundingRect().x() << "," << одна.boundingRect().y() << " "
-        << одна.boundingRect().width() << " x " << одна.boundingRect().height();
+    const Круг до = круг({});
+    EXPECT_FALSE(до.уход.isEmpty());
+    EXPECT_TRUE(клетка(6, 8).contains(до.уход.boundingRect())) << текст(до.уход);
+    EXPECT_TRUE(до.возврат.isEmpty()) << текст(до.возврат);
+    const Круг во = круг([&] { игра.Поле(7, 8) = Код::ФлагНаМине; });
+    EXPECT_TRUE(во.уход.isEmpty()) << текст(во.уход);
+    EXPECT_FALSE(во.возврат.isEmpty());
+    EXPECT_TRUE(клетка(7, 8).contains(во.возврат.boundingRect())) << текст(во.возврат);
     // What it shows is the board as drawn whole.
     const QImage после = область->grab().toImage();
     Графический::НарисоватьПоле(игра);
     Дождаться();
     EXPECT_TRUE(область->grab().toImage() == после);
     EXPECT_FALSE(после == прежде);
+    игра.окно = &счётчик.п;
 }
 
 INSTANTIATE_TEST_SUITE_P(Form1, Активация, ::testing::Values(false, true),
