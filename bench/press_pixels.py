@@ -193,6 +193,10 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", required=True)
     ap.add_argument("--rounds", type=startup.positive, default=15)
+    ap.add_argument("--cases", default="one cell,activating,largest",
+                    help="which of the cases, comma-separated")
+    ap.add_argument("--programs", default="game,empty,empty without shared memory",
+                    help="which of the programs, comma-separated")
     ap.add_argument("--json")
     args = ap.parse_args()
     area_w, area_h = startup.area(args.build, W, H)
@@ -209,7 +213,7 @@ def main():
     folders = [startup.game_folder(args.build, 0, 4, W, H, 10, safe_first_press=True)]
     results = {}
     try:
-        for case in ("one cell", "activating", "largest"):
+        for case in args.cases.split(","):
             mode = "area" if case == "largest" else "cell"
             # The bare window twice: as Qt sends its pictures by default (through X shared
             # memory), and through the connection, as the game sends those of the boards the
@@ -223,6 +227,8 @@ def main():
             }
             programs = {}
             for name, (cmd, penv, cwd, at) in cases.items():
+                if name not in args.programs.split(","):
+                    continue
                 Program.area_width, Program.area_height = area_w, area_h
                 programs[name] = Program(name, cmd, penv, cwd, display, at)
             try:

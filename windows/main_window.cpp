@@ -650,7 +650,9 @@ void Form1::Form_MouseDown(std::int16_t кнопка, std::int16_t shift, float 
     СнятьПодсказку();
     const bool шла = игра_.ИдётИгра == -1;
     bool неВышло = false;
-    const auto [кх, ку] = Логический::КлеткаПодТочкой(игра_, X, Y);
+    // Named, not bound: a lambda below takes them, which Clang 14 allows of no structured binding.
+    const auto клетка = Логический::КлеткаПодТочкой(игра_, X, Y);
+    const int кх = клетка.first, ку = клетка.second;
     const auto вид = кнопка == 1   ? Логический::ВидНажатия::Левая
                      : кнопка == 2 ? Логический::ВидНажатия::Правая
                                    : Логический::ВидНажатия::Аккорд;

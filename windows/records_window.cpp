@@ -204,7 +204,7 @@ QString ОкноРекордов::НазваниеРазмера(int ширин�
         ДругиеПоля->setCurrentIndex(static_cast<int>(другая_) - уровней);
         Вкладки->setCornerWidget(ДругиеПоля, Qt::TopRightCorner);
         connect(ДругиеПоля, &QComboBox::activated, this,
-                [this, уровней](int i) { ПоказатьДругое(уровней + i); });
+                [this, уровней = уровней](int i) { ПоказатьДругое(уровней + i); });
     }
     раскладка->addWidget(Вкладки);
 

@@ -26,7 +26,7 @@ using namespace Рекорды;
 
 namespace {
 
-const Доска Новичок{8, 8, 10}, Любитель{16, 16, 40}, Специалист{30, 16, 99};
+const Доска Новичок{8, 8, 10}, Специалист{30, 16, 99};
 // The presets' tabs come first, one for each preset level of the table.
 const int Уровней = static_cast<int>(ДоскиУровней().size());
 
@@ -505,7 +505,7 @@ TEST(ОкноРекордовСыгратьСнова, TheKeyboardChoosesARowAnd
              QTest::sendKeyEvent(QTest::Click, w, Qt::Key(0x0421), QStringLiteral("с"),
                                  Qt::AltModifier);
          }},
-        {"Alt+C on a Latin layout", [сканC](QWidget* w) {
+        {"Alt+C on a Latin layout", [сканC = сканC](QWidget* w) {
              QKeyEvent нажата(QEvent::KeyPress, Qt::Key_C, Qt::AltModifier, сканC, 0x43, 0,
                               QStringLiteral("c"));
              QApplication::sendEvent(w, &нажата);
