@@ -87,8 +87,82 @@ class Проба {
         }
     }
 
+    // Whether the layout holds a swap of mines and safe cells that no number can ever show: a
+    // mine beside a safe cell, or two of each crosswise in a square of four, where every cell
+    // that sees the two sets unequally is a mine or off the board. Both layouts then agree with
+    // every position before a cell of the swap opens, so no proof reaches those cells and the
+    // probe would end stuck: the board is given up before the long part of the work.
+    bool Безнадёжна() {
+        if (подмены_.empty()) Подмены();
+        for (int y = 1; y <= H_; ++y)
+            for (int x = 1; x <= W_; ++x) {
+                if (!мина_[static_cast<std::size_t>(И(x, y))]) continue;
+                for (const auto& п : подмены_)
+                    if (Невидима(x, y, п)) return true;
+            }
+        return false;
+    }
+
   private:
     enum : std::uint8_t { Неизвестна = 0, Открыта = 1, Мина = 2 };
+
+    // Cells as (dx, dy) from a mine of the swap.
+    struct Подмена {
+        std::vector<std::pair<int, int>> мины, безопасные, края;
+    };
+
+    static void Подмены(std::vector<Подмена>& в) {
+        auto край = [](Подмена& п) {
+            auto рядом = [](std::pair<int, int> a, int x, int y) {
+                return std::abs(a.first - x) <= 1 && std::abs(a.second - y) <= 1;
+            };
+            for (int y = -2; y <= 3; ++y)
+                for (int x = -2; x <= 3; ++x) {
+                    const std::pair<int, int> c{x, y};
+                    if (std::find(п.мины.begin(), п.мины.end(), c) != п.мины.end() ||
+                        std::find(п.безопасные.begin(), п.безопасные.end(), c) !=
+                            п.безопасные.end())
+                        continue;
+                    int разница = 0;
+                    for (auto m : п.мины)
+                        разница += рядом(m, x, y);
+                    for (auto b : п.безопасные)
+                        разница -= рядом(b, x, y);
+                    if (разница != 0) п.края.push_back(c);
+                }
+        };
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (!dx && !dy) continue;
+                Подмена п{{{0, 0}}, {{dx, dy}}, {}};
+                край(п);
+                в.push_back(std::move(п));
+            }
+        Подмена вправо{{{0, 0}, {1, 1}}, {{1, 0}, {0, 1}}, {}};
+        Подмена влево{{{0, 0}, {-1, 1}}, {{-1, 0}, {0, 1}}, {}};
+        край(вправо);
+        край(влево);
+        в.push_back(std::move(вправо));
+        в.push_back(std::move(влево));
+    }
+    void Подмены() { Подмены(подмены_); }
+
+    bool Невидима(int x, int y, const Подмена& п) const {
+        auto на = [&](std::pair<int, int> d) {
+            return x + d.first >= 1 && x + d.first <= W_ && y + d.second >= 1 &&
+                   y + d.second <= H_;
+        };
+        auto мина = [&](std::pair<int, int> d) {
+            return мина_[static_cast<std::size_t>(И(x + d.first, y + d.second))] != 0;
+        };
+        for (auto d : п.безопасные)
+            if (!на(d) || мина(d)) return false;
+        for (auto d : п.мины)
+            if (!на(d) || !мина(d)) return false;
+        for (auto d : п.края)
+            if (на(d) && !мина(d)) return false;
+        return true;
+    }
 
     int И(int x, int y) const { return y * S_ + x; }
     std::array<int, 8> Смещения() const {
@@ -387,6 +461,7 @@ class Проба {
     unsigned штамп_ = 0;
     std::vector<int> простые_, пары_, грязные_, стопка_, числа_, клетки_;
     std::vector<Группа> группы_;
+    std::vector<Подмена> подмены_;
     int суммаМеньше_ = 0, суммаБольше_ = 0, суммаКлеток_ = 0;
     int открыто_ = 0, доказано_ = 0;
 };
@@ -421,7 +496,7 @@ bool БезУгадывания(const Игра& игра, int x, int y) {
     if (ЧислоМинВБлоке(игра, x, y) != 0) return false;
     Проба проба;
     проба.Начать(игра.Ширина, игра.Высота, игра.ЧислоМин, игра);
-    return проба.Выиграть(x, y);
+    return !проба.Безнадёжна() && проба.Выиграть(x, y);
 }
 
 bool ЗаложитьБезУгадывания(Игра& игра, int x, int y, const std::atomic<bool>* отмена) {
@@ -436,7 +511,7 @@ bool ЗаложитьБезУгадывания(Игра& игра, int x, int y
         if (отмена && отмена->load(std::memory_order_relaxed)) return false;
         if (попытка > 0) Переложить(игра, x, y);
         проба.Начать(игра.Ширина, игра.Высота, игра.ЧислоМин, игра);
-        if (проба.Выиграть(x, y)) return true;
+        if (!проба.Безнадёжна() && проба.Выиграть(x, y)) return true;
     }
     return false;
 }

@@ -44,11 +44,40 @@ TEST(БезУгадывания, РешаетсяЛиДоскаОтПервог�
         {"a coin toss at the far corner", {". . . . . .", ". . . . . x"}, 2, 1, false},
         {"the press must open an empty cell", {". x . . . ."}, 3, 1, false},
         {"a board without mines", {". . .", ". . ."}, 2, 2, true},
+        // Two mines and two safe cells crosswise in the corner, the one cell that sees only a
+        // mine of them a mine too: no number ever tells the two crosses apart.
+        {"a hidden cross in the corner", {"x . . . . .", ". x . . . .", ". . x . . ."}, 5, 2,
+         false},
+        {"the same cross seen from below", {"x . . . . .", ". x . . . .", ". . . . . ."}, 5, 2,
+         true},
     };
     for (const auto& с : случаи) {
         ТестоваяИгра т(с.доска);
         EXPECT_EQ(Логический::БезУгадывания(т.игра, с.x, с.y), с.ждём) << с.что;
         EXPECT_EQ(т.Картинка(), с.доска) << с.что << ": judging changes nothing";
+    }
+}
+
+// The generator's judge against a player who asks the solver after every press: the same
+// answer on every board, so no shortcut of the judge ever gives up a board that is won.
+TEST(БезУгадывания, СудитКакИгрокСРешателем) {
+    struct Случай {
+        int W, H, M;
+    };
+    const Случай случаи[] = {{9, 9, 10}, {12, 6, 14}, {6, 12, 14}, {16, 16, 40}};
+    for (const auto& с : случаи) {
+        int годных = 0;
+        for (std::uint64_t семя = 1; семя <= 150; ++семя) {
+            ИграССеменем и(с.W, с.H, с.M, семя);
+            const int x = 1 + static_cast<int>(семя % static_cast<std::uint64_t>(с.W));
+            const int y = 1 + static_cast<int>(семя * 7 % static_cast<std::uint64_t>(с.H));
+            if (Логический::ЧислоМинВБлоке(и.игра, x, y) != 0) continue;
+            const bool судья = Логический::БезУгадывания(и.игра, x, y);
+            годных += судья;
+            ASSERT_EQ(судья, Логический::СыгратьБезУгадывания(и.игра, x, y))
+                << с.W << " × " << с.H << " seed " << семя << " press " << x << ", " << y;
+        }
+        EXPECT_GT(годных, 0) << с.W << " × " << с.H;
     }
 }
 
