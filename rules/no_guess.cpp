@@ -15,6 +15,10 @@ namespace Логический {
 
 namespace {
 
+bool ВБлоке(int x, int y, int cx, int cy) {
+    return std::abs(x - cx) <= 1 && std::abs(y - cy) <= 1;
+}
+
 // The game as the generator plays it: the mines, what is open, and what has been proven. The
 // press opens the whole empty region at once; the game's own cascade may open less, but every
 // cell it leaves closed beside an open 0 is proven safe, so both reach the same positions.
@@ -101,6 +105,91 @@ class Проба {
                     if (Невидима(x, y, п)) return true;
             }
         return false;
+    }
+
+    // After Выиграть came back stuck: of the open numbers that still see a mine among their
+    // closed cells, the one that sees the fewest gives those mines away, so that next time it
+    // proves all its cells safe; when no number sees one, a mine no number sees goes. A mine
+    // goes to a closed cell no open number sees, else into the open (a cell all of whose
+    // neighbours are open, where its numbers prove it), else to any other closed cell. The
+    // cells come from the board and the game's random source alone. False when none moved.
+    bool Починить(Игра& игра, int cx, int cy) {
+        int лучшая = -1, меньше = 9;
+        for (int y = 1; y <= H_; ++y)
+            for (int x = 1; x <= W_; ++x) {
+                const int i = И(x, y);
+                if (!Число(i) || неизв_[static_cast<std::size_t>(i)] == 0) continue;
+                int мин = 0;
+                for (int d : Смещения()) {
+                    const auto k = static_cast<std::size_t>(i + d);
+                    мин += вид_[k] == Неизвестна && мина_[k];
+                }
+                if (мин > 0 && мин < меньше) {
+                    меньше = мин;
+                    лучшая = i;
+                }
+            }
+        std::vector<int> откуда;
+        if (лучшая >= 0) {
+            for (int d : Смещения()) {
+                const auto k = static_cast<std::size_t>(лучшая + d);
+                if (вид_[k] == Неизвестна && мина_[k]) откуда.push_back(лучшая + d);
+            }
+        } else {
+            for (int y = 1; y <= H_ && откуда.empty(); ++y)
+                for (int x = 1; x <= W_ && откуда.empty(); ++x) {
+                    const auto k = static_cast<std::size_t>(И(x, y));
+                    if (вид_[k] == Неизвестна && мина_[k]) откуда.push_back(И(x, y));
+                }
+        }
+        if (откуда.empty()) return false;
+        auto уЧисла = [&](int k) {
+            if (лучшая < 0) return false;
+            const int dx = k % S_ - лучшая % S_, dy = k / S_ - лучшая / S_;
+            return dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
+        };
+        auto видна = [&](int k) {
+            for (int d : Смещения())
+                if (вид_[static_cast<std::size_t>(k + d)] == Открыта &&
+                    число_[static_cast<std::size_t>(k + d)] >= 0)
+                    return true;
+            return false;
+        };
+        auto внутри = [&](int k) {
+            for (int d : Смещения())
+                if (вид_[static_cast<std::size_t>(k + d)] != Открыта) return false;
+            return true;
+        };
+        // 0: closed and unseen, 1: open among open cells, 2: any other closed cell.
+        auto можно = [&](int i, int j, int как) {
+            const int k = И(i, j);
+            const auto в = вид_[static_cast<std::size_t>(k)];
+            if (ВБлоке(i, j, cx, cy) || Клетки::ЕстьМина(игра.Поле(i, j)) || уЧисла(k))
+                return false;
+            if (как == 1) return в == Открыта && внутри(k);
+            return в == Неизвестна && (как == 2 || !видна(k));
+        };
+        const int порядок[2][3] = {{0, 1, 2}, {1, 0, 2}};
+        for (int j : откуда) {
+            std::pair<int, int> куда{0, 0};
+            for (int как : порядок[лучшая < 0 ? 1 : 0]) {
+                // Draws only where some cell fits: a search through every draw the source
+                // allows for none would cost more than all the probes.
+                bool есть = false;
+                for (int y = 1; y <= H_ && !есть; ++y)
+                    for (int x = 1; x <= W_ && !есть; ++x)
+                        есть = можно(x, y, как);
+                if (!есть) continue;
+                куда = СлучайнаяКлетка(игра, [&](int i, int jj) { return можно(i, jj, как); });
+                break;
+            }
+            if (куда.first == 0) return false;
+            auto& из = игра.Поле(j % S_, j / S_);
+            из = Клетки::ПодФлагом(из) ? Код::Флаг : Код::Закрыта;
+            auto& в = игра.Поле(куда.first, куда.second);
+            в = Клетки::ПодФлагом(в) ? Код::ФлагНаМине : Код::Мина;
+        }
+        return true;
     }
 
   private:
@@ -466,10 +555,6 @@ class Проба {
     int открыто_ = 0, доказано_ = 0;
 };
 
-bool ВБлоке(int x, int y, int cx, int cy) {
-    return std::abs(x - cx) <= 1 && std::abs(y - cy) <= 1;
-}
-
 // Lays the mines again as a new game does, column then row drawn until a cell fits, skipping
 // the block of (cx, cy); flags stay where they are.
 void Переложить(Игра& игра, int cx, int cy) {
@@ -512,6 +597,14 @@ bool ЗаложитьБезУгадывания(Игра& игра, int x, int y
         if (попытка > 0) Переложить(игра, x, y);
         проба.Начать(игра.Ширина, игра.Высота, игра.ЧислоМин, игра);
         if (!проба.Безнадёжна() && проба.Выиграть(x, y)) return true;
+    }
+    // None of them: the last one mended where its probe stuck, again and again, a count of
+    // times and never a clock.
+    for (int починка = 0; починка < ПопытокПочинки; ++починка) {
+        if (отмена && отмена->load(std::memory_order_relaxed)) return false;
+        проба.Начать(игра.Ширина, игра.Высота, игра.ЧислоМин, игра);
+        if (проба.Выиграть(x, y)) return true;
+        if (!проба.Починить(игра, x, y)) return false;
     }
     return false;
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,47 @@ TEST(БезУгадывания, ФлагиОстаютсяНаСвоихКле�
             << x << ", " << y;
 }
 
+// Dense enough that none of the layouts qualifies: the last one is mended until it does, with
+// its mines, the player's flags and the empty block of the press kept, the same board each time,
+// and won by a player who asks the solver after every press.
+TEST(БезУгадывания, ПоследнююРаскладкуЧинятДоГодной) {
+    struct Случай {
+        int W, H, M, x, y;
+        std::uint64_t семя;
+    };
+    const Случай случаи[] = {{16, 16, 80, 8, 8, 1}, {16, 16, 80, 3, 14, 2},
+                             {30, 16, 140, 15, 8, 3}, {30, 16, 140, 1, 1, 4}};
+    const std::pair<int, int> флаги[] = {{1, 16}, {16, 1}, {5, 9}};
+    for (const auto& с : случаи) {
+        auto заложить = [&] {
+            auto и = std::make_unique<ИграССеменем>(с.W, с.H, с.M, с.семя);
+            for (const auto& [fx, fy] : флаги) {
+                auto& код = и->игра.Поле(fx, fy);
+                код = static_cast<std::int16_t>(код + 3);
+                ++и->игра.ЧислоФлагов;
+            }
+            EXPECT_TRUE(Логический::ЗаложитьБезУгадывания(и->игра, с.x, с.y))
+                << с.W << " × " << с.H << " seed " << с.семя;
+            return и;
+        };
+        auto и = заложить();
+        EXPECT_EQ(КартинкаДоски(и->игра), КартинкаДоски(заложить()->игра)) << с.семя;
+        EXPECT_EQ(Логический::ЧислоМинВБлоке(и->игра, с.x, с.y), 0) << с.семя;
+        int мин = 0;
+        for (int i = 1; i <= с.W; ++i)
+            for (int j = 1; j <= с.H; ++j)
+                мин += Клетки::ЕстьМина(и->игра.Поле(i, j));
+        EXPECT_EQ(мин, с.M) << с.семя;
+        for (const auto& [fx, fy] : флаги) {
+            auto& код = и->игра.Поле(fx, fy);
+            EXPECT_TRUE(Клетки::ПодФлагом(код)) << fx << ", " << fy;
+            код = static_cast<std::int16_t>(код - 3); // a flag would stop the player's press
+            --и->игра.ЧислоФлагов;
+        }
+        EXPECT_TRUE(Логический::СыгратьБезУгадывания(и->игра, с.x, с.y)) << с.семя;
+    }
+}
+
 // Too dense to qualify: the board is the safe first press's, in a bounded time.
 TEST(БезУгадывания, ПлотнаяДоскаОстаётсяСБезопаснымПервымНажатием) {
     struct Случай {
@@ -172,8 +214,9 @@ TEST(БезУгадывания, НомерИПервоеНажатиеДают�
         {60, 60, 720, 8, 30, 30, true, 0x4d65231eacfa3e1d},
         {106, 103, 2183, 1, 2, 102, true, 0xe119a70dae364501},
         {106, 103, 2183, 6, 53, 52, true, 0xac1d93808314db2c},
-        // No board of 300 qualified: the last one laid stays.
-        {106, 103, 2183, 4, 2, 102, false, 0xf19e0792d76fbdd1},
+        // No board of 300 qualified: the last one laid, mended where it stuck (before the
+        // mending, the board 0xf19e0792d76fbdd1 was kept as it was).
+        {106, 103, 2183, 4, 2, 102, true, 0xdffee1cac97eab7f},
     };
     for (const auto& с : случаи) {
         ИграССеменем и(с.W, с.H, с.M, с.семя);
