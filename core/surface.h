@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace Графический {
 
@@ -33,6 +34,12 @@ enum class Оформление : std::uint8_t { Классическое, Со�
 // the question mark of a closed cell, both looks draw.
 enum class Рисунок : std::uint8_t { Флаг, Мина, Крест, Вопрос };
 
+// A filled box, as Линия draws one with Вид::Заливка.
+struct Заливка {
+    float x1, y1, x2, y2;
+    Цвет цвет;
+};
+
 class Поверхность {
   public:
     virtual ~Поверхность() = default;
@@ -51,6 +58,12 @@ class Поверхность {
     // Draws a picture scaled into the box (x1, y1)–(x2, y2). The classic look asks only for
     // the question mark, and only with that option on.
     virtual void Картинка(Рисунок, float, float, float, float) {}
+    // Boxes filled in turn, each over the ones before: the same as Линия for each. A surface
+    // may draw the whole as one picture it keeps (the modern look's hundreds of raised cells).
+    virtual void Заливки(std::span<const Заливка> заливки) {
+        for (const Заливка& з : заливки)
+            Линия(з.x1, з.y1, з.x2, з.y2, з.цвет, Вид::Заливка);
+    }
 };
 
 } // namespace Графический

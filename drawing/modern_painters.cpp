@@ -38,14 +38,14 @@ struct Квадрат {
     // square, a light square over it and the face, at a third of the pixels written.
     void Закрытая() const {
         constexpr float п = ПолеКлетки, к = ПолеКлетки + Кромка;
-        Полоса(s - к, п, s - п, s - п, Тень);
-        Полоса(п, s - к, s - п, s - п, Тень);
-        Полоса(п, п, s - к, к, Блик);
-        Полоса(п, п, к, s - к, Блик);
-        Залить(к, к, Современный::Закрытая);
-    }
-    void Полоса(float x1, float y1, float x2, float y2, Цвет цвет) const {
-        окно.Линия(x0 + x1, y0 + y1, x0 + x2, y0 + y2, цвет, Вид::Заливка);
+        const Заливка части[] = {
+            {x0 + s - к, y0 + п, x0 + s - п, y0 + s - п, Тень},
+            {x0 + п, y0 + s - к, x0 + s - п, y0 + s - п, Тень},
+            {x0 + п, y0 + п, x0 + s - к, y0 + к, Блик},
+            {x0 + п, y0 + п, x0 + к, y0 + s - к, Блик},
+            {x0 + к, y0 + к, x0 + s - к, y0 + s - к, Современный::Закрытая},
+        };
+        окно.Заливки(части);
     }
     // The count, if any, follows at the text position set here.
     void Открытая(Цвет цвет = Современный::Открытая) const {

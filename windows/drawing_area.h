@@ -46,10 +46,11 @@ class ОбластьРисования final : public QWidget {
     QRegion Отложено() const { return отложено_; }
 
   protected:
-    // Nothing drawn shows the focus: QWidget's own repaints the whole area at each change of
-    // it, which every activation of the window makes.
+    // Nothing drawn shows the focus: QWidget's own repaints the whole area as it comes, which
+    // every activation of the window makes. Its repaint as the focus goes stays: on Wayland a
+    // hidden window learns that it is hidden only from a frame that is never shown, and the
+    // game pauses then.
     void focusInEvent(QFocusEvent*) override {}
-    void focusOutEvent(QFocusEvent*) override {}
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

@@ -56,6 +56,8 @@ bool ПоверхностьQt::Размер(QSize логический, qreal dp
     if (!(масштаб == масштаб_)) { // nothing waits on the old stamps now
         штампы_.clear();
         картинки_.clear();
+        заливки_.clear();
+        последняяЗаливка_ = nullptr;
     }
     dpr_ = dpr;
     масштаб_ = масштаб;
@@ -345,6 +347,13 @@ void ПоверхностьQt::НаложитьСразу(const QImage& штам
     if (место.isEmpty()) return;
     auto* пиксели = reinterpret_cast<QRgb*>(картинка_.bits());
     const auto ширина = static_cast<std::ptrdiff_t>(картинка_.bytesPerLine() / 4);
+    if (штамп.format() == QImage::Format_RGB32) { // opaque: copied
+        for (int y = место.top(); y <= место.bottom(); ++y)
+            std::copy_n(reinterpret_cast<const QRgb*>(штамп.constScanLine(y - где.y())) +
+                            (место.left() - где.x()),
+                        место.width(), пиксели + y * ширина + место.left());
+        return;
+    }
     for (int y = место.top(); y <= место.bottom(); ++y) {
         const auto* источник =
             reinterpret_cast<const QRgb*>(штамп.constScanLine(y - где.y())) - где.x();
@@ -391,6 +400,80 @@ void ПоверхностьQt::Картинка(Графический::Рису
         найден = картинки_.emplace(ключ, std::move(штамп)).first;
     }
     Наложить(найден->second, коробка.topLeft());
+}
+
+std::size_t ПоверхностьQt::ХэшЗаливок::operator()(const КлючЗаливок& к) const {
+    std::size_t h = 1469598103934665603ull;
+    for (const int ч : к.числа)
+        h = (h ^ static_cast<std::size_t>(static_cast<unsigned>(ч))) * 1099511628211ull;
+    return h;
+}
+
+void ПоверхностьQt::Заливки(std::span<const Графический::Заливка> заливки) {
+    constexpr std::size_t Наибольшее = 5;
+    QRect места[Наибольшее];
+    QRect всё;
+    const int е = масштаб_.единица;
+    // The boxes of a cell share their edges: each twip is rounded once.
+    float твипы[4 * Наибольшее];
+    int пиксели[4 * Наибольшее];
+    std::size_t известно = 0;
+    const auto пиксель = [&](float т) {
+        for (std::size_t k = 0; k < известно; ++k)
+            if (твипы[k] == т) return пиксели[k];
+        твипы[известно] = т;
+        return пиксели[известно++] = Пиксель(т);
+    };
+    for (std::size_t i = 0; i < заливки.size() && i < Наибольшее; ++i) {
+        const auto& з = заливки[i];
+        const int px1 = пиксель(з.x1), py1 = пиксель(з.y1), px2 = пиксель(з.x2),
+                  py2 = пиксель(з.y2);
+        места[i] = QRect(QPoint(std::min(px1, px2), std::min(py1, py2)),
+                         QPoint(std::max(px1, px2) + е - 1, std::max(py1, py2) + е - 1));
+        всё |= места[i];
+    }
+    // More boxes than a key holds, or a whole not within the image: each as a call.
+    if (заливки.size() > Наибольшее || !картинка_.rect().contains(всё))
+        return Поверхность::Заливки(заливки);
+    КлючЗаливок ключ;
+    for (std::size_t i = 0; i < заливки.size(); ++i) {
+        const QRect м = места[i].translated(-всё.topLeft());
+        const std::size_t к = i * 5;
+        ключ.числа[к] = м.left();
+        ключ.числа[к + 1] = м.top();
+        ключ.числа[к + 2] = м.right();
+        ключ.числа[к + 3] = м.bottom();
+        ключ.числа[к + 4] = static_cast<int>(заливки[i].цвет);
+    }
+    // Cell after cell the same shape comes: the last one found is tried first.
+    if (последняяЗаливка_ && ключ == последняяЗаливка_->first)
+        return Наложить(последняяЗаливка_->second, всё.topLeft());
+    auto найден = заливки_.find(ключ);
+    if (найден == заливки_.end()) {
+        if (заливки_.size() >= 64) { // stamps of a few shapes are usual; nothing waits on these now
+            Картинка();
+            заливки_.clear();
+            последняяЗаливка_ = nullptr;
+        }
+        QImage штамп(всё.size(), QImage::Format_ARGB32_Premultiplied);
+        штамп.fill(Qt::transparent);
+        for (std::size_t i = 0; i < заливки.size(); ++i) {
+            const QRgb c = ВQRgb(заливки[i].цвет);
+            const QRect м = места[i].translated(-всё.topLeft());
+            for (int y = м.top(); y <= м.bottom(); ++y)
+                std::fill_n(reinterpret_cast<QRgb*>(штамп.scanLine(y)) + м.left(), м.width(), c);
+        }
+        // Covered whole, it is copied rather than blended.
+        bool сплошной = true;
+        for (int y = 0; y < штамп.height() && сплошной; ++y) {
+            const auto* ряд = reinterpret_cast<const QRgb*>(штамп.constScanLine(y));
+            сплошной = std::all_of(ряд, ряд + штамп.width(), [](QRgb p) { return qAlpha(p) == 255; });
+        }
+        if (сплошной) штамп = std::move(штамп).convertToFormat(QImage::Format_RGB32);
+        найден = заливки_.emplace(ключ, std::move(штамп)).first;
+    }
+    последняяЗаливка_ = &*найден;
+    Наложить(найден->second, всё.topLeft());
 }
 
 void ПоверхностьQt::Очистить() {

@@ -11,8 +11,10 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -63,6 +65,9 @@ class ПоверхностьQt final : public Графический::Повер
     Графический::Цвет ЦветФона() override { return ИзQColor(фон_()); }
     void Очистить() override;
     void Картинка(Графический::Рисунок рисунок, float x1, float y1, float x2, float y2) override;
+    // Kept as one opaque picture per shape and colours, copied in as one call: each fill a
+    // call of its own cost more than its pixels.
+    void Заливки(std::span<const Графический::Заливка> заливки) override;
 
     // The device pixel a twip coordinate lands on.
     int Пиксель(float твипы) const;
@@ -118,6 +123,16 @@ class ПоверхностьQt final : public Графический::Повер
     std::unordered_map<std::uint64_t, QImage> штампы_;
     // The pictures likewise, per picture and size in device pixels.
     std::unordered_map<std::uint64_t, QImage> картинки_;
+    // The boxes of Заливки, per their places within their whole and their colours.
+    struct КлючЗаливок {
+        std::array<int, 5 * 5> числа{};
+        bool operator==(const КлючЗаливок&) const = default;
+    };
+    struct ХэшЗаливок {
+        std::size_t operator()(const КлючЗаливок& к) const;
+    };
+    std::unordered_map<КлючЗаливок, QImage, ХэшЗаливок> заливки_;
+    const std::pair<const КлючЗаливок, QImage>* последняяЗаливка_ = nullptr;
     std::uint64_t поколение_ = 0;
     bool сверка_ = false;
     // While Сверить runs, per tile: -1 takes the calls as they come, otherwise an index into

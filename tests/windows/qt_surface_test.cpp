@@ -394,4 +394,51 @@ TEST(ПоверхностьQt, СверкаОтмечаетТолькоОтли�
         }
 }
 
+// Boxes filled in turn as one kept picture: the same pixels as each box a call, whether they
+// cover their whole (copied) or not (blended), across tiles, in part beyond the image, or more
+// than one picture holds; and again once kept, at another place.
+TEST(ПоверхностьQt, ЗаливкиКакКаждаяОтдельно) {
+    using Графический::Заливка;
+    const auto ячейка = [](float x0, float y0, Графический::Цвет лицо = 0xC0C0C0) {
+        return std::vector<Заливка>{
+            {x0 + 200, y0 + 10, x0 + 230, y0 + 230, 0x808080},
+            {x0 + 10, y0 + 200, x0 + 230, y0 + 230, 0x808080},
+            {x0 + 10, y0 + 10, x0 + 200, y0 + 40, 0xFFFFFF},
+            {x0 + 10, y0 + 10, x0 + 40, y0 + 200, 0xFFFFFF},
+            {x0 + 40, y0 + 40, x0 + 200, y0 + 200, лицо},
+        };
+    };
+    struct Случай {
+        const char* что;
+        std::vector<std::vector<Заливка>> вызовы;
+    };
+    std::vector<Случай> случаи = {
+        {"raised cells in a row and a column, over tile edges", {}},
+        {"boxes that leave gaps", {{{100, 100, 200, 130, 0xFF}, {100, 170, 200, 200, 0xFF00}}}},
+        {"in part beyond the image", {ячейка(800, 1100), ячейка(-100, 30)}},
+        {"more boxes than one picture holds",
+         {{{0, 0, 50, 50, 1}, {10, 10, 60, 60, 2}, {20, 20, 70, 70, 3}, {30, 30, 80, 80, 4},
+           {40, 40, 90, 90, 5}, {50, 50, 100, 100, 6}}}},
+    };
+    for (int k = 0; k < 12; ++k) {
+        случаи[0].вызовы.push_back(ячейка(static_cast<float>(k % 4) * 240, static_cast<float>(k / 4) * 240));
+        случаи[0].вызовы.push_back(ячейка(7.0f + static_cast<float>(k) * 61, 333));
+        случаи[0].вызовы.push_back(ячейка(static_cast<float>(k) * 240, 720, 0x00FF00)); // the same shape
+    }
+    const QColor фон(10, 20, 30);
+    for (qreal dpr : {1.0, 1.5, 2.0})
+        for (const auto& с : случаи) {
+            SCOPED_TRACE(std::string(с.что) + ", dpr " + std::to_string(dpr));
+            ПоверхностьQt одной([&] { return фон; }, QFont(), 16);
+            ПоверхностьQt каждой([&] { return фон; }, QFont(), 16);
+            одной.Размер(QSize(60, 80), dpr);
+            каждой.Размер(QSize(60, 80), dpr);
+            for (const auto& вызов : с.вызовы) {
+                одной.Заливки(вызов);
+                каждой.Графический::Поверхность::Заливки(вызов);
+            }
+            EXPECT_TRUE(одной.Картинка() == каждой.Картинка());
+        }
+}
+
 } // namespace
