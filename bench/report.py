@@ -337,6 +337,36 @@ def main():
                 f"empty Qt window", f"{d['exit_ms']:.1f} / {e['exit_ms']:.1f} ms "
                 f"({diff:+.1f} ms)", "within 5 ms", ok(diff <= 5))
 
+    # From a press to its pixels on the X server's screen (bench/press_pixels.py), 30 × 16.
+    presses = {}
+    if os.path.exists(os.path.join(folder, "press.json")):
+        with open(os.path.join(folder, "press.json")) as f:
+            presses = json.load(f)
+    p = Counters("press.json", presses)
+    title = "Press to pixels under Xvfb, 30 × 16, a flag on one cell: game / bare Qt window"
+
+    def press_to_pixels():
+        def pair(case, bare="empty"):
+            g, e = p[f"game {case}"]["median_ms"], p[f"{bare} {case}"]["median_ms"]
+            return f"{g:.2f} / {e:.2f} ms = {g / e:.2f} ×", g / e
+        row(title, pair("one cell")[0])
+        figure, r = pair("activating")
+        row("  the same press when it activates the window (a click from another program)",
+            figure, "≤ 1.3 ×", ok(r <= 1.3))
+        figure, r = pair("largest")
+        row("  a left press opening the largest region (10 mines, the safe first press), the bare "
+            "window repainting all of its area", figure, "≤ 1.5 ×", ok(r <= 1.5))
+        row("    the same against a bare window sending without X shared memory, as the game "
+            "does up to 30 × 24", pair("largest", "empty without shared memory")[0])
+    measured(title, press_to_pixels)
+
+    title = "The window turning active again, 30 × 16, nothing changed since: classic / modern"
+
+    def activation():
+        classic, modern = b["Activate/30x16/modern:0"], b["Activate/30x16/modern:1"]
+        row(title, f"{us(classic)} / {us(modern)}")
+    measured(title, activation)
+
     # The same game natively on a Wayland compositor beside Xvfb (bench/wayland_startup.py).
     wl = load(os.path.join(folder, "wayland.json"))
     title = "Start to first frame, 8 × 8: native Wayland (sway, headless) / Xvfb"

@@ -2,11 +2,12 @@
 # Builds in Release (build-bench/, and build-bench-silent/ without SDL2) and runs every
 # benchmark: the rules, painting on the Qt surface, a press through the window (the largest
 # board at DPR 2 as well), and the real program's start-up against a bare Qt window under Xvfb,
-# with and without an audio device, natively on a Wayland compositor beside Xvfb, and a
-# press's sound at a real sound server. Prints one table; the raw results stay in
-# build-bench/results/.
+# with and without an audio device, from a press to its pixels on the X server's screen,
+# natively on a Wayland compositor beside Xvfb, and a press's sound at a real sound server.
+# Prints one table; the raw results stay in build-bench/results/.
 # MIRVAK_BENCH_REPETITIONS (default 5), MIRVAK_STARTUP_RUNS (default 15),
-# MIRVAK_DEVICE_RUNS (default 3) and MIRVAK_SOUND_RUNS (default 30) set the repeats.
+# MIRVAK_DEVICE_RUNS (default 3), MIRVAK_PRESS_ROUNDS (default 15) and MIRVAK_SOUND_RUNS
+# (default 30) set the repeats.
 # MIRVAK_BENCH_CPUS (a taskset list, say 6,7)
 # pins every measured program to those CPUs: on a shared machine, pick idle ones.
 set -euo pipefail
@@ -35,6 +36,9 @@ echo "Start-up under Xvfb, ${MIRVAK_STARTUP_RUNS:-15} runs of each program..."
 bash tools/xvfb-run.sh -s "-screen 0 1280x1024x24" "${pin[@]}" python3 bench/startup.py \
   --build build-bench --silent-build build-bench-silent --runs "${MIRVAK_STARTUP_RUNS:-15}" \
   --device-runs "${MIRVAK_DEVICE_RUNS:-3}" --json "$out/startup.json"
+echo "From a press to its pixels under Xvfb, ${MIRVAK_PRESS_ROUNDS:-15} rounds of each..."
+bash tools/xvfb-run.sh -s "-screen 0 1280x1024x24" "${pin[@]}" python3 bench/press_pixels.py \
+  --build build-bench --rounds "${MIRVAK_PRESS_ROUNDS:-15}" --json "$out/press.json"
 echo "Start-up natively on Wayland beside Xvfb, ${MIRVAK_STARTUP_RUNS:-15} runs of each..."
 bash tools/wayland-run.sh "${pin[@]}" python3 bench/wayland_startup.py --build build-bench \
   --runs "${MIRVAK_STARTUP_RUNS:-15}" --json "$out/wayland.json"
