@@ -2,6 +2,7 @@
 
 #include "core/levels.h"
 #include "dialogs/classic_dialog.h"
+#include "dialogs/line_reading.h"
 #include "platform/plural.h"
 #include "rules/rules.h"
 #include "windows/access_keys.h"
@@ -267,6 +268,13 @@ QString ОкноРекордов::НазваниеРазмера(int ширин�
     };
     resize(std::max(sizeHint().width(), 460), std::max(sizeHint().height(), 330));
     OKButton->setFocus(Qt::OtherFocusReason);
+    // The notices, then the shown page's list row by row and its statistics.
+    QList<QWidget*> строки{Практика, Извещение};
+    for (int i = 0; i < Вкладки->count(); ++i) {
+        строки << Вкладки->widget(i)->findChild<QTreeWidget*>();
+        if (QLabel* счёт = СтатистикаПоля(i)) строки << счёт;
+    }
+    ЧитатьСтрелками(this, строки);
 }
 
 const Рекорды::Доска& ОкноРекордов::ДоскаВкладки(int индекс) const {
@@ -536,6 +544,7 @@ void ОкноРекордов::Показать(Рекорды::Таблица& 
     connect(CancelButton, &QPushButton::clicked, this, [this] { reject(); });
     setMinimumWidth(300);
     Имя->setFocus(Qt::OtherFocusReason);
+    ЧитатьСтрелками(this, {Надпись});
 }
 
 std::optional<QString> ОкноИмени::Спросить(const QString& предложение, std::int64_t мс,
