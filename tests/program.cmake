@@ -101,9 +101,9 @@ program_test(program_in_the_desktops_language language_test.sh)
 # tree alone, in both languages.
 program_test(program_with_a_screen_reader screen_reader_test.sh)
 # The real screen reader, Orca, speaking into a file: a board won and one lost by what it said
-# alone, and what it says after each key, in both languages.
+# alone, what it says after each key, and the dialogs read line by line, in both languages.
 program_test(program_with_orca orca_test.sh)
-set_tests_properties(program_with_orca PROPERTIES SKIP_RETURN_CODE 77)
+set_tests_properties(program_with_orca PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 240)
 
 # No window at all: the errors of a start that cannot go on.
 add_test(NAME program_start_errors
