@@ -88,13 +88,14 @@ class Чтец final : public QObject {
 
     void Войти(int номер, bool сверху) {
         QWidget* строка = строки_[номер];
+        // Set from here, whatever the line's own policy: Tab and a click still pass it over.
+        строка->setFocus(Qt::OtherFocusReason);
+        // A list's row is chosen once it has the focus, so that the row is read, not the list.
         if (auto* список = qobject_cast<QAbstractItemView*>(строка); список && список->model()) {
             const int рядов = список->model()->rowCount();
             if (рядов > 0)
                 список->setCurrentIndex(список->model()->index(сверху ? 0 : рядов - 1, 0));
         }
-        // Set from here, whatever the line's own policy: Tab and a click still pass it over.
-        строка->setFocus(Qt::OtherFocusReason);
     }
 
     QPointer<QDialog> диалог_;
