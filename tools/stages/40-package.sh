@@ -214,7 +214,8 @@ packaged=$(dpkg -L mirvak | grep '^/usr/lib/mirvak/' | sort)
 step "the installed game, started by a player"
 play=$work/player
 mkdir -p "$play/home/.config" "$play/run"
-cp packaging/tests/installed_game.sh tests/program/lib.sh tests/program/xclose.py tools/xvfb-run.sh "$play/"
+cp packaging/tests/installed_game.sh tests/program/lib.sh tests/program/xclose.py tools/xvfb-run.sh \
+  tools/own-server.sh "$play/"
 chmod 700 "$play/run"
 if ! id "$user" >/dev/null 2>&1; then
   $sudo useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
