@@ -11,6 +11,8 @@ cd "$(dirname "$0")/../.."
 cmake -S . -B build-silent -G Ninja -DMIRVAK_WERROR=ON -DCMAKE_DISABLE_FIND_PACKAGE_SDL2=ON \
   -DMIRVAK_BENCHMARKS=OFF | grep -F 'Sound:'
 cmake --build build-silent
+# The build alone, as tools/test.sh makes it beside the other stages.
+[ "${MIRVAK_STAGE_PART:-}" = build ] && exit 0
 # Not grep -q: its early exit could kill objdump with SIGPIPE, and pipefail would hide the link.
 if objdump -p build-silent/mirvak | grep 'NEEDED.*libSDL2' >/dev/null; then
   echo "FAIL: the silent build links SDL2" >&2
