@@ -7,9 +7,17 @@
 # lower priority, while the tests run: they take the processors the tests leave idle, and the
 # tests keep theirs. Each stage still runs whole in its turn, and finds its build made (or
 # makes it then, should that lane have failed: its own messages then say why).
+# Each stage's time is printed with the processor time it took (its children's user and system
+# time): their sum over two cores is the least a two-core machine can take.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS=0
+# cpu FILE: the processor seconds this shell's ended children have used so far.
+cpu() {
+  times >"$1"
+  awk 'NR == 2 { for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); s += t[1] * 60 + t[2] } }
+       END { printf "%d\n", s }' "$1"
+}
 bash tools/deps.sh
 cmake -S . -B build -G Ninja -DMIRVAK_WERROR=ON -DMIRVAK_TESTS=ON -DMIRVAK_BENCHMARKS=ON
 cmake --build build
@@ -31,6 +39,7 @@ for stage in "${stages[@]}"; do
   grep -q MIRVAK_STAGE_PART "$stage" && builds+=("$stage")
 done
 if [ ${#builds[@]} -gt 0 ]; then
+  export -f cpu
   setsid bash -c '
     lane=$1
     shift
@@ -38,17 +47,20 @@ if [ ${#builds[@]} -gt 0 ]; then
       name=$(basename "$stage")
       status=0
       start=$SECONDS
+      before=$(cpu "$lane/$name.times")
       MIRVAK_STAGE_PART=build nice -n 19 bash "$stage" >"$lane/$name.log" 2>&1 || status=$?
-      echo "$status $((SECONDS - start))" >"$lane/$name.status"
+      echo "$status $((SECONDS - start)) $(( $(cpu "$lane/$name.times") - before ))" \
+        >"$lane/$name.status"
     done' lane "$lane" "${builds[@]}" &
   lane_pid=$!
 fi
 
 ctest --test-dir build --output-on-failure -j "$(nproc)"
-echo "== packages, build and tests: ${SECONDS} s"
+echo "== packages, build and tests: ${SECONDS} s ($(cpu "$lane/times") CPU s)"
 for stage in "${stages[@]}"; do
   echo "== ${stage}"
   start=$SECONDS
+  start_cpu=$(cpu "$lane/times")
   name=$(basename "$stage")
   if grep -q MIRVAK_STAGE_PART "$stage"; then
     # A poll: the lane writes the status when that build has ended.
@@ -57,14 +69,17 @@ for stage in "${stages[@]}"; do
         { echo "the builds' lane ended before ${stage}'s build" >&2; exit 1; }
       sleep 1
     done
-    read -r status took <"$lane/$name.status"
-    echo "-- its build, made beside the stages before it: ${took} s, status ${status}"
+    read -r status took took_cpu <"$lane/$name.status"
+    echo "-- its build, made beside the stages before it: ${took} s (${took_cpu} CPU s), status ${status}"
     if [ "$status" != 0 ]; then
       tail -n 60 "$lane/$name.log" >&2
       echo "-- ${stage}: its build failed beside the others; the stage tries it again" >&2
     fi
   fi
   bash "${stage}"
-  echo "== ${stage}: $((SECONDS - start)) s"
+  echo "== ${stage}: $((SECONDS - start)) s ($(( $(cpu "$lane/times") - start_cpu )) CPU s)"
 done
-echo "All tests passed in ${SECONDS} s."
+# The lane has ended (each stage waited for its build): its processor time is counted now.
+[ -z "$lane_pid" ] || wait "$lane_pid" || true
+lane_pid=""
+echo "All tests passed in ${SECONDS} s ($(cpu "$lane/times") CPU s)."
