@@ -160,7 +160,7 @@ add_executable(mirvak_wayland_input ${protocols}/wayland_input.c ${protocol_sour
 target_include_directories(mirvak_wayland_input PRIVATE ${generated})
 target_link_libraries(mirvak_wayland_input PRIVATE PkgConfig::MIRVAK_WAYLAND_INPUT)
 
-# wayland_test(NAME SCRIPT [ARGS...]): tests/program/SCRIPT on the compositor, one at a time.
+# wayland_test(NAME SCRIPT [ARGS...]): tests/program/SCRIPT on a compositor of its own.
 function(wayland_test name script)
   add_test(NAME ${name}
     COMMAND bash ${PROJECT_SOURCE_DIR}/tools/wayland-run.sh
