@@ -12,11 +12,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS=0
-# cpu FILE: the processor seconds this shell's ended children have used so far.
+# cpu VAR FILE: sets VAR to the processor seconds this shell's ended children have used so
+# far. Not in a $(...): a subshell's times would be its own.
 cpu() {
-  times >"$1"
-  awk 'NR == 2 { for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); s += t[1] * 60 + t[2] } }
-       END { printf "%d\n", s }' "$1"
+  times >"$2"
+  printf -v "$1" '%s' "$(LC_ALL=C awk 'NR == 2 { for (i = 1; i <= 2; i++) {
+    split($i, t, /[ms]/); sub(/,/, ".", t[2]); s += t[1] * 60 + t[2] } } END { printf "%d", s }' "$2")"
 }
 bash tools/deps.sh
 cmake -S . -B build -G Ninja -DMIRVAK_WERROR=ON -DMIRVAK_TESTS=ON -DMIRVAK_BENCHMARKS=ON
@@ -47,20 +48,21 @@ if [ ${#builds[@]} -gt 0 ]; then
       name=$(basename "$stage")
       status=0
       start=$SECONDS
-      before=$(cpu "$lane/$name.times")
+      cpu before "$lane/$name.times"
       MIRVAK_STAGE_PART=build nice -n 19 bash "$stage" >"$lane/$name.log" 2>&1 || status=$?
-      echo "$status $((SECONDS - start)) $(( $(cpu "$lane/$name.times") - before ))" \
-        >"$lane/$name.status"
+      cpu after "$lane/$name.times"
+      echo "$status $((SECONDS - start)) $((after - before))" >"$lane/$name.status"
     done' lane "$lane" "${builds[@]}" &
   lane_pid=$!
 fi
 
 ctest --test-dir build --output-on-failure -j "$(nproc)"
-echo "== packages, build and tests: ${SECONDS} s ($(cpu "$lane/times") CPU s)"
+cpu used "$lane/times"
+echo "== packages, build and tests: ${SECONDS} s (${used} CPU s)"
 for stage in "${stages[@]}"; do
   echo "== ${stage}"
   start=$SECONDS
-  start_cpu=$(cpu "$lane/times")
+  cpu start_cpu "$lane/times"
   name=$(basename "$stage")
   if grep -q MIRVAK_STAGE_PART "$stage"; then
     # A poll: the lane writes the status when that build has ended.
@@ -77,9 +79,11 @@ for stage in "${stages[@]}"; do
     fi
   fi
   bash "${stage}"
-  echo "== ${stage}: $((SECONDS - start)) s ($(( $(cpu "$lane/times") - start_cpu )) CPU s)"
+  cpu used "$lane/times"
+  echo "== ${stage}: $((SECONDS - start)) s ($((used - start_cpu)) CPU s)"
 done
 # The lane has ended (each stage waited for its build): its processor time is counted now.
 [ -z "$lane_pid" ] || wait "$lane_pid" || true
 lane_pid=""
-echo "All tests passed in ${SECONDS} s ($(cpu "$lane/times") CPU s)."
+cpu used "$lane/times"
+echo "All tests passed in ${SECONDS} s (${used} CPU s)."
