@@ -2,6 +2,7 @@
 // player would: what a win writes and shows, and a row of the records played again.
 #include "app/records_wiring.h"
 #include "core/random.h"
+#include "rules/figures.h"
 #include "rules/rules.h"
 #include "tests/support/board_pixels.h"
 #include "tests/support/fixtures.h"
@@ -164,6 +165,52 @@ TEST_F(ПослеПобеды, ASeedRunShowsNothingAndWritesNothing) {
     EXPECT_FALSE(книга.Открыта());
     форма.Form_Unload();
     EXPECT_TRUE(std::filesystem::is_empty(папка));
+}
+
+// A counted win, wired as the program wires it: its 3BV and presses go with its record into
+// records.ini, and its board's best 3BV a second and efficiency into figures.ini.
+TEST_F(ПослеПобеды, AWinsFiguresGoWithItsRecordAndIntoTheFiguresFile) {
+    Сторож сторож;
+    Рекорды::Книга книга(папка);
+    РекордыЗапуска рекорды{книга, false, {}};
+    Статистика::Файл статистика(папка);
+    СтатистикаПоказателей::Файл показатели(папка);
+    ГенераторСлучайных случайные(5);
+    игра.случайные = &случайные;
+    МодальныеОкна окна;
+    окна.победа = [](QWidget*) {};
+    окна.рекорд = [&](std::int64_t мс) { return ЗаписатьРекорд(рекорды, игра, мс); };
+    ХранилищеНастроек хранилище;
+    хранилище.загрузить = НовичокБезЗвука;
+    хранилище.учестьИгру = [&](const Статистика::Итог& и) {
+        статистика.Учесть(и);
+        показатели.Учесть(и);
+    };
+    Form1 форма(игра, окна, хранилище, QImage(24, 22, QImage::Format_RGB32));
+    рекорды.показатели = [&форма] { return форма.Партия().ПоказателиПобеды(); };
+    форма.Form_Load();
+    форма.show();
+    РазложитьДоску(игра, std::vector<std::string>(8, "o o o o o o o ."));
+    игра.ЧислоМин = 0;
+    // A flag put and taken away first: two right presses, then the left press that wins.
+    QTest::mouseClick(форма.Область(), Qt::RightButton, {}, ЦентрКлеткиВПикселях(1, 1));
+    QTest::mouseClick(форма.Область(), Qt::RightButton, {}, ЦентрКлеткиВПикселях(1, 1));
+    QTest::qWait(20); // a time to divide by
+    QTest::mouseClick(форма.Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(8, 8));
+    ASSERT_EQ(игра.ИдётИгра, 0);
+    форма.Form_Unload();
+    Рекорды::Книга снова(папка);
+    const auto& записи = снова.Открыть().Записи(ДоскаИгры(игра));
+    ASSERT_EQ(записи.size(), 1u);
+    const auto ожидаемые = Рекорды::Показатели{Логический::ТриБВ(игра), 3};
+    EXPECT_EQ(записи[0].показатели, ожидаемые);
+    // The statistics know the board as it was laid, before the test took its mines away.
+    const auto счёт = СтатистикаПоказателей::Файл(папка).Прочитать().Счёт({8, 8, 10});
+    EXPECT_EQ(счёт.побед, 1);
+    EXPECT_EQ(счёт.суммаЭффективности, *Рекорды::Эффективность(ожидаемые));
+    EXPECT_EQ(счёт.лучшаяТриБВ, ожидаемые.триБВ);
+    EXPECT_EQ(счёт.лучшаяМс, записи[0].мс);
+    EXPECT_GT(записи[0].мс, 0);
 }
 
 TEST_F(ПослеПобеды, AFailedWriteIsShownNotHidden) {
