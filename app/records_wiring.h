@@ -22,6 +22,10 @@ struct РекордыЗапуска {
     std::function<void(QWidget*, const QString&)> сообщить;
     // Plays a board of the table again by its number (Form1::ИгратьПоле); none: no such button.
     ОкноРекордов::Сыграть сыграть = {};
+    // records-no-guess.ini: the wins of boards laid without guessing; none: they go with the rest.
+    Рекорды::Книга* безУгадывания = nullptr;
+    // Whether the game in play (or just won) was laid without guessing.
+    std::function<bool()> играБезУгадывания = {};
 };
 
 // The statistics of one run, shown in the records window beside the times.
@@ -29,6 +33,8 @@ struct СтатистикаЗапуска {
     Статистика::Файл* файл = nullptr; // statistics.ini, under each board's table
     // Whether the game in play is practice (played again or chosen by its number).
     std::function<bool()> практикаИгры;
+    // statistics-no-guess.ini, under the tables of boards laid without guessing.
+    Статистика::Файл* файлБезУгадывания = nullptr;
 };
 
 Рекорды::Доска ДоскаИгры(const Игра& игра);
