@@ -47,8 +47,10 @@ install(FILES ${mirvak_packaging_bin}/mirvak DESTINATION ${MIRVAK_INSTALL_LAUNCH
 # The applications menu: the desktop entry, its AppStream data, the icon in every size.
 install(FILES ${mirvak_packaging_src}/${MIRVAK_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${mirvak_packaging_src}/${MIRVAK_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+if(TARGET mirvak_pages_written)
+  install(FILES ${MIRVAK_PAGES_DIR}/${MIRVAK_APP_ID}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endif()
 file(GLOB mirvak_icons CONFIGURE_DEPENDS
      ${mirvak_packaging_src}/icons/hicolor/*/apps/mirvak.png
      ${mirvak_packaging_src}/icons/hicolor/scalable/apps/mirvak.svg)
@@ -67,17 +69,25 @@ endforeach()
 # The manual page and the changelog, compressed as Debian keeps them (gzip -n: no time stamp,
 # so two builds give the same bytes).
 find_program(MIRVAK_GZIP gzip REQUIRED)
+# The manual page is the one the build wrote (cmake/pages.cmake).
 set(mirvak_gz_outputs)
-foreach(pair "mirvak.6;mirvak.6.gz" "changelog;changelog.gz")
+set(mirvak_gz_pairs "${mirvak_packaging_src}/changelog|changelog.gz")
+if(TARGET mirvak_pages_written)
+  list(APPEND mirvak_gz_pairs "${MIRVAK_PAGES_DIR}/mirvak.6|mirvak.6.gz")
+endif()
+foreach(pair ${mirvak_gz_pairs})
+  string(REPLACE "|" ";" pair ${pair})
   list(GET pair 0 in)
   list(GET pair 1 out)
   add_custom_command(OUTPUT ${mirvak_packaging_bin}/${out}
-    COMMAND ${MIRVAK_GZIP} -9nc ${mirvak_packaging_src}/${in} > ${mirvak_packaging_bin}/${out}
-    DEPENDS ${mirvak_packaging_src}/${in} VERBATIM)
+    COMMAND ${MIRVAK_GZIP} -9nc ${in} > ${mirvak_packaging_bin}/${out}
+    DEPENDS ${in} VERBATIM)
   list(APPEND mirvak_gz_outputs ${mirvak_packaging_bin}/${out})
 endforeach()
 add_custom_target(mirvak_packaging_docs ALL DEPENDS ${mirvak_gz_outputs})
-install(FILES ${mirvak_packaging_bin}/mirvak.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+if(TARGET mirvak_pages_written)
+  install(FILES ${mirvak_packaging_bin}/mirvak.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+endif()
 install(FILES ${mirvak_packaging_src}/copyright ${mirvak_packaging_bin}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
@@ -120,7 +130,7 @@ set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Мирвак is a single-player mine-clearing game. Open the cells of the board
 with the left mouse button, flag the mines with the right one, and press
-Space to flag the mines around every fully resolved cell at once. Three
-levels and boards of your own size up to 30 x 24, two sound schemes, and a
-chart of your flags over time when you win.")
+Space to flag the mines around every fully resolved cell at once. Levels
+from the menu and boards of your own size up to 30 x 24, two sound schemes,
+and a chart of your flags over time when you win.")
 include(CPack)

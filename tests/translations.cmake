@@ -21,9 +21,12 @@ add_test(NAME translation_check_catches_missing_and_vanished
           -P ${CMAKE_CURRENT_SOURCE_DIR}/translations_check_catches.cmake)
 set_tests_properties(translation_check_catches_missing_and_vanished PROPERTIES TIMEOUT 60)
 
-# The desktop entry and the AppStream data in both languages, still valid.
-add_test(NAME desktop_entry_and_appstream_in_both_languages
-  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/desktop_languages_test.sh
-          ${PROJECT_SOURCE_DIR}/packaging/io.github.mirvak.Mirvak.desktop
-          ${PROJECT_SOURCE_DIR}/packaging/io.github.mirvak.Mirvak.metainfo.xml)
-set_tests_properties(desktop_entry_and_appstream_in_both_languages PROPERTIES TIMEOUT 60)
+# The desktop entry and the AppStream data (as the build wrote it) in both languages, still
+# valid. A cross build writes no AppStream data.
+if(TARGET mirvak_pages_written)
+  add_test(NAME desktop_entry_and_appstream_in_both_languages
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/desktop_languages_test.sh
+            ${PROJECT_SOURCE_DIR}/packaging/io.github.mirvak.Mirvak.desktop
+            ${MIRVAK_PAGES_DIR}/io.github.mirvak.Mirvak.metainfo.xml)
+  set_tests_properties(desktop_entry_and_appstream_in_both_languages PROPERTIES TIMEOUT 60)
+endif()

@@ -36,5 +36,18 @@ ctest --test-dir "$src/build" -j "$jobs" --output-on-failure \
   -E '^program_|_on_wayland$|ТысячаДосок|СовпадаетСПеребором'
 ctest --test-dir "$src/build" --output-on-failure -R '^program_options_file_under_xvfb$'
 
+# The pages the build wrote name the new level and option without an edit of their own.
+pages=$src/build/packaging
+for want in "mirvak.6:.B Trainee" "mirvak.6:9 × 9, 10 mines." "mirvak.6:( left_handed )" \
+  "io.github.mirvak.Mirvak.metainfo.xml:and Trainee (9 × 9, 10 mines)" \
+  "io.github.mirvak.Mirvak.metainfo.xml:и Ученик (9 × 9, 10 мин)"; do
+  grep -qF -- "${want#*:}" "$pages/${want%%:*}" || { echo "$pages/${want%%:*} lacks ${want#*:}" >&2; exit 1; }
+done
+
 echo "files the level and the option touched:"
 git -C "$src" status --short
+# The guide's promise: a level is its row and its translations, an option its row, its
+# translations and its rule; the player's page says so too.
+touched=$(git -C "$src" status --short | awk '{ print $2 }' | sort | tr '\n' ' ')
+expected="core/levels.h core/options.h docs/playing.md rules/play_options.cpp translations/mirvak_en.ts "
+[ "$touched" = "$expected" ] || { echo "the steps touched: $touched; expected: $expected" >&2; exit 1; }

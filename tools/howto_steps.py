@@ -28,14 +28,7 @@ def before():
          '    ОписаниеУровня{5, 9, 9, 10, MIRVAK_TR_NOOP("Form1", "&Ученик"), "Ученик",\n'
          '                   MIRVAK_TR_NOOP("ОкноРекордов", "Ученик")},\n'
          '    ОписаниеУровня{Уровни::Другой,')
-    # Step 4: the manual page, the store listing and the player's page.
-    edit("packaging/mirvak.6", ".TP\n.B Custom\n", ".TP\n.B Trainee\n9 × 9, 10 mines.\n.TP\n.B Custom\n")
-    edit("packaging/io.github.mirvak.Mirvak.metainfo.xml",
-         " and Expert\n        (30 × 16, 99 mines),",
-         ", Expert\n        (30 × 16, 99 mines) and Trainee (9 × 9, 10 mines),")
-    edit("packaging/io.github.mirvak.Mirvak.metainfo.xml",
-         " и Специалист\n        (30 × 16, 99 мин),",
-         ", Специалист\n        (30 × 16, 99 мин) и Ученик (9 × 9, 10 мин),")
+    # Step 4: the player's page (the manual page and the store listing follow the table).
     edit("docs/playing.md", "Специалист (30 × 16, 99) and Другой",
          "Специалист (30 × 16, 99), Ученик (9 × 9, 10) and Другой")
 
@@ -56,12 +49,7 @@ def before():
          "    if (варианты.ДляЛевойРуки && (кнопка == 1 || кнопка == 2))\n"
          "        кнопка = static_cast<std::int16_t>(3 - кнопка);\n"
          "    const auto [x, y] = КлеткаПодТочкой(игра, X, Y);\n    bool неВышло = false;\n")
-    # Step 4: the manual page's entries and the player's page.
-    edit("packaging/mirvak.6", ".B win_by_opening\nand\n.BR question_marks ,",
-         ".BR win_by_opening ,\n.B question_marks\nand\n.BR left_handed ,")
-    edit("packaging/mirvak.6", "The right button (and F) goes flag, question mark, closed cell.\n",
-         "The right button (and F) goes flag, question mark, closed cell.\n"
-         '.TP\n.BR "Left-handed " ( left_handed )\nThe left and right buttons swap their parts.\n')
+    # Step 4: the player's page (the manual page follows the table).
     edit("docs/playing.md", "- **Вопросительные знаки** (`question_marks`)",
          "- **Для левой руки** (`left_handed`): the left and right buttons swap their parts.\n"
          "- **Вопросительные знаки** (`question_marks`)")

@@ -111,6 +111,16 @@ QString Перевести(const Сообщение& сообщение) {
                    сообщение.части));
 }
 
+QString НазваниеДоски(int ширина, int высота, int мины) {
+    return QCoreApplication::translate(
+               "ОкноРекордов", ПоЧислу(мины, QT_TRANSLATE_NOOP("ОкноРекордов", "%1 × %2, %3 мина"),
+                                       QT_TRANSLATE_NOOP("ОкноРекордов", "%1 × %2, %3 мины"),
+                                       QT_TRANSLATE_NOOP("ОкноРекордов", "%1 × %2, %3 мин")))
+        .arg(ширина)
+        .arg(высота)
+        .arg(мины);
+}
+
 QString Переводы::Перевести(const char* контекст, const char* текст) const {
     if (игры_) {
         const QString перевод = игры_->translate(контекст, текст);

@@ -40,3 +40,5 @@ class Переводы {
 
 // A text of the Qt-free code in the language of the installed translation.
 QString Перевести(const Сообщение& сообщение);
+// A board by its size, as the records' tabs name it: "8 × 8, 10 мин", in that language too.
+QString НазваниеДоски(int ширина, int высота, int мины);

@@ -2,9 +2,9 @@
 
 #include "core/levels.h"
 #include "dialogs/classic_dialog.h"
-#include "platform/plural.h"
 #include "rules/rules.h"
 #include "windows/access_keys.h"
+#include "windows/language.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -94,13 +94,7 @@ QString ОкноРекордов::Название(const Рекорды::Дос�
 }
 
 QString ОкноРекордов::НазваниеРазмера(int ширина, int высота, int мины) {
-    return QCoreApplication::translate(
-               "ОкноРекордов", ПоЧислу(мины, QT_TRANSLATE_NOOP("ОкноРекордов", "%1 × %2, %3 мина"),
-                                       QT_TRANSLATE_NOOP("ОкноРекордов", "%1 × %2, %3 мины"),
-                                       QT_TRANSLATE_NOOP("ОкноРекордов", "%1 × %2, %3 мин")))
-        .arg(ширина)
-        .arg(высота)
-        .arg(мины);
+    return НазваниеДоски(ширина, высота, мины);
 }
 
 QString ОкноРекордов::НазваниеБезУгадывания(const Рекорды::Доска& д) {

@@ -21,13 +21,13 @@ read -r area_width area_height < <(geometry area 8 8)
 # The menu bar's height: the window is the drawing area plus the menu bar.
 MENU_HEIGHT=$(( HEIGHT - area_height ))
 [ "$MENU_HEIGHT" -gt 10 ] || fail "no menu bar ($HEIGHT high)"
-# The window's icon as the window manager reads it: every size the package ships, up to the
-# 128 × 128 that Qt's X11 side puts into _NET_WM_ICON at most.
-icons=$(xprop -id "$GAME_WINDOW" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+# The window's icon as the window manager reads it: every size the package ships. xprop reads
+# only the start of a long property unless -len (in bytes) asks for more, and 256 × 256 lies
+# beyond it.
+icons=$(xprop -len 1000000 -id "$GAME_WINDOW" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
 for folder in "$here/../../packaging/icons/hicolor/"*x*; do
   size=${folder##*/}
   size=${size%%x*}
-  [ "$size" -le 128 ] || continue
   case $icons in *"Icon ($size x $size)"*) ;; *) fail "_NET_WM_ICON has no $size × $size: $icons" ;; esac
 done
 # Open a corner, flag a cell, then quit with Ctrl+Q.

@@ -19,15 +19,19 @@
 
 namespace {
 
-QString Файл(const char* путь) {
-    QFile f(QStringLiteral(MIRVAK_SOURCE_DIR "/") + QString::fromUtf8(путь));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << путь;
+#ifdef MIRVAK_PAGES_DIR
+// A page as the build wrote it from its template.
+QString Страница(const char* имя) {
+    QFile f(QStringLiteral(MIRVAK_PAGES_DIR "/") + QString::fromUtf8(имя));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << имя;
     return QString::fromUtf8(f.readAll());
 }
 
 QString Без(QString текст) {
     return текст.remove(QLatin1Char('&')).replace(QStringLiteral("…"), QString()).trimmed();
 }
+
+#endif
 
 // A key of the help window may be several: "P or Pause", "Home / End".
 QStringList Части(const QString& клавиша, const QString& или) {
@@ -38,6 +42,7 @@ QStringList Части(const QString& клавиша, const QString& или) {
     return части;
 }
 
+#ifdef MIRVAK_PAGES_DIR
 // A line of roff as it reads: a font macro's arguments (quoted or not) as one text, joined
 // with spaces by .B and .I and without by the alternating ones (.BR, .IR, ...).
 QString Текст(QString строка) {
@@ -55,13 +60,13 @@ QString Текст(QString строка) {
 
 // The manual page by its sections: each .TP entry's label (roff macros and quotes taken off)
 // with the text below it.
-struct Страница {
+struct Разделы {
     struct Пункт {
         QString метка, текст;
     };
     std::map<QString, std::vector<Пункт>> разделы;
 
-    explicit Страница(const QString& roff) {
+    explicit Разделы(const QString& roff) {
         QString раздел;
         bool метка = false;
         for (QString строка : roff.split(QLatin1Char('\n'))) {
@@ -93,6 +98,8 @@ struct Страница {
     }
 };
 
+#endif
+
 // The game in English, as the manual page and the listing are written; its menus built after.
 struct ПоАнглийски {
     Переводы переводы = Переводы::ДляЯзыка(QStringLiteral("en"), false);
@@ -113,9 +120,10 @@ struct ПоАнглийски {
     }
 };
 
+#ifdef MIRVAK_PAGES_DIR
 TEST(Документация, TheManualPageNamesEveryKeyOptionFileAndLevelOfTheHelpWindow) {
     ПоАнглийски en;
-    const Страница страница(Файл("packaging/mirvak.6"));
+    const Разделы страница(Страница("mirvak.6"));
     const QString или = QCoreApplication::translate("ОкноСправки", " или ");
 
     const QStringList клавиши = страница.Метки(QStringLiteral("KEYS"));
@@ -161,6 +169,8 @@ TEST(Документация, TheManualPageNamesEveryKeyOptionFileAndLevelOfThe
     }
 }
 
+#endif
+
 // --help, in both languages, names every key and button the help window does.
 TEST(Документация, HelpOnTheCommandLineNamesEveryKeyOfTheHelpWindow) {
     for (const char* язык : {"ru", "en"}) {
@@ -191,9 +201,10 @@ TEST(Документация, HelpOnTheCommandLineNamesEveryKeyOfTheHelpWindow)
     }
 }
 
+#ifdef MIRVAK_PAGES_DIR
 // The store's listing names each preset with its board, in both languages, and no other.
 TEST(Документация, TheListingNamesEveryPresetLevelWithItsBoard) {
-    const QString xml = Файл("packaging/io.github.mirvak.Mirvak.metainfo.xml");
+    const QString xml = Страница("io.github.mirvak.Mirvak.metainfo.xml");
     ПоАнглийски en;
     for (const QString& язык : {QStringLiteral("en"), QStringLiteral("ru")}) {
         const QString признак = язык == QLatin1String("en")
@@ -220,5 +231,7 @@ TEST(Документация, TheListingNamesEveryPresetLevelWithItsBoard) {
         EXPECT_EQ(доски, ожидаются) << язык.toStdString() << ": " << текст.toStdString();
     }
 }
+
+#endif
 
 } // namespace

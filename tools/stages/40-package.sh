@@ -79,9 +79,9 @@ appstream_clean() {
     grep -q "^$tag " packaging/appstream-overrides || fail "appstreamcli: $tag in $1"
   done < <(sed -n 's/^[EWIP]: [^ ]* \([a-z0-9-]*\).*/\1/p' <<<"$out")
 }
-appstream_clean "packaging/$id.metainfo.xml"
+appstream_clean "$build/packaging/$id.metainfo.xml"
 # The screenshots' addresses stand for docs/ of this tree: each must be there, at its size.
-grep -o 'width="[0-9]*" height="[0-9]*">https://[^<]*/docs/[^<]*' "packaging/$id.metainfo.xml" |
+grep -o 'width="[0-9]*" height="[0-9]*">https://[^<]*/docs/[^<]*' "$build/packaging/$id.metainfo.xml" |
   sed 's/width="\([0-9]*\)" height="\([0-9]*\)">.*\/docs\/\(.*\)/\1 \2 \3/' |
   while read -r w h name; do
     [ -f "docs/$name" ] || fail "screenshot docs/$name is missing"
@@ -104,13 +104,13 @@ check_layout() {
   [ "$(find "$p/lib/mirvak/wav" -type f | wc -l)" -eq 8 ] || fail "extra files in $p/lib/mirvak/wav"
   cmp -s packaging/installed-copy "$p/lib/mirvak/installed-copy" || fail "no mark of an installed copy"
   cmp -s "packaging/$id.desktop" "$p/share/applications/$id.desktop" || fail "desktop entry"
-  cmp -s "packaging/$id.metainfo.xml" "$p/share/metainfo/$id.metainfo.xml" || fail "metainfo"
+  cmp -s "$build/packaging/$id.metainfo.xml" "$p/share/metainfo/$id.metainfo.xml" || fail "metainfo"
   for icon in "${icons[@]}"; do
     cmp -s "packaging/icons/hicolor/$icon" "$p/share/icons/hicolor/$(dirname "$icon")/$id.${icon##*.}" ||
       fail "icon $icon not installed as $(dirname "$icon")/$id.${icon##*.}"
   done
   cmp -s packaging/copyright "$p/share/doc/mirvak/copyright" || fail "copyright"
-  zcat "$p/share/man/man6/mirvak.6.gz" | cmp -s - packaging/mirvak.6 || fail "manual page"
+  zcat "$p/share/man/man6/mirvak.6.gz" | cmp -s - "$build/packaging/mirvak.6" || fail "manual page"
   zcat "$p/share/doc/mirvak/changelog.gz" | cmp -s - packaging/changelog || fail "changelog"
 }
 
