@@ -28,7 +28,7 @@ void Партия::Началась(const Игра& игра, std::uint64_t но
     начата_ = false;
     безУгадыванияНеВышло_ = false;
     // The tally follows every game; what reaches the file is decided here, at its end.
-    учёт_.Начать(доска_, false);
+    учёт_.Начать(доска_);
 }
 
 void Партия::ПослеХода(const Игра& игра) {

@@ -15,6 +15,10 @@ namespace Логический {
 
 namespace {
 
+bool ВБлоке(int x, int y, int cx, int cy) {
+    return std::abs(x - cx) <= 1 && std::abs(y - cy) <= 1;
+}
+
 // The game as the generator plays it: the mines, what is open, and what has been proven. The
 // press opens the whole empty region at once; the game's own cascade may open less, but every
 // cell it leaves closed beside an open 0 is proven safe, so both reach the same positions.
@@ -87,8 +91,167 @@ class Проба {
         }
     }
 
+    // Whether the layout holds a swap of mines and safe cells that no number can ever show: a
+    // mine beside a safe cell, or two of each crosswise in a square of four, where every cell
+    // that sees the two sets unequally is a mine or off the board. Both layouts then agree with
+    // every position before a cell of the swap opens, so no proof reaches those cells and the
+    // probe would end stuck: the board is given up before the long part of the work.
+    bool Безнадёжна() {
+        if (подмены_.empty()) Подмены();
+        for (int y = 1; y <= H_; ++y)
+            for (int x = 1; x <= W_; ++x) {
+                if (!мина_[static_cast<std::size_t>(И(x, y))]) continue;
+                for (const auto& п : подмены_)
+                    if (Невидима(x, y, п)) return true;
+            }
+        return false;
+    }
+
+    // After Выиграть came back stuck: of the open numbers that still see a mine among their
+    // closed cells, the one that sees the fewest gives those mines away, so that next time it
+    // proves all its cells safe; when no number sees one, a mine no number sees goes. A mine
+    // goes to a closed cell no open number sees, else into the open (a cell all of whose
+    // neighbours are open, where its numbers prove it), else to any other closed cell. The
+    // cells come from the board and the game's random source alone. False when none moved.
+    bool Починить(Игра& игра, int cx, int cy) {
+        int лучшая = -1, меньше = 9;
+        for (int y = 1; y <= H_; ++y)
+            for (int x = 1; x <= W_; ++x) {
+                const int i = И(x, y);
+                if (!Число(i) || неизв_[static_cast<std::size_t>(i)] == 0) continue;
+                int мин = 0;
+                for (int d : Смещения()) {
+                    const auto k = static_cast<std::size_t>(i + d);
+                    мин += вид_[k] == Неизвестна && мина_[k];
+                }
+                if (мин > 0 && мин < меньше) {
+                    меньше = мин;
+                    лучшая = i;
+                }
+            }
+        std::vector<int> откуда;
+        if (лучшая >= 0) {
+            for (int d : Смещения()) {
+                const auto k = static_cast<std::size_t>(лучшая + d);
+                if (вид_[k] == Неизвестна && мина_[k]) откуда.push_back(лучшая + d);
+            }
+        } else {
+            for (int y = 1; y <= H_ && откуда.empty(); ++y)
+                for (int x = 1; x <= W_ && откуда.empty(); ++x) {
+                    const auto k = static_cast<std::size_t>(И(x, y));
+                    if (вид_[k] == Неизвестна && мина_[k]) откуда.push_back(И(x, y));
+                }
+        }
+        if (откуда.empty()) return false;
+        auto уЧисла = [&](int k) {
+            if (лучшая < 0) return false;
+            const int dx = k % S_ - лучшая % S_, dy = k / S_ - лучшая / S_;
+            return dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
+        };
+        auto видна = [&](int k) {
+            for (int d : Смещения())
+                if (вид_[static_cast<std::size_t>(k + d)] == Открыта &&
+                    число_[static_cast<std::size_t>(k + d)] >= 0)
+                    return true;
+            return false;
+        };
+        auto внутри = [&](int k) {
+            for (int d : Смещения())
+                if (вид_[static_cast<std::size_t>(k + d)] != Открыта) return false;
+            return true;
+        };
+        // 0: closed and unseen, 1: open among open cells, 2: any other closed cell.
+        auto можно = [&](int i, int j, int как) {
+            const int k = И(i, j);
+            const auto в = вид_[static_cast<std::size_t>(k)];
+            if (ВБлоке(i, j, cx, cy) || Клетки::ЕстьМина(игра.Поле(i, j)) || уЧисла(k))
+                return false;
+            if (как == 1) return в == Открыта && внутри(k);
+            return в == Неизвестна && (как == 2 || !видна(k));
+        };
+        const int порядок[2][3] = {{0, 1, 2}, {1, 0, 2}};
+        for (int j : откуда) {
+            std::pair<int, int> куда{0, 0};
+            for (int как : порядок[лучшая < 0 ? 1 : 0]) {
+                // Draws only where some cell fits: a search through every draw the source
+                // allows for none would cost more than all the probes.
+                bool есть = false;
+                for (int y = 1; y <= H_ && !есть; ++y)
+                    for (int x = 1; x <= W_ && !есть; ++x)
+                        есть = можно(x, y, как);
+                if (!есть) continue;
+                куда = СлучайнаяКлетка(игра, [&](int i, int jj) { return можно(i, jj, как); });
+                break;
+            }
+            if (куда.first == 0) return false;
+            auto& из = игра.Поле(j % S_, j / S_);
+            из = Клетки::ПодФлагом(из) ? Код::Флаг : Код::Закрыта;
+            auto& в = игра.Поле(куда.first, куда.second);
+            в = Клетки::ПодФлагом(в) ? Код::ФлагНаМине : Код::Мина;
+        }
+        return true;
+    }
+
   private:
     enum : std::uint8_t { Неизвестна = 0, Открыта = 1, Мина = 2 };
+
+    // Cells as (dx, dy) from a mine of the swap.
+    struct Подмена {
+        std::vector<std::pair<int, int>> мины, безопасные, края;
+    };
+
+    static void Подмены(std::vector<Подмена>& в) {
+        auto край = [](Подмена& п) {
+            auto рядом = [](std::pair<int, int> a, int x, int y) {
+                return std::abs(a.first - x) <= 1 && std::abs(a.second - y) <= 1;
+            };
+            for (int y = -2; y <= 3; ++y)
+                for (int x = -2; x <= 3; ++x) {
+                    const std::pair<int, int> c{x, y};
+                    if (std::find(п.мины.begin(), п.мины.end(), c) != п.мины.end() ||
+                        std::find(п.безопасные.begin(), п.безопасные.end(), c) !=
+                            п.безопасные.end())
+                        continue;
+                    int разница = 0;
+                    for (auto m : п.мины)
+                        разница += рядом(m, x, y);
+                    for (auto b : п.безопасные)
+                        разница -= рядом(b, x, y);
+                    if (разница != 0) п.края.push_back(c);
+                }
+        };
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (!dx && !dy) continue;
+                Подмена п{{{0, 0}}, {{dx, dy}}, {}};
+                край(п);
+                в.push_back(std::move(п));
+            }
+        Подмена вправо{{{0, 0}, {1, 1}}, {{1, 0}, {0, 1}}, {}};
+        Подмена влево{{{0, 0}, {-1, 1}}, {{-1, 0}, {0, 1}}, {}};
+        край(вправо);
+        край(влево);
+        в.push_back(std::move(вправо));
+        в.push_back(std::move(влево));
+    }
+    void Подмены() { Подмены(подмены_); }
+
+    bool Невидима(int x, int y, const Подмена& п) const {
+        auto на = [&](std::pair<int, int> d) {
+            return x + d.first >= 1 && x + d.first <= W_ && y + d.second >= 1 &&
+                   y + d.second <= H_;
+        };
+        auto мина = [&](std::pair<int, int> d) {
+            return мина_[static_cast<std::size_t>(И(x + d.first, y + d.second))] != 0;
+        };
+        for (auto d : п.безопасные)
+            if (!на(d) || мина(d)) return false;
+        for (auto d : п.мины)
+            if (!на(d) || !мина(d)) return false;
+        for (auto d : п.края)
+            if (на(d) && !мина(d)) return false;
+        return true;
+    }
 
     int И(int x, int y) const { return y * S_ + x; }
     std::array<int, 8> Смещения() const {
@@ -387,13 +550,10 @@ class Проба {
     unsigned штамп_ = 0;
     std::vector<int> простые_, пары_, грязные_, стопка_, числа_, клетки_;
     std::vector<Группа> группы_;
+    std::vector<Подмена> подмены_;
     int суммаМеньше_ = 0, суммаБольше_ = 0, суммаКлеток_ = 0;
     int открыто_ = 0, доказано_ = 0;
 };
-
-bool ВБлоке(int x, int y, int cx, int cy) {
-    return std::abs(x - cx) <= 1 && std::abs(y - cy) <= 1;
-}
 
 // Lays the mines again as a new game does, column then row drawn until a cell fits, skipping
 // the block of (cx, cy); flags stay where they are.
@@ -421,7 +581,7 @@ bool БезУгадывания(const Игра& игра, int x, int y) {
     if (ЧислоМинВБлоке(игра, x, y) != 0) return false;
     Проба проба;
     проба.Начать(игра.Ширина, игра.Высота, игра.ЧислоМин, игра);
-    return проба.Выиграть(x, y);
+    return !проба.Безнадёжна() && проба.Выиграть(x, y);
 }
 
 bool ЗаложитьБезУгадывания(Игра& игра, int x, int y, const std::atomic<bool>* отмена) {
@@ -436,7 +596,15 @@ bool ЗаложитьБезУгадывания(Игра& игра, int x, int y
         if (отмена && отмена->load(std::memory_order_relaxed)) return false;
         if (попытка > 0) Переложить(игра, x, y);
         проба.Начать(игра.Ширина, игра.Высота, игра.ЧислоМин, игра);
+        if (!проба.Безнадёжна() && проба.Выиграть(x, y)) return true;
+    }
+    // None of them: the last one mended where its probe stuck, again and again, a count of
+    // times and never a clock.
+    for (int починка = 0; починка < ПопытокПочинки; ++починка) {
+        if (отмена && отмена->load(std::memory_order_relaxed)) return false;
+        проба.Начать(игра.Ширина, игра.Высота, игра.ЧислоМин, игра);
         if (проба.Выиграть(x, y)) return true;
+        if (!проба.Починить(игра, x, y)) return false;
     }
     return false;
 }

@@ -7,6 +7,7 @@
 #include "rules/rules.h"
 #include "tests/support/board_pixels.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/form/form_window.h"
 #include "windows/main_window.h"
 
 #include <QApplication>
@@ -48,29 +49,6 @@ std::string Байты(const std::filesystem::path& путь) {
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
-}
-
-std::vector<std::string> Мины(const Игра& игра) {
-    std::vector<std::string> ряды;
-    for (int y = 1; y <= игра.Высота; ++y) {
-        std::string ряд;
-        for (int x = 1; x <= игра.Ширина; ++x)
-            ряд += Клетки::ЕстьМина(игра.Поле(x, y)) ? 'x' : '.';
-        ряды.push_back(ряд);
-    }
-    return ряды;
-}
-
-// The board as a --seed run of that number lays it.
-std::vector<std::string> ДоскаНомера(std::uint64_t номер, int ширина, int высота, int мины) {
-    ТестоваяИгра т;
-    ГенераторСлучайных г(номер);
-    т.игра.случайные = &г;
-    т.игра.Ширина = static_cast<std::int16_t>(ширина);
-    т.игра.Высота = static_cast<std::int16_t>(высота);
-    т.игра.ЧислоМин = static_cast<std::int16_t>(мины);
-    Логический::НоваяИгра(т.игра);
-    return Мины(т.игра);
 }
 
 // A damaged records.ini set aside is said in the table, naming both files, once.
@@ -293,11 +271,9 @@ TEST_F(ПослеПобеды, AFailedWriteIsShownNotHidden) {
 // Сыграть снова in the records window, wired as the program wires it: the row's board at its
 // tab's size (the level or Другой becomes the current one, game.ini included), laid from the
 // row's number, as practice.
-struct ОкноСРекордами {
+struct ОкноСРекордами : ФормаНаЭкране {
     std::filesystem::path папка = std::filesystem::temp_directory_path() /
                                   ("mirvak-records-replay-" + std::to_string(::getpid()));
-    Игра игра;
-    ГенераторСлучайных случайные;
     std::optional<Рекорды::Книга> книга;
     std::optional<РекордыЗапуска> рекорды;
     std::function<void(ОкноРекордов&)> выбрать; // what the player does in the records window
@@ -305,7 +281,6 @@ struct ОкноСРекордами {
         std::int16_t Уровень, Высота, Ширина, ЧислоМин;
     };
     std::optional<Размер> сохранено; // what game.ini is given at the end
-    std::unique_ptr<Form1> форма;
 
     explicit ОкноСРекордами(const std::string& файл) {
         std::filesystem::remove_all(папка);
@@ -313,9 +288,6 @@ struct ОкноСРекордами {
         std::ofstream(папка / "records.ini", std::ios::binary) << файл;
         книга.emplace(папка);
         рекорды.emplace(РекордыЗапуска{*книга, false, {}});
-        игра.случайные = &случайные;
-        МодальныеОкна окна;
-        окна.победа = [](QWidget*) {};
         окна.рекорды = [this](QWidget* родитель) {
             QTimer::singleShot(0, [this] {
                 auto* окно = dynamic_cast<ОкноРекордов*>(QApplication::activeModalWidget());
@@ -326,19 +298,14 @@ struct ОкноСРекордами {
             ПоказатьРекорды(*рекорды, игра, родитель);
         };
         окна.рекорд = [this](std::int64_t мс) { return ЗаписатьРекорд(*рекорды, игра, мс); };
-        ХранилищеНастроек хранилище;
-        хранилище.загрузить = НовичокБезЗвука;
         хранилище.сохранить = [this](const Игра& и) {
             сохранено = Размер{и.Уровень, и.Высота, и.Ширина, и.ЧислоМин};
         };
-        форма =
-            std::make_unique<Form1>(игра, окна, хранилище, QImage(24, 22, QImage::Format_RGB32));
-        рекорды->сыграть = [this](const Рекорды::Доска& д, std::uint64_t номер) {
-            форма->ИгратьПоле(д.ширина, д.высота, д.мины, номер);
-        };
-        форма->Form_Load();
-        форма->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(форма.get()));
+        Открыть([this] {
+            рекорды->сыграть = [this](const Рекорды::Доска& д, std::uint64_t номер) {
+                форма->ИгратьПоле(д.ширина, д.высота, д.мины, номер);
+            };
+        });
     }
     ~ОкноСРекордами() { std::filesystem::remove_all(папка); }
 
@@ -397,7 +364,7 @@ TEST(Form1ПолеИзРекордов, ARowsBoardIsPlayedAtItsSizeByItsNumberAs
         EXPECT_EQ(о.игра.Уровень, с.уровень) << с.пункт;
         EXPECT_TRUE(о.форма->Пункт(с.пункт)->isChecked()) << с.пункт;
         EXPECT_FALSE(о.форма->Пункт("Новичок")->isChecked()) << с.пункт;
-        EXPECT_EQ(Мины(о.игра),
+        EXPECT_EQ(МиныРядами(о.игра),
                   ДоскаНомера(с.номер, с.доска.ширина, с.доска.высота, с.доска.мины))
             << с.пункт;
         EXPECT_EQ(о.форма->НомерПоля(), с.номер);

@@ -10,9 +10,10 @@ build=$(cd "$1" && pwd)
 export SDL_AUDIODRIVER=dummy
 
 dir=$(make_program_dir "$build")
-printf '1\r\n4\r\n103\r\n106\r\n2183\r\n' >"$dir/game.ini"
+# Dense enough (28 % of the cells) that the press in the top-left corner takes a few hundred
+# milliseconds to lay its board: with the lay on the window's thread the arrow would wait.
+printf '1\r\n4\r\n103\r\n106\r\n3100\r\n' >"$dir/game.ini"
 printf 'no_guess = 1\r\n' >"$dir/options.ini"
-# With this seed the press in the top-left corner tries every one of its 300 boards.
 start_game "$dir" --seed 1
 # The cursor to cell (1, 1): the press lays its board from there.
 xdotool key --delay 20 Home Prior

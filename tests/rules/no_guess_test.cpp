@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,11 +45,40 @@ TEST(БезУгадывания, РешаетсяЛиДоскаОтПервог�
         {"a coin toss at the far corner", {". . . . . .", ". . . . . x"}, 2, 1, false},
         {"the press must open an empty cell", {". x . . . ."}, 3, 1, false},
         {"a board without mines", {". . .", ". . ."}, 2, 2, true},
+        // Two mines and two safe cells crosswise in the corner, the one cell that sees only a
+        // mine of them a mine too: no number ever tells the two crosses apart.
+        {"a hidden cross in the corner", {"x . . . . .", ". x . . . .", ". . x . . ."}, 5, 2,
+         false},
+        {"the same cross seen from below", {"x . . . . .", ". x . . . .", ". . . . . ."}, 5, 2,
+         true},
     };
     for (const auto& с : случаи) {
         ТестоваяИгра т(с.доска);
         EXPECT_EQ(Логический::БезУгадывания(т.игра, с.x, с.y), с.ждём) << с.что;
         EXPECT_EQ(т.Картинка(), с.доска) << с.что << ": judging changes nothing";
+    }
+}
+
+// The generator's judge against a player who asks the solver after every press: the same
+// answer on every board, so no shortcut of the judge ever gives up a board that is won.
+TEST(БезУгадывания, СудитКакИгрокСРешателем) {
+    struct Случай {
+        int W, H, M;
+    };
+    const Случай случаи[] = {{9, 9, 10}, {12, 6, 14}, {6, 12, 14}, {16, 16, 40}};
+    for (const auto& с : случаи) {
+        int годных = 0;
+        for (std::uint64_t семя = 1; семя <= 150; ++семя) {
+            ИграССеменем и(с.W, с.H, с.M, семя);
+            const int x = 1 + static_cast<int>(семя % static_cast<std::uint64_t>(с.W));
+            const int y = 1 + static_cast<int>(семя * 7 % static_cast<std::uint64_t>(с.H));
+            if (Логический::ЧислоМинВБлоке(и.игра, x, y) != 0) continue;
+            const bool судья = Логический::БезУгадывания(и.игра, x, y);
+            годных += судья;
+            ASSERT_EQ(судья, Логический::СыгратьБезУгадывания(и.игра, x, y))
+                << с.W << " × " << с.H << " seed " << семя << " press " << x << ", " << y;
+        }
+        EXPECT_GT(годных, 0) << с.W << " × " << с.H;
     }
 }
 
@@ -92,6 +122,47 @@ TEST(БезУгадывания, ФлагиОстаютсяНаСвоихКле�
     for (const auto& [x, y] : флаги)
         EXPECT_TRUE(с.игра.Поле(x, y) == Код::Флаг || с.игра.Поле(x, y) == Код::ФлагНаМине)
             << x << ", " << y;
+}
+
+// Dense enough that none of the layouts qualifies: the last one is mended until it does, with
+// its mines, the player's flags and the empty block of the press kept, the same board each time,
+// and won by a player who asks the solver after every press.
+TEST(БезУгадывания, ПоследнююРаскладкуЧинятДоГодной) {
+    struct Случай {
+        int W, H, M, x, y;
+        std::uint64_t семя;
+    };
+    const Случай случаи[] = {{16, 16, 80, 8, 8, 1}, {16, 16, 80, 3, 14, 2},
+                             {30, 16, 140, 15, 8, 3}, {30, 16, 140, 1, 1, 4}};
+    const std::pair<int, int> флаги[] = {{1, 16}, {16, 1}, {5, 9}};
+    for (const auto& с : случаи) {
+        auto заложить = [&] {
+            auto и = std::make_unique<ИграССеменем>(с.W, с.H, с.M, с.семя);
+            for (const auto& [fx, fy] : флаги) {
+                auto& код = и->игра.Поле(fx, fy);
+                код = static_cast<std::int16_t>(код + 3);
+                ++и->игра.ЧислоФлагов;
+            }
+            EXPECT_TRUE(Логический::ЗаложитьБезУгадывания(и->игра, с.x, с.y))
+                << с.W << " × " << с.H << " seed " << с.семя;
+            return и;
+        };
+        auto и = заложить();
+        EXPECT_EQ(КартинкаДоски(и->игра), КартинкаДоски(заложить()->игра)) << с.семя;
+        EXPECT_EQ(Логический::ЧислоМинВБлоке(и->игра, с.x, с.y), 0) << с.семя;
+        int мин = 0;
+        for (int i = 1; i <= с.W; ++i)
+            for (int j = 1; j <= с.H; ++j)
+                мин += Клетки::ЕстьМина(и->игра.Поле(i, j));
+        EXPECT_EQ(мин, с.M) << с.семя;
+        for (const auto& [fx, fy] : флаги) {
+            auto& код = и->игра.Поле(fx, fy);
+            EXPECT_TRUE(Клетки::ПодФлагом(код)) << fx << ", " << fy;
+            код = static_cast<std::int16_t>(код - 3); // a flag would stop the player's press
+            --и->игра.ЧислоФлагов;
+        }
+        EXPECT_TRUE(Логический::СыгратьБезУгадывания(и->игра, с.x, с.y)) << с.семя;
+    }
 }
 
 // Too dense to qualify: the board is the safe first press's, in a bounded time.
@@ -143,8 +214,9 @@ TEST(БезУгадывания, НомерИПервоеНажатиеДают�
         {60, 60, 720, 8, 30, 30, true, 0x4d65231eacfa3e1d},
         {106, 103, 2183, 1, 2, 102, true, 0xe119a70dae364501},
         {106, 103, 2183, 6, 53, 52, true, 0xac1d93808314db2c},
-        // No board of 300 qualified: the last one laid stays.
-        {106, 103, 2183, 4, 2, 102, false, 0xf19e0792d76fbdd1},
+        // No board of 300 qualified: the last one laid, mended where it stuck (before the
+        // mending, the board 0xf19e0792d76fbdd1 was kept as it was).
+        {106, 103, 2183, 4, 2, 102, true, 0xdffee1cac97eab7f},
     };
     for (const auto& с : случаи) {
         ИграССеменем и(с.W, с.H, с.M, с.семя);

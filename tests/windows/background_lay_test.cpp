@@ -154,10 +154,11 @@ TEST(ЗакладкаВФоне, ПодсказкаБольшойДоскиСч�
         << о.Строка();
 }
 
-// A board that takes long to lay: the line says so after 100 ms and stops saying it at the end;
-// a new game meanwhile drops the work at once, and its board never arrives.
+// A board that takes long to lay, dense enough that neither the layouts nor the mending make
+// one without guessing: the line says so after 100 ms and stops saying it at the end; a new game
+// meanwhile drops the work at once, and its board never arrives.
 TEST(ЗакладкаВФоне, СтрокаГоворитОРаботеАНоваяИграЕёОтменяет) {
-    const int W = 106, H = 103, M = 2700;
+    const int W = 106, H = 103, M = 4000;
     ОкноЗакладки о(5, W, H, M);
     о.Клетка(Qt::LeftButton, 50, 50);
     EXPECT_EQ(о.Строка(), "");
