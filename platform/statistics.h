@@ -47,6 +47,8 @@ struct Итог {
     Доска доска;
     bool победа = false;
     std::int64_t мс = 0;
+    // A win's figures, for figures.ini: none for a loss, or when the game did not count them.
+    std::optional<Рекорды::Показатели> показатели = std::nullopt;
     friend bool operator==(const Итог&, const Итог&) = default;
 };
 
@@ -109,7 +111,8 @@ class Учёт {
     // A press of this game opened a cell: from now on leaving it counts as a loss.
     void Открыта() { начата_ = идёт_; }
     bool Начата() const { return начата_; }
-    std::optional<Итог> Победа(std::int64_t мс);
+    std::optional<Итог> Победа(std::int64_t мс,
+                               std::optional<Рекорды::Показатели> показатели = std::nullopt);
     std::optional<Итог> Проигрыш();
     // Left unfinished (a new game, Выход, any other end): a loss once a cell was opened.
     std::optional<Итог> Бросить();

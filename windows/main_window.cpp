@@ -7,6 +7,7 @@
 #include "play/hint_words.h"
 #include "platform/speech.h"
 #include "rules/board_of_day.h"
+#include "rules/figures.h"
 #include "rules/hint.h"
 #include "rules/play_options.h"
 #include "rules/rules.h"
@@ -982,7 +983,8 @@ void Form1::Часы(bool включены) {
 
 void Form1::ПоказатьПобеду() {
     ОбновитьЛицо(); // pleased behind the victory window
-    const auto победа = партия_.Выиграна();
+    const auto победа = партия_.Выиграна(
+        Рекорды::Показатели{Логический::ТриБВ(игра_), журнал_.Счёт().Всего()});
     const std::int64_t мс = победа.мс;
     // Read before the victory window takes the screen reader's attention.
     доступность_->Победа(QString::fromStdString(Рекорды::ТекстВремени(

@@ -1,9 +1,10 @@
 // The records' and statistics' wiring of a run, with the real modal windows answered as a
 // player would: what a win writes and shows, and a row of the records played again.
 #include "app/records_wiring.h"
-#include "platform/no_guess_tables.h"
-#include "rules/no_guess.h"
 #include "core/random.h"
+#include "platform/no_guess_tables.h"
+#include "rules/figures.h"
+#include "rules/no_guess.h"
 #include "rules/rules.h"
 #include "tests/support/board_pixels.h"
 #include "tests/support/fixtures.h"
@@ -25,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <unistd.h>
@@ -176,6 +178,52 @@ TEST_F(ПослеПобеды, ASeedRunShowsNothingAndWritesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(папка));
 }
 
+// A counted win, wired as the program wires it: its 3BV and presses go with its record into
+// records.ini, and its board's best 3BV a second and efficiency into figures.ini.
+TEST_F(ПослеПобеды, AWinsFiguresGoWithItsRecordAndIntoTheFiguresFile) {
+    Сторож сторож;
+    Рекорды::Книга книга(папка);
+    РекордыЗапуска рекорды{книга, false, {}};
+    Статистика::Файл статистика(папка);
+    СтатистикаПоказателей::Файл показатели(папка);
+    ГенераторСлучайных случайные(5);
+    игра.случайные = &случайные;
+    МодальныеОкна окна;
+    окна.победа = [](QWidget*) {};
+    окна.рекорд = [&](std::int64_t мс) { return ЗаписатьРекорд(рекорды, игра, мс); };
+    ХранилищеНастроек хранилище;
+    хранилище.загрузить = НовичокБезЗвука;
+    хранилище.учестьИгру = [&](const Статистика::Итог& и) {
+        статистика.Учесть(и);
+        показатели.Учесть(и);
+    };
+    Form1 форма(игра, окна, хранилище, QImage(24, 22, QImage::Format_RGB32));
+    рекорды.показатели = [&форма] { return форма.Партия().ПоказателиПобеды(); };
+    форма.Form_Load();
+    форма.show();
+    РазложитьДоску(игра, std::vector<std::string>(8, "o o o o o o o ."));
+    игра.ЧислоМин = 0;
+    // A flag put and taken away first: two right presses, then the left press that wins.
+    QTest::mouseClick(форма.Область(), Qt::RightButton, {}, ЦентрКлеткиВПикселях(1, 1));
+    QTest::mouseClick(форма.Область(), Qt::RightButton, {}, ЦентрКлеткиВПикселях(1, 1));
+    QTest::qWait(20); // a time to divide by
+    QTest::mouseClick(форма.Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(8, 8));
+    ASSERT_EQ(игра.ИдётИгра, 0);
+    форма.Form_Unload();
+    Рекорды::Книга снова(папка);
+    const auto& записи = снова.Открыть().Записи(ДоскаИгры(игра));
+    ASSERT_EQ(записи.size(), 1u);
+    const auto ожидаемые = Рекорды::Показатели{Логический::ТриБВ(игра), 3};
+    EXPECT_EQ(записи[0].показатели, ожидаемые);
+    // The statistics know the board as it was laid, before the test took its mines away.
+    const auto счёт = СтатистикаПоказателей::Файл(папка).Прочитать().Счёт({8, 8, 10});
+    EXPECT_EQ(счёт.побед, 1);
+    EXPECT_EQ(счёт.суммаЭффективности, *Рекорды::Эффективность(ожидаемые));
+    EXPECT_EQ(счёт.лучшаяТриБВ, ожидаемые.триБВ);
+    EXPECT_EQ(счёт.лучшаяМс, записи[0].мс);
+    EXPECT_GT(записи[0].мс, 0);
+}
+
 // The boards laid without guessing, wired as the program wires them: such a win and its game go
 // to files of their own and show in their own entry; an ordinary win beside them, and a player
 // who never played such a board, find records.ini and statistics.ini as before, and no other.
@@ -186,10 +234,13 @@ TEST_F(ПослеПобеды, AWinLaidWithoutGuessingGoesToItsOwnFilesAndEntry)
     Рекорды::Книга книгаБУ(папка, fs::path(БезУгадывания::ФайлРекордов));
     Статистика::Файл статистика(папка);
     Статистика::Файл статистикаБУ(папка, fs::path(БезУгадывания::ФайлСтатистики));
+    СтатистикаПоказателей::Файл показатели(папка);
+    СтатистикаПоказателей::Файл показателиБУ(папка, fs::path(БезУгадывания::ФайлПоказателей));
     РекордыЗапуска рекорды{книга, false, {}};
     рекорды.безУгадывания = &книгаБУ;
-    СтатистикаЗапуска запуска{&статистика, {}};
+    СтатистикаЗапуска запуска{&статистика, &показатели, {}};
     запуска.файлБезУгадывания = &статистикаБУ;
+    запуска.показателиБезУгадывания = &показателиБУ;
     ГенераторСлучайных случайные(5);
     игра.случайные = &случайные;
     МодальныеОкна окна;
@@ -197,10 +248,17 @@ TEST_F(ПослеПобеды, AWinLaidWithoutGuessingGoesToItsOwnFilesAndEntry)
     окна.рекорд = [&](std::int64_t мс) { return ЗаписатьРекорд(рекорды, игра, мс, &запуска); };
     ХранилищеНастроек хранилище;
     хранилище.загрузить = НовичокБезЗвука;
-    хранилище.учестьИгру = [&](const Статистика::Итог& и) { статистика.Учесть(и); };
-    хранилище.учестьИгруБезУгадывания = [&](const Статистика::Итог& и) { статистикаБУ.Учесть(и); };
+    хранилище.учестьИгру = [&](const Статистика::Итог& и) {
+        статистика.Учесть(и);
+        показатели.Учесть(и);
+    };
+    хранилище.учестьИгруБезУгадывания = [&](const Статистика::Итог& и) {
+        статистикаБУ.Учесть(и);
+        показателиБУ.Учесть(и);
+    };
     Form1 форма(игра, окна, хранилище, QImage(24, 22, QImage::Format_RGB32));
     рекорды.играБезУгадывания = [&форма] { return форма.Партия().БезУгадывания(); };
+    рекорды.показатели = [&форма] { return форма.Партия().ПоказателиПобеды(); };
     запуска.практикаИгры = [&форма] { return форма.Практика(); };
     форма.Form_Load();
     форма.show();
@@ -217,10 +275,15 @@ TEST_F(ПослеПобеды, AWinLaidWithoutGuessingGoesToItsOwnFilesAndEntry)
     игра.ЧислоМин = 0;
     QTest::mouseClick(форма.Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(8, 8));
     ASSERT_EQ(игра.ИдётИгра, 0);
-    EXPECT_EQ(имена(), (std::set<std::string>{"records.ini", "statistics.ini"}));
+    const auto прежние = имена();
+    EXPECT_TRUE(прежние.contains("records.ini") && прежние.contains("statistics.ini"));
+    for (const auto& имя : прежние)
+        EXPECT_EQ(имя.find("no-guess"), std::string::npos) << имя;
     ASSERT_FALSE(увидено.isEmpty());
     EXPECT_TRUE(увидено.back().startsWith(QStringLiteral("таблица 8 × 8, 0 мин: 1 "))) << увидено.back().toStdString();
-    const std::string записи = Байты(папка / "records.ini");
+    std::map<std::string, std::string> было;
+    for (const auto& имя : прежние)
+        было[имя] = Байты(папка / имя);
 
     // A board laid without guessing, won as a player who never guesses.
     игра.ЧислоМин = 10;
@@ -231,9 +294,11 @@ TEST_F(ПослеПобеды, AWinLaidWithoutGuessingGoesToItsOwnFilesAndEntry)
     ASSERT_TRUE(QTest::qWaitFor([&] { return Клетки::Открыта(игра.Поле(4, 4)); }, 5000));
     ASSERT_TRUE(Логический::СыгратьБезУгадывания(игра, 4, 4));
     ASSERT_EQ(игра.ИдётИгра, 0);
-    EXPECT_EQ(имена(), (std::set<std::string>{"records.ini", "statistics.ini",
-                                              "records-no-guess.ini", "statistics-no-guess.ini"}));
-    EXPECT_EQ(Байты(папка / "records.ini"), записи);
+    auto новые = прежние;
+    новые.insert({"records-no-guess.ini", "statistics-no-guess.ini", "figures-no-guess.ini"});
+    EXPECT_EQ(имена(), новые);
+    for (const auto& [имя, байты] : было)
+        EXPECT_EQ(Байты(папка / имя), байты) << имя;
     EXPECT_EQ(Рекорды::Книга(папка, fs::path(БезУгадывания::ФайлРекордов))
                   .Открыть()
                   .Записи({8, 8, 10})
