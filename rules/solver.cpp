@@ -172,8 +172,11 @@ class Группа {
 
     void Подготовить();
     bool Перейти(const std::string& из, int шаг, int x, std::string& в) const;
-    // Divides the table by its largest entry, so long walks never overflow; returns that entry.
-    static double Нормировать(Таблица& t);
+    // Keeps long walks from overflowing: граница bounds the log2 of the sum of the table's
+    // entries, and once it passes 200 the table is scaled by a power of two (exactly) so its
+    // largest entry is about 1, граница then the sum's. Returns the factor taken out. A bound
+    // rather than a look at every table: most steps need no pass over it at all.
+    static double Нормировать(Таблица& t, long long& граница);
 
     std::vector<int> размеры_;
     std::vector<Условие> условия_;
@@ -197,18 +200,20 @@ void Группа::Подготовить() {
             уКлетки[static_cast<std::size_t>(c)].push_back(static_cast<int>(j));
     }
     std::vector<int> активныеДо; // the numbers of the state before the step
+    std::vector<int> гдеДо(условия_.size(), -1); // each number's place in it, −1 when not
+    std::vector<int> позжеУ(условия_.size(), 0); // each number's cells after the step
+    std::vector<char> здесь(условия_.size(), 0);  // the numbers of the step's variable
+    for (std::size_t j = 0; j < условия_.size(); ++j)
+        for (int c : условия_[j].клетки)
+            позжеУ[j] += размеры_[static_cast<std::size_t>(c)];
     for (int i = 0; i < m; ++i) {
         auto& шаг = шаги_[static_cast<std::size_t>(i)];
-        auto место = [&](int j) {
-            const auto it = std::find(активныеДо.begin(), активныеДо.end(), j);
-            return it == активныеДо.end() ? -1 : static_cast<int>(it - активныеДо.begin());
-        };
-        auto позже = [&](int j) {
-            int n = 0;
-            for (int c : условия_[static_cast<std::size_t>(j)].клетки)
-                if (c > i) n += размеры_[static_cast<std::size_t>(c)];
-            return n;
-        };
+        auto место = [&](int j) { return гдеДо[static_cast<std::size_t>(j)]; };
+        for (int j : уКлетки[static_cast<std::size_t>(i)]) {
+            позжеУ[static_cast<std::size_t>(j)] -= размеры_[static_cast<std::size_t>(i)];
+            здесь[static_cast<std::size_t>(j)] = 1;
+        }
+        auto позже = [&](int j) { return позжеУ[static_cast<std::size_t>(j)]; };
         // The numbers carried on, then those this variable begins, in a fixed order.
         std::vector<int> кандидаты = активныеДо;
         for (int j : уКлетки[static_cast<std::size_t>(i)])
@@ -220,10 +225,16 @@ void Группа::Подготовить() {
                 шаг.закрываются.emplace_back(место(j), у.нужно);
                 continue;
             }
-            const bool содержит = std::binary_search(у.клетки.begin(), у.клетки.end(), i);
+            const bool содержит = здесь[static_cast<std::size_t>(j)] != 0;
             шаг.активные.push_back({место(j), содержит, у.нужно, позже(j)});
             активныеПосле.push_back(j);
         }
+        for (int j : уКлетки[static_cast<std::size_t>(i)])
+            здесь[static_cast<std::size_t>(j)] = 0;
+        for (int j : активныеДо)
+            гдеДо[static_cast<std::size_t>(j)] = -1;
+        for (std::size_t k = 0; k < активныеПосле.size(); ++k)
+            гдеДо[static_cast<std::size_t>(активныеПосле[k])] = static_cast<int>(k);
         активныеДо = std::move(активныеПосле);
     }
 }
@@ -247,20 +258,29 @@ bool Группа::Перейти(const std::string& из, int шаг, int x, st
     return true;
 }
 
-double Группа::Нормировать(Таблица& t) {
-    double наибольшее = 0;
-    for (double v : t.знач)
+double Группа::Нормировать(Таблица& t, long long& граница) {
+    if (граница < 200) return 1.0;
+    double наибольшее = 0, сумма = 0;
+    for (double v : t.знач) {
         наибольшее = std::max(наибольшее, v);
+        сумма += v;
+    }
+    граница = 0;
     if (наибольшее <= 0) return 1.0;
+    int порядок = 0, поСумме = 0;
+    std::frexp(наибольшее, &порядок);
     for (double& v : t.знач)
-        v /= наибольшее;
-    return наибольшее;
+        v = std::ldexp(v, -порядок);
+    std::frexp(std::ldexp(сумма, -порядок), &поСумме);
+    граница = поСумме;
+    return std::ldexp(1.0, порядок);
 }
 
 std::vector<Вес> Группа::Счёт() {
     const int m = static_cast<int>(размеры_.size());
     прямые_.assign(static_cast<std::size_t>(m) + 1, {});
     Вес масштаб = ИзЧисла(1); // the last table's unit
+    long long граница = 0;
     auto& начало = прямые_[0];
     начало.состояния = {std::string()};
     начало.ширина = 1;
@@ -271,6 +291,14 @@ std::vector<Вес> Группа::Счёт() {
         const int r = размеры_[static_cast<std::size_t>(i)];
         const auto R = static_cast<std::size_t>(r) + 1;
         auto& до = прямые_[static_cast<std::size_t>(i)];
+        // The step's work is known before it is done, and the backward walk costs as much
+        // again: give up before a step that would pass the bound, not after.
+        const long long шаг = static_cast<long long>(до.состояния.size()) * до.ширина *
+                              static_cast<long long>(R);
+        if (2 * (работа_ + шаг) > предел_) {
+            прямые_.clear();
+            return {};
+        }
         auto& после = прямые_[static_cast<std::size_t>(i) + 1];
         после.ширина = до.ширина + r;
         std::unordered_map<std::string, int> номер;
@@ -301,13 +329,11 @@ std::vector<Вес> Группа::Счёт() {
                     после.есть[b] = 1;
                 }
             }
-        работа_ += static_cast<long long>(до.состояния.size() * Wд * R);
-        масштаб = Умножить(масштаб, ИзЧисла(Нормировать(после)));
-        // The backward walk costs as much again: stop before either could run away.
-        if (2 * работа_ > предел_) {
-            прямые_.clear();
-            return {};
-        }
+        работа_ += шаг;
+        // Each entry goes to one entry per mine count x, C(r, x) times: the sum grows at
+        // most 2^r times.
+        граница += r;
+        масштаб = Умножить(масштаб, ИзЧисла(Нормировать(после, граница)));
     }
     std::vector<Вес> счёт(static_cast<std::size_t>(всего_) + 1);
     const auto& конец = прямые_.back();
@@ -328,6 +354,7 @@ void Группа::Доли(const std::vector<Вес>& вес, std::vector<doubl
             наибольший = в;
     // Backward: the weight of every way to finish from a state, by the mines used before it.
     Таблица назад;
+    long long граница = static_cast<long long>(std::ceil(std::log2(static_cast<double>(вес.size()) + 1.0)));
     назад.ширина = всего_ + 1;
     назад.знач.assign(вес.size(), 0.0);
     назад.есть.assign(вес.size(), 0);
@@ -373,7 +400,10 @@ void Группа::Доли(const std::vector<Вес>& вес, std::vector<doubl
         можетБыть[k] = естьС;
         можетНеБыть[k] = естьБез;
         доля[k] = !естьС ? 0.0 : !естьБез ? 1.0 : мин / (всего * r);
-        Нормировать(раньше);
+        // An entry is added to every state and count that leads to it, C(r, x) times each.
+        граница += r + 1 + static_cast<long long>(std::ceil(std::log2(
+                               static_cast<double>(до.состояния.size() * R + 1))));
+        Нормировать(раньше, граница);
         назад = std::move(раньше);
     }
 }
