@@ -162,9 +162,14 @@ class Группа {
         // Numbers whose last variable this is: where each was (−1: this is its only one), need.
         std::vector<std::pair<int, int>> закрываются;
     };
+    // A state's entries cover only the mine counts it can be reached with, from от[s] on:
+    // entry (s, j) is at начала[s] + j − от[s], for j below от[s] + начала[s + 1] − начала[s].
     struct Таблица {
-        std::vector<std::string> состояния;
-        int ширина = 0; // mine counts 0..ширина−1
+        std::vector<std::string> состояния; // dropped once the next table is built
+        std::size_t штук = 0;               // states
+        int ширина = 0;                     // mine counts 0..ширина−1
+        std::vector<int> от;
+        std::vector<std::size_t> начала;
         std::vector<double> знач;
         std::vector<char> есть;
         std::vector<int> следующее; // per state and value: the state it leads to, or −1
@@ -283,7 +288,10 @@ std::vector<Вес> Группа::Счёт() {
     long long граница = 0;
     auto& начало = прямые_[0];
     начало.состояния = {std::string()};
+    начало.штук = 1;
     начало.ширина = 1;
+    начало.от = {0};
+    начало.начала = {0, 1};
     начало.знач = {1.0};
     начало.есть = {1};
     std::string в;
@@ -292,9 +300,10 @@ std::vector<Вес> Группа::Счёт() {
         const auto R = static_cast<std::size_t>(r) + 1;
         auto& до = прямые_[static_cast<std::size_t>(i)];
         // The step's work is known before it is done, and the backward walk costs as much
-        // again: give up before a step that would pass the bound, not after.
-        const long long шаг = static_cast<long long>(до.состояния.size()) * до.ширина *
-                              static_cast<long long>(R);
+        // again: give up before a step that would pass the bound, not after. The bound counts
+        // every mine count of every state, as it always has, so the same counts give up.
+        const long long шаг =
+            static_cast<long long>(до.штук) * до.ширина * static_cast<long long>(R);
         if (2 * (работа_ + шаг) > предел_) {
             прямые_.clear();
             return {};
@@ -302,33 +311,54 @@ std::vector<Вес> Группа::Счёт() {
         auto& после = прямые_[static_cast<std::size_t>(i) + 1];
         после.ширина = до.ширина + r;
         std::unordered_map<std::string, int> номер;
-        до.следующее.assign(до.состояния.size() * R, -1);
-        for (std::size_t s = 0; s < до.состояния.size(); ++s)
+        до.следующее.assign(до.штук * R, -1);
+        for (std::size_t s = 0; s < до.штук; ++s)
             for (int x = 0; x <= r; ++x) {
                 if (!Перейти(до.состояния[s], i, x, в)) continue;
                 auto [it, новое] = номер.try_emplace(в, static_cast<int>(после.состояния.size()));
-                if (новое) после.состояния.push_back(в);
+                if (новое) {
+                    после.состояния.push_back(в);
+                    после.от.push_back(std::numeric_limits<int>::max());
+                    после.начала.push_back(0); // for now: the end of its counts
+                }
+                const auto t = static_cast<std::size_t>(it->second);
                 до.следующее[s * R + static_cast<std::size_t>(x)] = it->second;
+                const int от = до.от[s] + x;
+                const int до_ =
+                    от + static_cast<int>(до.начала[s + 1] - до.начала[s]); // one past the last
+                после.от[t] = std::min(после.от[t], от);
+                после.начала[t] = std::max(после.начала[t], static_cast<std::size_t>(до_));
             }
-        const auto Wд = static_cast<std::size_t>(до.ширина),
-                   Wп = static_cast<std::size_t>(после.ширина);
-        после.знач.assign(после.состояния.size() * Wп, 0.0);
-        после.есть.assign(после.состояния.size() * Wп, 0);
-        for (std::size_t s = 0; s < до.состояния.size(); ++s)
+        std::vector<std::string>().swap(до.состояния);
+        после.штук = после.состояния.size();
+        std::size_t всего = 0;
+        for (std::size_t t = 0; t < после.штук; ++t) {
+            const std::size_t длина = после.начала[t] - static_cast<std::size_t>(после.от[t]);
+            после.начала[t] = всего;
+            всего += длина;
+        }
+        после.начала.push_back(всего);
+        после.знач.assign(всего, 0.0);
+        после.есть.assign(всего, 0);
+        for (std::size_t s = 0; s < до.штук; ++s) {
+            const std::size_t a0 = до.начала[s], a1 = до.начала[s + 1];
             for (int x = 0; x <= r; ++x) {
                 const int t = до.следующее[s * R + static_cast<std::size_t>(x)];
                 if (t < 0) continue;
                 const double способов =
                     Биномы[static_cast<std::size_t>(r)][static_cast<std::size_t>(x)];
-                for (std::size_t j = 0; j < Wд; ++j) {
-                    const std::size_t a = s * Wд + j;
+                const auto tt = static_cast<std::size_t>(t);
+                // Entry a of s holds the count до.от[s] + a − a0; with x more it is b of t.
+                const std::size_t сдвиг =
+                    после.начала[tt] + static_cast<std::size_t>(до.от[s] + x - после.от[tt]);
+                for (std::size_t a = a0; a < a1; ++a) {
                     if (!до.есть[a]) continue;
-                    const std::size_t b =
-                        static_cast<std::size_t>(t) * Wп + j + static_cast<std::size_t>(x);
+                    const std::size_t b = сдвиг + (a - a0);
                     после.знач[b] += до.знач[a] * способов;
                     после.есть[b] = 1;
                 }
             }
+        }
         работа_ += шаг;
         // Each entry goes to one entry per mine count x, C(r, x) times: the sum grows at
         // most 2^r times.
@@ -337,10 +367,12 @@ std::vector<Вес> Группа::Счёт() {
     }
     std::vector<Вес> счёт(static_cast<std::size_t>(всего_) + 1);
     const auto& конец = прямые_.back();
-    if (конец.состояния.empty()) return счёт;
-    for (std::size_t k = 0; k < счёт.size(); ++k) {
-        if (!конец.есть[k]) continue;
-        счёт[k] = конец.знач[k] > 0 ? Умножить(ИзЧисла(конец.знач[k]), масштаб) : Ничтожный;
+    if (конец.штук == 0) return счёт;
+    // Every number is closed at the end: one state is left, the empty one.
+    for (std::size_t e = конец.начала[0]; e < конец.начала[1]; ++e) {
+        if (!конец.есть[e]) continue;
+        const auto k = static_cast<std::size_t>(конец.от[0]) + e;
+        счёт[k] = конец.знач[e] > 0 ? Умножить(ИзЧисла(конец.знач[e]), масштаб) : Ничтожный;
     }
     return счёт;
 }
@@ -352,59 +384,66 @@ void Группа::Доли(const std::vector<Вес>& вес, std::vector<doubl
     for (const auto& в : вес)
         if (в.Есть() && (в.п > наибольший.п || (в.п == наибольший.п && в.м > наибольший.м)))
             наибольший = в;
-    // Backward: the weight of every way to finish from a state, by the mines used before it.
-    Таблица назад;
-    long long граница = static_cast<long long>(std::ceil(std::log2(static_cast<double>(вес.size()) + 1.0)));
-    назад.ширина = всего_ + 1;
-    назад.знач.assign(вес.size(), 0.0);
-    назад.есть.assign(вес.size(), 0);
-    for (std::size_t k = 0; k < вес.size(); ++k) {
-        if (!вес[k].Есть()) continue;
-        назад.есть[k] = 1;
-        назад.знач[k] = Доля(вес[k], наибольший);
-    }
+    // Backward: the weight of every way to finish from a state, by the mines used before it,
+    // over the same entries as the forward table of that step.
+    const auto& конец = прямые_.back();
+    std::vector<double> назадЗнач(конец.знач.size(), 0.0);
+    std::vector<char> назадЕсть(конец.знач.size(), 0);
+    long long граница =
+        static_cast<long long>(std::ceil(std::log2(static_cast<double>(вес.size()) + 1.0)));
+    if (конец.штук > 0)
+        for (std::size_t e = конец.начала[0]; e < конец.начала[1]; ++e) {
+            const auto k = static_cast<std::size_t>(конец.от[0]) + e;
+            if (k >= вес.size() || !вес[k].Есть()) continue;
+            назадЕсть[e] = 1;
+            назадЗнач[e] = Доля(вес[k], наибольший);
+        }
     for (int i = m - 1; i >= 0; --i) {
         const int r = размеры_[static_cast<std::size_t>(i)];
         const auto R = static_cast<std::size_t>(r) + 1;
         const auto& до = прямые_[static_cast<std::size_t>(i)];
-        const auto Wд = static_cast<std::size_t>(до.ширина), Wп = Wд + static_cast<std::size_t>(r);
+        const auto& после = прямые_[static_cast<std::size_t>(i) + 1];
         double мин = 0, всего = 0;
         bool естьС = false, естьБез = false;
         Таблица раньше;
-        раньше.ширина = до.ширина;
-        раньше.знач.assign(до.состояния.size() * Wд, 0.0);
-        раньше.есть.assign(до.состояния.size() * Wд, 0);
-        for (std::size_t s = 0; s < до.состояния.size(); ++s)
+        раньше.знач.assign(до.знач.size(), 0.0);
+        раньше.есть.assign(до.знач.size(), 0);
+        for (std::size_t s = 0; s < до.штук; ++s) {
+            const std::size_t a0 = до.начала[s], a1 = до.начала[s + 1];
             for (int x = 0; x <= r; ++x) {
                 const int t = до.следующее[s * R + static_cast<std::size_t>(x)];
                 if (t < 0) continue;
                 const double способов =
                     Биномы[static_cast<std::size_t>(r)][static_cast<std::size_t>(x)];
-                for (std::size_t j = 0; j < Wд; ++j) {
-                    const std::size_t b =
-                        static_cast<std::size_t>(t) * Wп + j + static_cast<std::size_t>(x);
-                    if (!назад.есть[b]) continue;
-                    const std::size_t a = s * Wд + j;
-                    раньше.знач[a] += назад.знач[b] * способов;
+                const auto tt = static_cast<std::size_t>(t);
+                const std::size_t сдвиг =
+                    после.начала[tt] + static_cast<std::size_t>(до.от[s] + x - после.от[tt]);
+                for (std::size_t a = a0; a < a1; ++a) {
+                    const std::size_t b = сдвиг + (a - a0);
+                    if (!назадЕсть[b]) continue;
+                    раньше.знач[a] += назадЗнач[b] * способов;
                     раньше.есть[a] = 1;
                     if (!до.есть[a]) continue;
-                    const double v = до.знач[a] * назад.знач[b] * способов;
+                    const double v = до.знач[a] * назадЗнач[b] * способов;
                     мин += v * x;
                     всего += v;
                     if (x > 0) естьС = true;
                     if (x < r) естьБез = true;
                 }
             }
-        работа_ += static_cast<long long>(до.состояния.size() * Wд * R);
+        }
+        работа_ += static_cast<long long>(до.штук) * до.ширина * static_cast<long long>(R);
         const auto k = static_cast<std::size_t>(i);
         можетБыть[k] = естьС;
         можетНеБыть[k] = естьБез;
         доля[k] = !естьС ? 0.0 : !естьБез ? 1.0 : мин / (всего * r);
         // An entry is added to every state and count that leads to it, C(r, x) times each.
-        граница += r + 1 + static_cast<long long>(std::ceil(std::log2(
-                               static_cast<double>(до.состояния.size() * R + 1))));
+        граница += r + 1 +
+                   static_cast<long long>(
+                       std::ceil(std::log2(static_cast<double>(до.штук * R + 1))));
         Нормировать(раньше, граница);
-        назад = std::move(раньше);
+        назадЗнач = std::move(раньше.знач);
+        назадЕсть = std::move(раньше.есть);
     }
 }
 
