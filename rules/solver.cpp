@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <numeric>
 #include <string>
-#include <unordered_map>
 
 namespace Решатель {
 
@@ -165,8 +166,11 @@ class Группа {
     // A state's entries cover only the mine counts it can be reached with, from от[s] on:
     // entry (s, j) is at начала[s] + j − от[s], for j below от[s] + начала[s + 1] − начала[s].
     struct Таблица {
-        std::vector<std::string> состояния; // dropped once the next table is built
-        std::size_t штук = 0;               // states
+        // The states, длина counts each, one after another; dropped once the next table is
+        // built.
+        std::vector<char> ключи;
+        std::size_t длина = 0;
+        std::size_t штук = 0; // states
         int ширина = 0;                     // mine counts 0..ширина−1
         std::vector<int> от;
         std::vector<std::size_t> начала;
@@ -176,7 +180,7 @@ class Группа {
     };
 
     void Подготовить();
-    bool Перейти(const std::string& из, int шаг, int x, std::string& в) const;
+    bool Перейти(const char* из, int шаг, int x, char* в) const;
     // Keeps long walks from overflowing: граница bounds the log2 of the sum of the table's
     // entries, and once it passes 200 the table is scaled by a power of two (exactly) so its
     // largest entry is about 1, граница then the sum's. Returns the factor taken out. A bound
@@ -205,6 +209,7 @@ void Группа::Подготовить() {
             уКлетки[static_cast<std::size_t>(c)].push_back(static_cast<int>(j));
     }
     std::vector<int> активныеДо; // the numbers of the state before the step
+    std::vector<int> кандидаты, активныеПосле;
     std::vector<int> гдеДо(условия_.size(), -1); // each number's place in it, −1 when not
     std::vector<int> позжеУ(условия_.size(), 0); // each number's cells after the step
     std::vector<char> здесь(условия_.size(), 0);  // the numbers of the step's variable
@@ -220,10 +225,11 @@ void Группа::Подготовить() {
         }
         auto позже = [&](int j) { return позжеУ[static_cast<std::size_t>(j)]; };
         // The numbers carried on, then those this variable begins, in a fixed order.
-        std::vector<int> кандидаты = активныеДо;
+        кандидаты.assign(активныеДо.begin(), активныеДо.end());
         for (int j : уКлетки[static_cast<std::size_t>(i)])
             if (условия_[static_cast<std::size_t>(j)].первая == i) кандидаты.push_back(j);
-        std::vector<int> активныеПосле;
+        активныеПосле.clear();
+        шаг.активные.reserve(кандидаты.size());
         for (int j : кандидаты) {
             const auto& у = условия_[static_cast<std::size_t>(j)];
             if (у.последняя == i) {
@@ -240,19 +246,18 @@ void Группа::Подготовить() {
             гдеДо[static_cast<std::size_t>(j)] = -1;
         for (std::size_t k = 0; k < активныеПосле.size(); ++k)
             гдеДо[static_cast<std::size_t>(активныеПосле[k])] = static_cast<int>(k);
-        активныеДо = std::move(активныеПосле);
+        активныеДо.swap(активныеПосле);
     }
 }
 
 // The state after step шаг from state из with x mines in its variable; false when a number
 // breaks.
-bool Группа::Перейти(const std::string& из, int шаг, int x, std::string& в) const {
+bool Группа::Перейти(const char* из, int шаг, int x, char* в) const {
     const auto& ш = шаги_[static_cast<std::size_t>(шаг)];
     for (const auto& [откуда, нужно] : ш.закрываются) {
         const int сумма = (откуда >= 0 ? из[static_cast<std::size_t>(откуда)] : 0) + x;
         if (сумма != нужно) return false;
     }
-    в.resize(ш.активные.size());
     for (std::size_t k = 0; k < ш.активные.size(); ++k) {
         const auto& а = ш.активные[k];
         const int сумма =
@@ -287,14 +292,14 @@ std::vector<Вес> Группа::Счёт() {
     Вес масштаб = ИзЧисла(1); // the last table's unit
     long long граница = 0;
     auto& начало = прямые_[0];
-    начало.состояния = {std::string()};
     начало.штук = 1;
     начало.ширина = 1;
     начало.от = {0};
     начало.начала = {0, 1};
     начало.знач = {1.0};
     начало.есть = {1};
-    std::string в;
+    std::vector<char> в;
+    std::vector<int> слоты; // open addressing over the next table's states
     for (int i = 0; i < m; ++i) {
         const int r = размеры_[static_cast<std::size_t>(i)];
         const auto R = static_cast<std::size_t>(r) + 1;
@@ -310,27 +315,45 @@ std::vector<Вес> Группа::Счёт() {
         }
         auto& после = прямые_[static_cast<std::size_t>(i) + 1];
         после.ширина = до.ширина + r;
-        std::unordered_map<std::string, int> номер;
+        const std::size_t L = шаги_[static_cast<std::size_t>(i)].активные.size();
+        после.длина = L;
+        в.resize(L);
+        std::size_t ёмкость = 16;
+        while (ёмкость < 2 * до.штук * R)
+            ёмкость *= 2;
+        слоты.assign(ёмкость, -1);
         до.следующее.assign(до.штук * R, -1);
         for (std::size_t s = 0; s < до.штук; ++s)
             for (int x = 0; x <= r; ++x) {
-                if (!Перейти(до.состояния[s], i, x, в)) continue;
-                auto [it, новое] = номер.try_emplace(в, static_cast<int>(после.состояния.size()));
-                if (новое) {
-                    после.состояния.push_back(в);
+                if (!Перейти(до.ключи.data() + s * до.длина, i, x, в.data())) continue;
+                std::uint64_t h = 1469598103934665603ull; // FNV-1a
+                for (char c : в)
+                    h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+                std::size_t k = static_cast<std::size_t>(h) & (ёмкость - 1);
+                int номер = -1;
+                for (; слоты[k] >= 0; k = (k + 1) & (ёмкость - 1)) {
+                    const auto c = static_cast<std::size_t>(слоты[k]);
+                    if (L == 0 || std::memcmp(после.ключи.data() + c * L, в.data(), L) == 0) {
+                        номер = слоты[k];
+                        break;
+                    }
+                }
+                if (номер < 0) {
+                    номер = static_cast<int>(после.штук++);
+                    слоты[k] = номер;
+                    после.ключи.insert(после.ключи.end(), в.begin(), в.end());
                     после.от.push_back(std::numeric_limits<int>::max());
                     после.начала.push_back(0); // for now: the end of its counts
                 }
-                const auto t = static_cast<std::size_t>(it->second);
-                до.следующее[s * R + static_cast<std::size_t>(x)] = it->second;
+                const auto t = static_cast<std::size_t>(номер);
+                до.следующее[s * R + static_cast<std::size_t>(x)] = номер;
                 const int от = до.от[s] + x;
                 const int до_ =
                     от + static_cast<int>(до.начала[s + 1] - до.начала[s]); // one past the last
                 после.от[t] = std::min(после.от[t], от);
                 после.начала[t] = std::max(после.начала[t], static_cast<std::size_t>(до_));
             }
-        std::vector<std::string>().swap(до.состояния);
-        после.штук = после.состояния.size();
+        std::vector<char>().swap(до.ключи);
         std::size_t всего = 0;
         for (std::size_t t = 0; t < после.штук; ++t) {
             const std::size_t длина = после.начала[t] - static_cast<std::size_t>(после.от[t]);
