@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "platform/figures_file.h"
 #include "platform/records_file.h"
 #include "platform/statistics.h"
 #include "windows/records_window.h"
@@ -22,11 +23,16 @@ struct РекордыЗапуска {
     std::function<void(QWidget*, const QString&)> сообщить;
     // Plays a board of the table again by its number (Form1::ИгратьПоле); none: no such button.
     ОкноРекордов::Сыграть сыграть = {};
+    // The figures of the game just won (Партии::Партия::ПоказателиПобеды), kept with its record;
+    // none: records without figures.
+    std::function<std::optional<Рекорды::Показатели>()> показатели = {};
 };
 
 // The statistics of one run, shown in the records window beside the times.
 struct СтатистикаЗапуска {
     Статистика::Файл* файл = nullptr; // statistics.ini, under each board's table
+    // figures.ini: the best 3BV a second and the average efficiency, with the statistics.
+    СтатистикаПоказателей::Файл* показатели = nullptr;
     // Whether the game in play is practice (played again or chosen by its number).
     std::function<bool()> практикаИгры;
 };

@@ -120,9 +120,53 @@ std::optional<Запись> РазобратьЗапись(std::string_view s) {
     return Запись{*мс, *дата, ОчиститьИмя(остаток)};
 }
 
+// A win's figures, on the comment line after its record: "# 3BV 42, нажатий 48". A comment,
+// so that every build of the game, those before the figures too, reads the record as it always
+// did and shows no figures in its name; a build that knows none drops the line when it writes.
+constexpr std::string_view СловоНажатий = "нажатий";
+
+std::optional<Показатели> РазобратьПоказатели(std::string_view суть) {
+    if (!суть.starts_with('#')) return std::nullopt;
+    суть = БезПробелов(суть.substr(1));
+    auto слово = [&суть](std::string_view какое) {
+        if (!суть.starts_with(какое)) return false;
+        суть.remove_prefix(какое.size());
+        if (суть.empty() || (суть.front() != ' ' && суть.front() != '\t')) return false;
+        суть = БезПробелов(суть);
+        return true;
+    };
+    auto число = [&суть]() -> std::optional<std::int64_t> {
+        std::size_t n = 0;
+        while (n < суть.size() && суть[n] >= '0' && суть[n] <= '9')
+            ++n;
+        const auto v = Число<std::int64_t>(суть.substr(0, n), 9);
+        суть = БезПробелов(суть.substr(n));
+        return v;
+    };
+    if (!слово("3BV")) return std::nullopt;
+    const auto триБВ = число();
+    if (!триБВ || !суть.starts_with(',')) return std::nullopt;
+    суть = БезПробелов(суть.substr(1));
+    if (!слово(СловоНажатий)) return std::nullopt;
+    const auto нажатий = число();
+    if (!нажатий || !суть.empty()) return std::nullopt;
+    return Показатели{*триБВ, *нажатий};
+}
+
 const std::vector<Запись> Пусто;
 
 } // namespace
+
+std::optional<double> ВСекунду(const Показатели& п, std::int64_t мс) {
+    if (мс <= 0) return std::nullopt;
+    return static_cast<double>(п.триБВ) * 1000.0 / static_cast<double>(мс);
+}
+
+std::optional<int> Эффективность(const Показатели& п) {
+    if (п.нажатий <= 0) return std::nullopt;
+    const std::int64_t процентов = (п.триБВ * 200 + п.нажатий) / (2 * п.нажатий);
+    return static_cast<int>(std::min<std::int64_t>(процентов, НаибольшийПоказатель));
+}
 
 std::optional<std::string> НенадёжныйТекст(std::string_view& текст) {
     if (текст.starts_with("\xEF\xBB\xBF")) текст.remove_prefix(3);
@@ -215,6 +259,11 @@ std::optional<std::size_t> Таблица::Добавить(const Доска& д
     // Whatever the caller hands in, the file written from it must read back the same.
     запись.мс = std::clamp<std::int64_t>(запись.мс, 0, НаибольшееВремя);
     запись.имя = ОчиститьИмя(запись.имя);
+    if (запись.показатели &&
+        (запись.показатели->триБВ < 0 || запись.показатели->нажатий < 0 ||
+         запись.показатели->триБВ > НаибольшийПоказатель ||
+         запись.показатели->нажатий > НаибольшийПоказатель))
+        запись.показатели.reset();
     if (!ГодитсяДата(запись.дата)) запись.дата = Дата{1970, 1, 1};
     const auto место = Место(доска, запись.мс);
     if (!место) return std::nullopt;
@@ -265,7 +314,10 @@ std::vector<Доска> Таблица::Доски() const {
         const std::string_view суть = БезПробелов(строка);
         ++строк;
         толькоЗаметка = !суть.empty() && (суть.front() == '#' || суть.front() == ';');
-        if (суть.empty() || суть.front() == '#' || суть.front() == ';') continue;
+        if (суть.empty() || суть.front() == '#' || суть.front() == ';') {
+            if (секции.пропущена && (!вСекции || доска)) секции.пропущена(суть);
+            continue;
+        }
         const std::string где = ТекстИгрока("Файлы", MIRVAK_TR_NOOP("Файлы", "строка %1 %2"),
                                       {std::to_string(номер), Цитата(суть)});
 
@@ -322,11 +374,21 @@ std::vector<Доска> Таблица::Доски() const {
         итог.таблица.последнееИмя = ОчиститьИмя(суть.substr(равно + 1));
         return nullptr;
     };
+    // The record read on the line just before, which a figures line right after it belongs to.
+    Запись* последняя = nullptr;
+    секции.заголовок = [&](const Доска&) { последняя = nullptr; };
     секции.вПоле = [&](const Доска& доска, std::string_view суть) -> const char* {
+        последняя = nullptr;
         auto запись = РазобратьЗапись(суть);
         if (!запись) return MIRVAK_TR_NOOP("Файлы", "%1: %2 — не рекорд; пропущена");
         прочитано[доска].push_back(std::move(*запись));
+        последняя = &прочитано[доска].back();
         return nullptr;
+    };
+    секции.пропущена = [&](std::string_view суть) {
+        if (последняя && !последняя->показатели)
+            if (auto п = РазобратьПоказатели(суть)) последняя->показатели = п;
+        последняя = nullptr;
     };
     auto прочтено = ПрочитатьСекции(текст, имя, секции);
     итог.сообщения = std::move(прочтено.сообщения);
@@ -364,7 +426,8 @@ std::string Текст(const Таблица& таблица) {
     std::string текст = "# Мирвак: десять лучших побед каждого поля, быстрейшая первой.\n"
                         "# [ширина x высота, мины], затем по строке на победу:"
                         " миллисекунды, дата (год-месяц-день), имя,\n"
-                        "# затем, после табуляции, номер поля, чтобы сыграть его снова.\n";
+                        "# затем, после табуляции, номер поля, чтобы сыграть его снова.\n"
+                        "# Строка «# 3BV …, нажатий …» под победой: её 3BV и число нажатий.\n";
     if (const std::string имя = ОчиститьИмя(таблица.последнееИмя); !имя.empty())
         текст += "имя = " + имя + "\n";
     for (const Доска& д : таблица.Доски()) {
@@ -374,6 +437,10 @@ std::string Текст(const Таблица& таблица) {
             if (!з.имя.empty()) текст += " " + з.имя;
             if (з.номер) текст += "\t" + std::string(СловоНомера) + " " + std::to_string(*з.номер);
             текст += "\n";
+            if (з.показатели)
+                текст += "# 3BV " + std::to_string(з.показатели->триБВ) + ", " +
+                         std::string(СловоНажатий) + " " + std::to_string(з.показатели->нажатий) +
+                         "\n";
         }
     }
     return текст;

@@ -57,6 +57,22 @@ struct Дата {
     friend bool operator==(const Дата&, const Дата&) = default;
 };
 
+// A win's figures: its 3BV (the least number of left presses that clear the board) and the
+// presses it took. 3BV a second and efficiency come from them and the record's time.
+struct Показатели {
+    std::int64_t триБВ = 0;
+    std::int64_t нажатий = 0;
+    friend bool operator==(const Показатели&, const Показатели&) = default;
+};
+
+// Figures are kept up to this; a file that says more does not hold them.
+inline constexpr std::int64_t НаибольшийПоказатель = 999'999'999;
+
+// 3BV a second, none for a time of 0; efficiency (3BV over the presses) in whole percent,
+// rounded to the nearest, none without a press.
+std::optional<double> ВСекунду(const Показатели& п, std::int64_t мс);
+std::optional<int> Эффективность(const Показатели& п);
+
 struct Запись {
     std::int64_t мс = 0; // the time of the win in milliseconds
     Дата дата;
@@ -64,6 +80,8 @@ struct Запись {
     // The number the board was laid from, to play it again; none for a win kept before the
     // boards had numbers.
     std::optional<std::uint64_t> номер = std::nullopt;
+    // None for a win kept before the figures were, or by a build that knew none.
+    std::optional<Показатели> показатели = std::nullopt;
     friend bool operator==(const Запись&, const Запись&) = default;
 };
 
@@ -148,6 +166,9 @@ struct Секции {
     // A header of such a board.
     std::function<void(const Доска& доска)> заголовок;
     const char* безПоля; // the message for the header of a board no game can have
+    // Each line skipped, blank or a comment ('#' or ';' first), in the order read: a comment
+    // may say something of the line before it. None: skipped unseen.
+    std::function<void(std::string_view суть)> пропущена;
 };
 struct ПрочитаноСекций {
     std::vector<std::string> сообщения; // as Разбор's

@@ -101,11 +101,12 @@ bool Книга::Сохранить() {
 
 std::optional<Победа> ДобавитьПобеду(Книга& книга, const Доска& доска, std::int64_t мс,
                                      const Дата& дата, std::string_view имяВхода,
-                                     std::optional<std::uint64_t> номер) {
+                                     std::optional<std::uint64_t> номер,
+                                     std::optional<Показатели> показатели) {
     if (!книга.Открыть().Место(доска, мс)) return std::nullopt;
     // The record as the table keeps it (its time and date made valid), to be found again.
     Таблица образец;
-    образец.Добавить(доска, Запись{мс, дата, {}, номер});
+    образец.Добавить(доска, Запись{мс, дата, {}, номер, показатели});
     const Запись запись = образец.Записи(доска).at(0);
     // Kept by value: another game's lock may hold it back and it is applied again later.
     книга.Изменить([доска, запись](Таблица& т) { т.Добавить(доска, запись); });
@@ -130,8 +131,8 @@ std::optional<std::size_t> НазватьПобеду(Книга& книга, co
         return static_cast<std::size_t>(it - записи.begin());
     };
     if (имя.empty()) return найти(книга.Перечитать(), победа.запись);
-    const Запись названная{победа.запись.мс, победа.запись.дата, ОчиститьИмя(имя),
-                           победа.запись.номер};
+    Запись названная = победа.запись;
+    названная.имя = ОчиститьИмя(имя);
     книга.Изменить([найти, победа, имя](Таблица& т) {
         т.последнееИмя = имя;
         if (const auto место = найти(т, победа.запись)) т.ЗадатьИмя(победа.доска, *место, имя);
@@ -142,8 +143,8 @@ std::optional<std::size_t> НазватьПобеду(Книга& книга, co
 std::optional<std::size_t> ЗаписатьПобеду(
     Книга& книга, const Доска& доска, std::int64_t мс, const Дата& дата, std::string_view имяВхода,
     const std::function<std::optional<std::string>(const std::string&, std::size_t)>& спросить,
-    std::optional<std::uint64_t> номер) {
-    const auto победа = ДобавитьПобеду(книга, доска, мс, дата, имяВхода, номер);
+    std::optional<std::uint64_t> номер, std::optional<Показатели> показатели) {
+    const auto победа = ДобавитьПобеду(книга, доска, мс, дата, имяВхода, номер, показатели);
     // A record that is not on disk is not named: the name would be lost with it.
     if (!победа || книга.ОшибкаЗаписи()) return std::nullopt;
     return НазватьПобеду(книга, *победа, спросить(победа->предложение, победа->место));

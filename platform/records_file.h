@@ -49,10 +49,11 @@ struct Победа {
 
 // At the win: when мс ranks among the ten of доска, adds the record without a name and writes
 // it at once, so a kill or a crash from here on loses nothing. Nothing when it does not rank.
-// номер: the number the board was laid from, kept with the record.
+// номер: the number the board was laid from, and показатели the win's figures, kept with it.
 std::optional<Победа> ДобавитьПобеду(Книга& книга, const Доска& доска, std::int64_t мс,
                                      const Дата& дата, std::string_view имяВхода,
-                                     std::optional<std::uint64_t> номер = std::nullopt);
+                                     std::optional<std::uint64_t> номер = std::nullopt,
+                                     std::optional<Показатели> показатели = std::nullopt);
 
 // Then: names the record (nothing or an empty name: it stays without one), remembers the name
 // for the next time and writes. Returns the record's place now (other games may have added
@@ -66,6 +67,7 @@ std::optional<std::size_t> НазватьПобеду(Книга& книга, co
 std::optional<std::size_t> ЗаписатьПобеду(
     Книга& книга, const Доска& доска, std::int64_t мс, const Дата& дата, std::string_view имяВхода,
     const std::function<std::optional<std::string>(const std::string&, std::size_t)>& спросить,
-    std::optional<std::uint64_t> номер = std::nullopt);
+    std::optional<std::uint64_t> номер = std::nullopt,
+    std::optional<Показатели> показатели = std::nullopt);
 
 } // namespace Рекорды

@@ -47,6 +47,8 @@ struct Итог {
     Доска доска;
     bool победа = false;
     std::int64_t мс = 0;
+    // A win's figures, for figures.ini: none for a loss, or when the game did not count them.
+    std::optional<Рекорды::Показатели> показатели = std::nullopt;
     friend bool operator==(const Итог&, const Итог&) = default;
 };
 
@@ -97,27 +99,27 @@ class Файл : public Файлы::Хранилище<Таблица> {
     }
 };
 
-// The game in play, as the statistics follow it: it counts once, when it ends; a practice game
-// never. Each call that ends it gives its Итог once, and nothing after.
+// The game in play, as the statistics follow it: it counts once, when it ends. Each call that
+// ends it gives its Итог once, and nothing after. Whether it counts at all (practice) is the
+// game's own decision (play/match.h).
 class Учёт {
   public:
     // A new game on доска; the last one, if it had begun, is to be counted first (Бросить).
-    void Начать(const Доска& доска, bool практика);
+    void Начать(const Доска& доска);
     // A press of this game opened a cell: from now on leaving it counts as a loss.
     void Открыта() { начата_ = идёт_; }
     bool Начата() const { return начата_; }
-    std::optional<Итог> Победа(std::int64_t мс);
+    std::optional<Итог> Победа(std::int64_t мс,
+                               std::optional<Рекорды::Показатели> показатели = std::nullopt);
     std::optional<Итог> Проигрыш();
     // Left unfinished (a new game, Выход, any other end): a loss once a cell was opened.
     std::optional<Итог> Бросить();
-    bool Практика() const { return практика_; }
 
   private:
     std::optional<Итог> Закончить(bool победа, std::int64_t мс);
     Доска доска_;
     bool идёт_ = false;
     bool начата_ = false;
-    bool практика_ = false;
 };
 
 } // namespace Статистика

@@ -80,9 +80,14 @@ class Партия {
         bool измерена = false;
         std::optional<ТаблицаПобеды> таблица; // where the win is recorded; none: nowhere
         std::optional<ДеньПоля> день;         // the board of the day won, to keep its best time
+        // The win's figures, as handed in, kept with its record and its statistics.
+        std::optional<Рекорды::Показатели> показатели;
     };
-    // The game was won: the stopwatch stops, the statistics count it once.
-    Победа Выиграна();
+    // The game was won: the stopwatch stops, the statistics count it once, with its figures
+    // (3BV and the presses) when they are known.
+    Победа Выиграна(std::optional<Рекорды::Показатели> показатели = std::nullopt);
+    // The figures of the last game won, to be kept with its record.
+    const std::optional<Рекорды::Показатели>& ПоказателиПобеды() const { return показатели_; }
     // Left unfinished (a new game, Выход, the session ending): lost once a cell was opened.
     void Брошена();
 
@@ -125,6 +130,7 @@ class Партия {
     bool начата_ = false; // its first press has started the clock
     bool безУгадыванияНеВышло_ = false;
     std::optional<Партии::ДеньПоля> день_, следующийДень_;
+    std::optional<Рекорды::Показатели> показатели_;
 };
 
 } // namespace Партии

@@ -11,25 +11,43 @@ endif()
 find_program(XVFB Xvfb REQUIRED)
 set(XVFB_RUN bash ${PROJECT_SOURCE_DIR}/tools/xvfb-run.sh)
 
+# Each program test has a server of its own (a free display, a compositor's own sockets), its
+# own copy of the program and its settings folder, and its own session bus and sound server
+# where it needs one, so several run at once. Each counts as two of ctest's -j: the game, the
+# server and the tools that drive them. A test that times the game against a limit says so
+# with the label timing and runs alone (RUN_SERIAL). The label program names them all; the
+# label player those whose behaviour hangs on the sound player, which alone run again in the
+# build without SDL2 (tools/stages/05-silent-build.sh). Their COST starts them before the unit
+# tests where ctest has no times of its own yet (a new build folder), the longest first, so
+# that none is left to end the run alone.
+function(program_test_properties name)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 120 PROCESSORS 2 LABELS program COST 50)
+endfunction()
+
 # program_test(NAME SCRIPT [ARGS...]): tests/program/SCRIPT against the built program, under an
 # X server of its own (tools/xvfb-run.sh: a free display, and no reset when the last client
-# leaves, which refused a game started during it); one at a time, as they send real keys and
-# time real windows.
+# leaves, which refused a game started during it).
 function(program_test name script)
   add_test(NAME ${name}
     COMMAND ${XVFB_RUN} -s "-screen 0 1024x768x24"
             bash ${CMAKE_CURRENT_SOURCE_DIR}/program/${script} ${MIRVAK_RUNTIME_DIR} ${ARGN})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 120 RUN_SERIAL ON
+  program_test_properties(${name})
+  set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "MIRVAK_GEOMETRY=$<TARGET_FILE:mirvak_geometry>;MIRVAK_MENU_KEYS=$<TARGET_FILE:mirvak_menu_keys>")
 endfunction()
 
 program_test(program_under_xvfb program_test.sh)
+# A new player's first start, game and exit, on whichever player the build has.
+set_property(TEST program_under_xvfb APPEND PROPERTY LABELS player)
 # The clock's counter on the screen, with and without X's shared memory.
 program_test(program_clock_under_xvfb clock_test.sh)
 # The largest board, scrolled so that its far corner, out of view while drawn, shows.
 program_test(program_large_board_under_xvfb large_board_test.sh)
 # The largest board without guessing: the window answers while its board is being laid.
 program_test(program_busy_board_under_xvfb busy_board_test.sh)
+# It holds the window's repaint to 100 ms: no other test's load beside it.
+set_property(TEST program_busy_board_under_xvfb APPEND PROPERTY LABELS timing)
+set_tests_properties(program_busy_board_under_xvfb PROPERTIES RUN_SERIAL ON)
 # The grid at fractional scales, at a compositor's scaling down, and at the zoom's steps.
 program_test(program_scales_under_xvfb scale_test.sh $<TARGET_FILE:mirvak_grid_check>)
 # A board too large for the screen at its zoom, drawn smaller: on 1920 × 1080 at scale 2, and
@@ -38,7 +56,7 @@ function(program_test_on_screen name screen script)
   add_test(NAME ${name}
     COMMAND ${XVFB_RUN} -s "-screen 0 ${screen}x24"
             bash ${CMAKE_CURRENT_SOURCE_DIR}/program/${script} ${MIRVAK_RUNTIME_DIR} ${ARGN})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 120 RUN_SERIAL ON)
+  program_test_properties(${name})
 endfunction()
 program_test_on_screen(program_fits_1920x1080_at_scale_2 1920x1080 fit_test.sh
   $<TARGET_FILE:mirvak_grid_check> 2 100)
@@ -55,7 +73,7 @@ if(MIRVAK_SOUND_PLAYER STREQUAL "SDL2")
   program_test(program_through_a_sound_server sound_server_test.sh
     $<TARGET_FILE:mirvak_sound_match> $<TARGET_FILE:mirvak_seed_board>)
   # Left out (77) only where PulseAudio is missing and MIRVAK_SYSTEM_TESTS is not 1.
-  set_tests_properties(program_through_a_sound_server PROPERTIES SKIP_RETURN_CODE 77)
+  set_tests_properties(program_through_a_sound_server PROPERTIES SKIP_RETURN_CODE 77 COST 200)
 endif()
 # A session manager of the smallest kind (libSM's side of a desktop's session), so that the
 # session's save request reaches the real game.
@@ -66,6 +84,8 @@ add_executable(mirvak_session_manager ${CMAKE_CURRENT_SOURCE_DIR}/program/sessio
 target_include_directories(mirvak_session_manager PRIVATE ${MIRVAK_SM_INCLUDE})
 target_link_libraries(mirvak_session_manager PRIVATE ${MIRVAK_SM_LIB} ${MIRVAK_ICE_LIB})
 program_test(program_ended_from_outside end_test.sh $<TARGET_FILE:mirvak_session_manager>)
+# Every way the game ends, the sound's window open among them: the player is shut down with it.
+set_property(TEST program_ended_from_outside APPEND PROPERTY LABELS player)
 program_test(program_in_a_read_only_folder readonly_folder_test.sh)
 # An unmapped window pauses the game until the player goes on.
 program_test(program_hidden_pauses_under_xvfb hidden_test.sh)
@@ -103,7 +123,12 @@ program_test(program_with_a_screen_reader screen_reader_test.sh)
 # The real screen reader, Orca, speaking into a file: a board won and one lost by what it said
 # alone, and what it says after each key, in both languages.
 program_test(program_with_orca orca_test.sh)
-set_tests_properties(program_with_orca PROPERTIES SKIP_RETURN_CODE 77)
+# Each of its games must end within 55 s, heard through a screen reader that answers slowly on
+# a loaded machine (it ran out of time beside the other program tests): it runs alone.
+set_tests_properties(program_with_orca PROPERTIES SKIP_RETURN_CODE 77 COST 400 RUN_SERIAL ON)
+set_property(TEST program_with_orca APPEND PROPERTY LABELS timing)
+set_tests_properties(program_hint_under_xvfb program_statistics_under_xvfb
+  program_keys_on_every_layout program_with_a_screen_reader PROPERTIES COST 100)
 
 # No window at all: the errors of a start that cannot go on.
 add_test(NAME program_start_errors
@@ -135,17 +160,19 @@ add_executable(mirvak_wayland_input ${protocols}/wayland_input.c ${protocol_sour
 target_include_directories(mirvak_wayland_input PRIVATE ${generated})
 target_link_libraries(mirvak_wayland_input PRIVATE PkgConfig::MIRVAK_WAYLAND_INPUT)
 
-# wayland_test(NAME SCRIPT [ARGS...]): tests/program/SCRIPT on the compositor, one at a time.
+# wayland_test(NAME SCRIPT [ARGS...]): tests/program/SCRIPT on a compositor of its own.
 function(wayland_test name script)
   add_test(NAME ${name}
     COMMAND bash ${PROJECT_SOURCE_DIR}/tools/wayland-run.sh
             bash ${CMAKE_CURRENT_SOURCE_DIR}/program/${script} ${MIRVAK_RUNTIME_DIR} ${ARGN})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 120 RUN_SERIAL ON SKIP_RETURN_CODE 77
+  program_test_properties(${name})
+  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77
     ENVIRONMENT "MIRVAK_GEOMETRY=$<TARGET_FILE:mirvak_geometry>;MIRVAK_MENU_KEYS=$<TARGET_FILE:mirvak_menu_keys>;MIRVAK_WAYLAND_INPUT=$<TARGET_FILE:mirvak_wayland_input>;MIRVAK_ON_WAYLAND=1;MIRVAK_SOUND_PLAYER=${MIRVAK_SOUND_PLAYER}")
 endfunction()
 
 wayland_test(program_keys_on_every_layout_on_wayland layouts_test.sh)
 wayland_test(program_on_wayland wayland_test.sh $<TARGET_FILE:mirvak_seed_board>)
+set_tests_properties(program_on_wayland PROPERTIES COST 200)
 # The grid as the compositor shows it at fractional output scales.
 wayland_test(program_scales_on_wayland wayland_scale_test.sh $<TARGET_FILE:mirvak_grid_check>)
 # The accessibility tree as a screen reader's client reads it, on Wayland.

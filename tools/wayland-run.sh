@@ -21,19 +21,9 @@ if ! command -v sway >/dev/null; then
   exit 77
 fi
 
-dir=$(mktemp -d "${TMPDIR:-/tmp}/wayland.XXXXXX")
-compositor=""
-cleanup() {
-  if [ -n "$compositor" ]; then
-    kill "$compositor" 2>/dev/null || true
-    wait "$compositor" 2>/dev/null || true
-  fi
-  rm -rf "$dir"
-}
-trap cleanup EXIT
-trap 'exit 143' TERM
-trap 'exit 130' INT
-trap 'exit 129' HUP
+. "$(dirname "$0")/own-server.sh"
+own_server_folder wayland
+dir=$SERVER_DIR
 
 # sway refuses to run as root: there it runs as nobody, in a folder of its own that the
 # clients, root, still reach.
@@ -54,18 +44,11 @@ fi
 "${run_as[@]}" env -i PATH="$PATH" HOME="$dir/server" XDG_RUNTIME_DIR="$dir/server" \
   SWAYSOCK="$dir/server/ipc.sock" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
   WLR_RENDERER=pixman sway -c "$dir/server/config" >"$dir/log" 2>&1 &
-compositor=$!
-for _ in $(seq 1 600); do
-  [ -S "$dir/server/ipc.sock" ] && [ -S "$dir/server/wayland-1" ] && break
-  kill -0 "$compositor" 2>/dev/null || { cat "$dir/log" >&2; echo "wayland-run.sh: sway did not start" >&2; exit 1; }
-  sleep 0.05
-done
-[ -S "$dir/server/wayland-1" ] || { cat "$dir/log" >&2; echo "wayland-run.sh: sway made no socket in 30 s" >&2; exit 1; }
+SERVER_PID=$!
+own_server_wait "wayland-run.sh: sway" eval '[ -S "$dir/server/ipc.sock" ] && [ -S "$dir/server/wayland-1" ]'
 
 unset DISPLAY
 export WAYLAND_DISPLAY="$dir/server/wayland-1" SWAYSOCK="$dir/server/ipc.sock"
-export XDG_RUNTIME_DIR="$dir/client" QT_QPA_PLATFORM=wayland COMPOSITOR_PID=$compositor
+export XDG_RUNTIME_DIR="$dir/client" QT_QPA_PLATFORM=wayland COMPOSITOR_PID=$SERVER_PID
 export COMPOSITOR_LOG="$dir/log"
-status=0
-"$@" || status=$?
-exit $status
+own_server_run "$@"

@@ -14,31 +14,11 @@ if [ "${1:-}" = -s ]; then
 fi
 [ $# -gt 0 ] || { echo "usage: $0 [-s \"SERVER OPTIONS\"] COMMAND [ARG...]" >&2; exit 2; }
 
-dir=$(mktemp -d "${TMPDIR:-/tmp}/xvfb.XXXXXX")
-server=""
-cleanup() {
-  if [ -n "$server" ]; then
-    kill "$server" 2>/dev/null || true
-    wait "$server" 2>/dev/null || true
-  fi
-  rm -rf "$dir"
-}
-trap cleanup EXIT
-trap 'exit 143' TERM
-trap 'exit 130' INT
-trap 'exit 129' HUP
-
-Xvfb -displayfd 3 -nolisten tcp -noreset "${options[@]}" 3>"$dir/display" >"$dir/log" 2>&1 &
-server=$!
+. "$(dirname "$0")/own-server.sh"
+own_server_folder xvfb
+Xvfb -displayfd 3 -nolisten tcp -noreset "${options[@]}" 3>"$SERVER_DIR/display" \
+  >"$SERVER_DIR/log" 2>&1 &
+SERVER_PID=$!
 # The number arrives with a newline once the server is ready.
-for _ in $(seq 1 600); do
-  grep -q $'\n' "$dir/display" 2>/dev/null && break
-  kill -0 "$server" 2>/dev/null || { cat "$dir/log" >&2; echo "xvfb-run.sh: Xvfb did not start" >&2; exit 1; }
-  sleep 0.05
-done
-display=$(head -n 1 "$dir/display")
-[ -n "$display" ] || { cat "$dir/log" >&2; echo "xvfb-run.sh: Xvfb named no display in 30 s" >&2; exit 1; }
-
-status=0
-DISPLAY=":$display" "$@" || status=$?
-exit "$status"
+own_server_wait "xvfb-run.sh: Xvfb" grep -q $'\n' "$SERVER_DIR/display"
+DISPLAY=":$(head -n 1 "$SERVER_DIR/display")" own_server_run "$@"

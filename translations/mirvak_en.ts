@@ -809,6 +809,26 @@ Average winning time: %6</translation>
         <source>Рекорды: %1</source>
         <translation>Records: %1</translation>
     </message>
+    <message>
+        <source>Файл показателей %1 был повреждён и перенесён в %2; показатели начаты заново.</source>
+        <translation>The figures file %1 was damaged and moved to %2; the figures start afresh.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>3BV/с</source>
+        <translation>3BV/s</translation>
+    </message>
+    <message>
+        <source>Эффективность</source>
+        <translation>Efficiency</translation>
+    </message>
+    <message>
+        <source>Лучшая 3BV/с: %1, средняя эффективность: %2</source>
+        <translation>Best 3BV/s: %1, average efficiency: %2</translation>
+    </message>
 </context>
 <context>
     <name>ОкноСправки</name>
@@ -1014,7 +1034,7 @@ Average winning time: %6</translation>
     </message>
     <message>
         <source>«Поле дня» играет поле текущего уровня (Новичок, Любитель или Специалист; для своего поля — Новичок), номер которого выводится только из сегодняшней даты по часам компьютера и уровня: в этот день у всех игроков, на любом компьютере и в любой сборке, оно одно и то же. Номер показан под полем, им можно поделиться. Поле дня не практика: его победа идёт в рекорды и статистику, как любая.</source>
-        <translation>“Board of the day” plays the board of the current level (Beginner, Intermediate or Expert; Beginner for a board of your own size) whose number comes only from today's date by the computer's clock and the level: that day every player, on any computer and in any build, has the same one. The number is shown below the board to share. The board of the day is no practice: its win goes into the records and the statistics like any other.</translation>
+        <translation>“Board of the day” plays the board of the current level (Beginner, Intermediate or Expert; Beginner for a board of your own size) whose number comes only from today&apos;s date by the computer&apos;s clock and the level: that day every player, on any computer and in any build, has the same one. The number is shown below the board to share. The board of the day is no practice: its win goes into the records and the statistics like any other.</translation>
     </message>
 </context>
 <context>
@@ -1316,6 +1336,22 @@ Average winning time: %6</translation>
     <message>
         <source>файл стал бы больше %1 КиБ, которые игра читает; изменение не записано</source>
         <translation>the file would grow past the %1 KiB the game reads; the change was not written</translation>
+    </message>
+    <message>
+        <source>%1: %2 — такого поля нет в игре; его показатели пропущены</source>
+        <translation>%1: %2 — the game has no such board; its figures are skipped</translation>
+    </message>
+    <message>
+        <source>%1: чтобы файл не стал больше %2 КиБ, убраны показатели полей, где побед меньше всего (%3): %4</source>
+        <translation>%1: to keep the file within %2 KiB, the figures of the boards with the fewest wins were removed (%3): %4</translation>
+    </message>
+    <message>
+        <source>%1: повреждён (%2); перенесён в %3, показатели начаты заново</source>
+        <translation>%1: damaged (%2); moved to %3, the figures start afresh</translation>
+    </message>
+    <message>
+        <source>%1: повреждён (%2), но не перенесён в %3: %4; показатели этого запуска не будут записаны</source>
+        <translation>%1: damaged (%2), but not moved to %3: %4; this run's figures will not be written</translation>
     </message>
 </context>
 </TS>

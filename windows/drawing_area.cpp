@@ -2,6 +2,7 @@
 
 #include "core/twips.h"
 #include "drawing/contrast.h"
+#include "drawing/hint_ring.h"
 
 #include <QBackingStore>
 #include <QFontMetrics>
@@ -130,9 +131,11 @@ void ОбластьРисования::paintEvent(QPaintEvent* e) {
                        Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, ниже);
         }
     } else if (!подсказка_.isEmpty() && r.intersects(подсказка_)) {
+        const auto к = Графический::КольцоНаКлетке(подсказка_.x(), подсказка_.y(),
+                                                   подсказка_.width(), подсказка_.height());
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(цветПодсказки_, 2));
-        p.drawRect(QRectF(подсказка_).adjusted(6, 6, -5, -5));
+        p.setPen(QPen(ВQColor(цветПодсказки_), qreal(к.толщина)));
+        p.drawRect(QRectF(qreal(к.x), qreal(к.y), qreal(к.ширина), qreal(к.высота)));
     }
     if (!(!панель_.isEmpty() && r.intersects(панель_)) && !курсор_.isEmpty() &&
         r.intersects(курсор_)) {
@@ -165,7 +168,7 @@ void ОбластьРисования::ПоказатьКурсор(const QRect&
     update(курсор_);
 }
 
-void ОбластьРисования::ПоказатьПодсказку(const QRect& клетка, const QColor& цвет) {
+void ОбластьРисования::ПоказатьПодсказку(const QRect& клетка, Графический::Цвет цвет) {
     if (клетка == подсказка_ && цвет == цветПодсказки_) return;
     update(подсказка_);
     подсказка_ = клетка;

@@ -26,7 +26,7 @@ class ОбластьРисования final : public QWidget {
     void ПоказатьКурсор(const QRect& клетка);
     void ПоказатьПанель(const QRect& панель, const QString& текст);
     // The hint's ring, inside the cursor's frame so both show on one cell.
-    void ПоказатьПодсказку(const QRect& клетка, const QColor& цвет);
+    void ПоказатьПодсказку(const QRect& клетка, Графический::Цвет цвет);
     QRect Курсор() const { return курсор_; }
     // How the twips of the game land on this area's pixels.
     const Масштаб& МасштабТвипов() const { return поверхность_.МасштабТвипов(); }
@@ -65,7 +65,7 @@ class ОбластьРисования final : public QWidget {
     QRect панель_;
     QString текстПанели_;
     QRect подсказка_;
-    QColor цветПодсказки_;
+    Графический::Цвет цветПодсказки_ = 0;
     bool показана_ = false;
     QRegion отложено_;
     QObject* следимЗаОкном_ = nullptr;

@@ -5,6 +5,7 @@
 #include "rules/rules.h"
 #include "windows/access_keys.h"
 #include "windows/language.h"
+#include "windows/win_figures.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -40,6 +41,20 @@ QString ИзUtf8(std::string_view s) {
 QString Время(std::int64_t мс) {
     return ИзUtf8(Рекорды::ТекстВремени(
         мс, QCoreApplication::translate("ОкноРекордов", Рекорды::ШаблонВремени).toStdString()));
+}
+
+// The columns of a board's table: place, name, time, date, board number, 3BV a second and
+// efficiency.
+constexpr int Колонок = 7;
+
+QString Сотые(double значение) {
+    return ИзUtf8(ТекстСотых(
+        значение, QCoreApplication::translate("СтрокаСообщений", "%1,%2").toStdString()));
+}
+
+QString Проценты(std::optional<int> значение) {
+    return значение ? QCoreApplication::translate("ОкноРекордов", "%1 %").arg(*значение)
+                    : QStringLiteral("—");
 }
 
 // Keeps a line at most предел characters (code points) long and never splits a surrogate pair:
@@ -170,7 +185,9 @@ QString ОкноРекордов::НазваниеРазмера(int ширин�
                                  QCoreApplication::translate("ОкноРекордов", "Имя"),
                                  QCoreApplication::translate("ОкноРекордов", "Время"),
                                  QCoreApplication::translate("ОкноРекордов", "Дата"),
-                                 QCoreApplication::translate("ОкноРекордов", "Номер поля")});
+                                 QCoreApplication::translate("ОкноРекордов", "Номер поля"),
+                                 QCoreApplication::translate("ОкноРекордов", "3BV/с"),
+                                 QCoreApplication::translate("ОкноРекордов", "Эффективность")});
         connect(список, &QTreeWidget::currentItemChanged, this, [this] { ОбновитьКнопку(); });
         список->header()->setStretchLastSection(false);
         список->header()->setSectionResizeMode(QHeaderView::Fixed);
@@ -302,20 +319,20 @@ void ОкноРекордов::ВыровнятьКолонки() {
             дольше = std::max(дольше, з.мс);
             if (з.номер) номер = std::max(номер, *з.номер);
         }
-    std::array<int, 5> ширины{};
+    std::array<int, Колонок> ширины{};
     const QString образцы[] = {
         QStringLiteral("10"), QString(), Время(дольше),
         ИзUtf8(Рекорды::ТекстДаты(
             Рекорды::Дата{2026, 12, 28},
             QCoreApplication::translate("ОкноРекордов", Рекорды::ШаблонДаты).toStdString())),
-        QString::number(номер)};
+        QString::number(номер), Сотые(999.99), Проценты(1000)};
     for (int i = 0; i < Вкладки->count(); ++i) {
         QTreeWidget* список = Список(i);
         QFont жирный = список->font();
         жирный.setBold(true);
         const QFontMetrics выделенный(жирный); // the marked row is bold, the widest
         const int поля = 2 * список->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
-        for (int колонка : {0, 2, 3, 4}) {
+        for (int колонка : {0, 2, 3, 4, 5, 6}) {
             int ш = список->header()->sectionSizeHint(колонка);
             ш = std::max(ш, выделенный.horizontalAdvance(образцы[колонка]) + поля);
             for (int строка = 0; строка < список->topLevelItemCount(); ++строка)
@@ -328,7 +345,7 @@ void ОкноРекордов::ВыровнятьКолонки() {
         }
     }
     for (int i = 0; i < Вкладки->count(); ++i)
-        for (int колонка : {0, 2, 3, 4})
+        for (int колонка : {0, 2, 3, 4, 5, 6})
             Список(i)->header()->resizeSection(колонка, ширины[static_cast<std::size_t>(колонка)]);
 }
 
@@ -340,17 +357,37 @@ QLabel* ОкноРекордов::СтатистикаПоля(int индекс)
     return Вкладки->widget(индекс)->findChild<QLabel*>(QStringLiteral("Статистика"));
 }
 
-QString ОкноРекордов::ТекстСтатистики(const Статистика::Счёт& с) {
+QString ОкноРекордов::ТекстСтатистики(const Статистика::Счёт& с,
+                                      const СтатистикаПоказателей::Счёт* показатели) {
     const auto среднее = Статистика::СреднееВремя(с);
-    return QCoreApplication::translate("ОкноРекордов", "Сыграно: %1, выиграно: %2 (%3 %)\n"
-                                                       "Побед подряд: %4, наибольшая серия: %5\n"
-                                                       "Среднее время победы: %6")
-        .arg(с.сыграно)
-        .arg(с.выиграно)
-        .arg(Статистика::ДоляПобед(с))
-        .arg(с.серия)
-        .arg(с.лучшаяСерия)
-        .arg(среднее ? Время(*среднее) : QStringLiteral("—"));
+    QString текст =
+        QCoreApplication::translate("ОкноРекордов", "Сыграно: %1, выиграно: %2 (%3 %)\n"
+                                                    "Побед подряд: %4, наибольшая серия: %5\n"
+                                                    "Среднее время победы: %6")
+            .arg(с.сыграно)
+            .arg(с.выиграно)
+            .arg(Статистика::ДоляПобед(с))
+            .arg(с.серия)
+            .arg(с.лучшаяСерия)
+            .arg(среднее ? Время(*среднее) : QStringLiteral("—"));
+    if (!показатели) return текст;
+    const auto лучшая = СтатистикаПоказателей::ЛучшаяВСекунду(*показатели);
+    return текст + u'\n' +
+           QCoreApplication::translate("ОкноРекордов",
+                                       "Лучшая 3BV/с: %1, средняя эффективность: %2")
+               .arg(лучшая ? Сотые(*лучшая) : QStringLiteral("—"))
+               .arg(Проценты(СтатистикаПоказателей::СредняяЭффективность(*показатели)));
+}
+
+QString ОкноРекордов::ТекстВСекунду(const Рекорды::Запись& з) {
+    if (!з.показатели) return {};
+    const auto вСекунду = Рекорды::ВСекунду(*з.показатели, з.мс);
+    return вСекунду ? Сотые(*вСекунду) : QStringLiteral("—");
+}
+
+QString ОкноРекордов::ТекстЭффективности(const Рекорды::Запись& з) {
+    if (!з.показатели) return {};
+    return Проценты(Рекорды::Эффективность(*з.показатели));
 }
 
 void ОкноРекордов::Заполнить(int индекс) {
@@ -359,7 +396,11 @@ void ОкноРекордов::Заполнить(int индекс) {
     std::optional<std::size_t> отмечено;
     if (доска == текущая_) отмечено = отмечено_;
     if (QLabel* счёт = СтатистикаПоля(индекс)) {
-        счёт->setText(ТекстСтатистики(статистика_.таблица->Счёт(доска)));
+        const auto показатели =
+            статистика_.показатели ? std::optional(статистика_.показатели->Счёт(доска))
+                                   : std::nullopt;
+        счёт->setText(ТекстСтатистики(статистика_.таблица->Счёт(доска),
+                                      показатели ? &*показатели : nullptr));
         счёт->setAccessibleDescription(счёт->text());
     }
     QTreeWidget* список = Список(индекс);
@@ -380,10 +421,10 @@ void ОкноРекордов::Заполнить(int индекс) {
              ИзUtf8(Рекорды::ТекстДаты(
                  з.дата,
                  QCoreApplication::translate("ОкноРекордов", Рекорды::ШаблонДаты).toStdString())),
-             з.номер ? QString::number(*з.номер) : QString()});
-        строка->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-        строка->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        строка->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+             з.номер ? QString::number(*з.номер) : QString(), ТекстВСекунду(з),
+             ТекстЭффективности(з)});
+        for (int колонка : {0, 2, 4, 5, 6})
+            строка->setTextAlignment(колонка, Qt::AlignRight | Qt::AlignVCenter);
         строка->setFlags(сыграть_ ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::ItemIsEnabled);
         if (з.номер) строка->setData(4, Qt::UserRole, QVariant::fromValue<qulonglong>(*з.номер));
         if (отмечено == i) {
@@ -391,7 +432,7 @@ void ОкноРекордов::Заполнить(int индекс) {
             жирный.setBold(true);
             const QBrush фон = список->palette().highlight();
             const QBrush текст = список->palette().highlightedText();
-            for (int колонка = 0; колонка < 5; ++колонка) {
+            for (int колонка = 0; колонка < Колонок; ++колонка) {
                 строка->setFont(колонка, жирный);
                 строка->setBackground(колонка, фон);
                 строка->setForeground(колонка, текст);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "platform/figures_file.h"
 #include "platform/records.h"
 #include "platform/records_file.h"
 #include "platform/statistics.h"
@@ -24,6 +25,8 @@ struct СтатистикаОкна {
     // Empties a board's statistics where they are kept; таблица follows.
     std::function<void(const Рекорды::Доска&)> сбросить;
     QString практика; // said above the tabs when the game in play is practice
+    // Each board's best 3BV a second and average efficiency, with its statistics; none: not shown.
+    const СтатистикаПоказателей::Таблица* показатели = nullptr;
 };
 
 class ОкноРекордов final : public QDialog {
@@ -85,7 +88,13 @@ class ОкноРекордов final : public QDialog {
     // The board's statistics under its table; nothing when the window shows none.
     QLabel* СтатистикаПоля(int индекс) const;
     // The text of a board's statistics, as the window shows it.
-    static QString ТекстСтатистики(const Статистика::Счёт& счёт);
+    // With показатели, a line of the best 3BV a second and the average efficiency follows.
+    static QString ТекстСтатистики(const Статистика::Счёт& счёт,
+                                   const СтатистикаПоказателей::Счёт* показатели = nullptr);
+    // A record's 3BV a second ("3,41") and efficiency ("88 %"); empty for a record without
+    // figures, "—" for one that cannot be had.
+    static QString ТекстВСекунду(const Рекорды::Запись& запись);
+    static QString ТекстЭффективности(const Рекорды::Запись& запись);
 
   protected:
     // An access key typed on the other alphabet's layout.

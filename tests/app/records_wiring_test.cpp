@@ -2,9 +2,11 @@
 // player would: what a win writes and shows, and a row of the records played again.
 #include "app/records_wiring.h"
 #include "core/random.h"
+#include "rules/figures.h"
 #include "rules/rules.h"
 #include "tests/support/board_pixels.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/form/form_window.h"
 #include "windows/main_window.h"
 
 #include <QApplication>
@@ -39,29 +41,6 @@ struct Сторож {
         таймер.start(10'000);
     }
 };
-
-std::vector<std::string> Мины(const Игра& игра) {
-    std::vector<std::string> ряды;
-    for (int y = 1; y <= игра.Высота; ++y) {
-        std::string ряд;
-        for (int x = 1; x <= игра.Ширина; ++x)
-            ряд += Клетки::ЕстьМина(игра.Поле(x, y)) ? 'x' : '.';
-        ряды.push_back(ряд);
-    }
-    return ряды;
-}
-
-// The board as a --seed run of that number lays it.
-std::vector<std::string> ДоскаНомера(std::uint64_t номер, int ширина, int высота, int мины) {
-    ТестоваяИгра т;
-    ГенераторСлучайных г(номер);
-    т.игра.случайные = &г;
-    т.игра.Ширина = static_cast<std::int16_t>(ширина);
-    т.игра.Высота = static_cast<std::int16_t>(высота);
-    т.игра.ЧислоМин = static_cast<std::int16_t>(мины);
-    Логический::НоваяИгра(т.игра);
-    return Мины(т.игра);
-}
 
 // A damaged records.ini set aside is said in the table, naming both files, once.
 TEST(ОкноРекордовТест, ADamagedFileSetAsideIsToldInTheTableOnce) {
@@ -188,6 +167,52 @@ TEST_F(ПослеПобеды, ASeedRunShowsNothingAndWritesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(папка));
 }
 
+// A counted win, wired as the program wires it: its 3BV and presses go with its record into
+// records.ini, and its board's best 3BV a second and efficiency into figures.ini.
+TEST_F(ПослеПобеды, AWinsFiguresGoWithItsRecordAndIntoTheFiguresFile) {
+    Сторож сторож;
+    Рекорды::Книга книга(папка);
+    РекордыЗапуска рекорды{книга, false, {}};
+    Статистика::Файл статистика(папка);
+    СтатистикаПоказателей::Файл показатели(папка);
+    ГенераторСлучайных случайные(5);
+    игра.случайные = &случайные;
+    МодальныеОкна окна;
+    окна.победа = [](QWidget*) {};
+    окна.рекорд = [&](std::int64_t мс) { return ЗаписатьРекорд(рекорды, игра, мс); };
+    ХранилищеНастроек хранилище;
+    хранилище.загрузить = НовичокБезЗвука;
+    хранилище.учестьИгру = [&](const Статистика::Итог& и) {
+        статистика.Учесть(и);
+        показатели.Учесть(и);
+    };
+    Form1 форма(игра, окна, хранилище, QImage(24, 22, QImage::Format_RGB32));
+    рекорды.показатели = [&форма] { return форма.Партия().ПоказателиПобеды(); };
+    форма.Form_Load();
+    форма.show();
+    РазложитьДоску(игра, std::vector<std::string>(8, "o o o o o o o ."));
+    игра.ЧислоМин = 0;
+    // A flag put and taken away first: two right presses, then the left press that wins.
+    QTest::mouseClick(форма.Область(), Qt::RightButton, {}, ЦентрКлеткиВПикселях(1, 1));
+    QTest::mouseClick(форма.Область(), Qt::RightButton, {}, ЦентрКлеткиВПикселях(1, 1));
+    QTest::qWait(20); // a time to divide by
+    QTest::mouseClick(форма.Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(8, 8));
+    ASSERT_EQ(игра.ИдётИгра, 0);
+    форма.Form_Unload();
+    Рекорды::Книга снова(папка);
+    const auto& записи = снова.Открыть().Записи(ДоскаИгры(игра));
+    ASSERT_EQ(записи.size(), 1u);
+    const auto ожидаемые = Рекорды::Показатели{Логический::ТриБВ(игра), 3};
+    EXPECT_EQ(записи[0].показатели, ожидаемые);
+    // The statistics know the board as it was laid, before the test took its mines away.
+    const auto счёт = СтатистикаПоказателей::Файл(папка).Прочитать().Счёт({8, 8, 10});
+    EXPECT_EQ(счёт.побед, 1);
+    EXPECT_EQ(счёт.суммаЭффективности, *Рекорды::Эффективность(ожидаемые));
+    EXPECT_EQ(счёт.лучшаяТриБВ, ожидаемые.триБВ);
+    EXPECT_EQ(счёт.лучшаяМс, записи[0].мс);
+    EXPECT_GT(записи[0].мс, 0);
+}
+
 TEST_F(ПослеПобеды, AFailedWriteIsShownNotHidden) {
     Сторож сторож;
     // A file where the folder's parent should be: the folder cannot be made again.
@@ -207,11 +232,9 @@ TEST_F(ПослеПобеды, AFailedWriteIsShownNotHidden) {
 // Сыграть снова in the records window, wired as the program wires it: the row's board at its
 // tab's size (the level or Другой becomes the current one, game.ini included), laid from the
 // row's number, as practice.
-struct ОкноСРекордами {
+struct ОкноСРекордами : ФормаНаЭкране {
     std::filesystem::path папка = std::filesystem::temp_directory_path() /
                                   ("mirvak-records-replay-" + std::to_string(::getpid()));
-    Игра игра;
-    ГенераторСлучайных случайные;
     std::optional<Рекорды::Книга> книга;
     std::optional<РекордыЗапуска> рекорды;
     std::function<void(ОкноРекордов&)> выбрать; // what the player does in the records window
@@ -219,7 +242,6 @@ struct ОкноСРекордами {
         std::int16_t Уровень, Высота, Ширина, ЧислоМин;
     };
     std::optional<Размер> сохранено; // what game.ini is given at the end
-    std::unique_ptr<Form1> форма;
 
     explicit ОкноСРекордами(const std::string& файл) {
         std::filesystem::remove_all(папка);
@@ -227,9 +249,6 @@ struct ОкноСРекордами {
         std::ofstream(папка / "records.ini", std::ios::binary) << файл;
         книга.emplace(папка);
         рекорды.emplace(РекордыЗапуска{*книга, false, {}});
-        игра.случайные = &случайные;
-        МодальныеОкна окна;
-        окна.победа = [](QWidget*) {};
         окна.рекорды = [this](QWidget* родитель) {
             QTimer::singleShot(0, [this] {
                 auto* окно = dynamic_cast<ОкноРекордов*>(QApplication::activeModalWidget());
@@ -240,19 +259,14 @@ struct ОкноСРекордами {
             ПоказатьРекорды(*рекорды, игра, родитель);
         };
         окна.рекорд = [this](std::int64_t мс) { return ЗаписатьРекорд(*рекорды, игра, мс); };
-        ХранилищеНастроек хранилище;
-        хранилище.загрузить = НовичокБезЗвука;
         хранилище.сохранить = [this](const Игра& и) {
             сохранено = Размер{и.Уровень, и.Высота, и.Ширина, и.ЧислоМин};
         };
-        форма =
-            std::make_unique<Form1>(игра, окна, хранилище, QImage(24, 22, QImage::Format_RGB32));
-        рекорды->сыграть = [this](const Рекорды::Доска& д, std::uint64_t номер) {
-            форма->ИгратьПоле(д.ширина, д.высота, д.мины, номер);
-        };
-        форма->Form_Load();
-        форма->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(форма.get()));
+        Открыть([this] {
+            рекорды->сыграть = [this](const Рекорды::Доска& д, std::uint64_t номер) {
+                форма->ИгратьПоле(д.ширина, д.высота, д.мины, номер);
+            };
+        });
     }
     ~ОкноСРекордами() { std::filesystem::remove_all(папка); }
 
@@ -311,7 +325,7 @@ TEST(Form1ПолеИзРекордов, ARowsBoardIsPlayedAtItsSizeByItsNumberAs
         EXPECT_EQ(о.игра.Уровень, с.уровень) << с.пункт;
         EXPECT_TRUE(о.форма->Пункт(с.пункт)->isChecked()) << с.пункт;
         EXPECT_FALSE(о.форма->Пункт("Новичок")->isChecked()) << с.пункт;
-        EXPECT_EQ(Мины(о.игра),
+        EXPECT_EQ(МиныРядами(о.игра),
                   ДоскаНомера(с.номер, с.доска.ширина, с.доска.высота, с.доска.мины))
             << с.пункт;
         EXPECT_EQ(о.форма->НомерПоля(), с.номер);

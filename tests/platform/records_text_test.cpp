@@ -16,7 +16,8 @@ const char* const Шапка =
     "# Мирвак: десять лучших побед каждого поля, быстрейшая первой.\n"
     "# [ширина x высота, мины], затем по строке на победу: миллисекунды, дата (год-месяц-день), "
     "имя,\n"
-    "# затем, после табуляции, номер поля, чтобы сыграть его снова.\n";
+    "# затем, после табуляции, номер поля, чтобы сыграть его снова.\n"
+    "# Строка «# 3BV …, нажатий …» под победой: её 3BV и число нажатий.\n";
 
 Таблица Пример() {
     Таблица т;
@@ -72,9 +73,16 @@ TEST(RecordsText, RandomTablesRoundTrip) {
             case 2: номер = std::uniform_int_distribution<int>(0, 1)(г) ? 0 : UINT64_MAX; break;
             default: break;
             }
+            // And some their figures, the largest kept among them.
+            std::optional<Показатели> показатели;
+            if (std::uniform_int_distribution<int>(0, 2)(г) == 1)
+                показатели = Показатели{std::uniform_int_distribution<std::int64_t>(0, 99)(г),
+                                        std::uniform_int_distribution<int>(0, 4)(г)
+                                            ? std::uniform_int_distribution<std::int64_t>(0, 99)(г)
+                                            : НаибольшийПоказатель};
             т.Добавить(д, Запись{std::uniform_int_distribution<std::int64_t>(0, 50)(г),
                                  Дата{2026, 2, std::uniform_int_distribution<int>(1, 28)(г)}, имя,
-                                 номер});
+                                 номер, показатели});
             т.последнееИмя = ОчиститьИмя(имя);
         }
         const Разбор р = Разобрать(Текст(т));
@@ -161,6 +169,81 @@ TEST(RecordsText, ANumberIsReadOnlyAfterATabAndEveryOlderNameStaysAName) {
         EXPECT_EQ(з.номер, с.номер) << с.строка;
         EXPECT_EQ(з.мс, 9412) << с.строка;
     }
+}
+
+TEST(RecordsText, AWinsFiguresAreACommentLineUnderItsRecord) {
+    Таблица т;
+    т.Добавить(Новичок, Запись{12345, Дата{2026, 12, 22}, "Анна", 6021234567, Показатели{42, 48}});
+    т.Добавить(Новичок, Запись{12346, Дата{2026, 12, 23}, "", std::nullopt, Показатели{7, 0}});
+    т.Добавить(Новичок, Запись{12347, Дата{2026, 12, 24}, "Bob"});
+    EXPECT_EQ(Текст(т), std::string(Шапка) +
+                            "\n"
+                            "[8 x 8, 10]\n"
+                            "12345 2026-12-22 Анна\tномер 6021234567\n"
+                            "# 3BV 42, нажатий 48\n"
+                            "12346 2026-12-23\n"
+                            "# 3BV 7, нажатий 0\n"
+                            "12347 2026-12-24 Bob\n");
+    EXPECT_EQ(Разобрать(Текст(т)).таблица, т);
+}
+
+// Figures belong to the record on the line right above them, and only in this exact form:
+// anything else is a comment as it always was, and the record reads as without figures.
+TEST(RecordsText, FiguresAreReadOnlyRightUnderARecordAndInTheirOwnForm) {
+    struct Случай {
+        const char* после; // the lines after "9412 2026-12-20 Анна"
+        std::optional<Показатели> показатели;
+    };
+    const Случай случаи[] = {
+        {"# 3BV 42, нажатий 48", Показатели{42, 48}},
+        {"#3BV 42 ,  нажатий\t48  ", Показатели{42, 48}},
+        {"  # 3BV 0, нажатий 999999999", Показатели{0, 999'999'999}},
+        {"# 3BV 42, нажатий 48\n# 3BV 1, нажатий 1", Показатели{42, 48}},
+        {"\n# 3BV 42, нажатий 48", std::nullopt},
+        {"# мой лучший\n# 3BV 42, нажатий 48", std::nullopt},
+        {"; 3BV 42, нажатий 48", std::nullopt},
+        {"# 3BV 42", std::nullopt},
+        {"# 3BV 42, нажатий", std::nullopt},
+        {"# 3BV -1, нажатий 48", std::nullopt},
+        {"# 3BV 42, нажатий 1000000000", std::nullopt},
+        {"# 3BV 42, нажатий 48 x", std::nullopt},
+        {"# 3BV42, нажатий 48", std::nullopt},
+        {"# 3bv 42, нажатий 48", std::nullopt},
+        {"[9 x 20, 30]\n# 3BV 42, нажатий 48", std::nullopt},
+    };
+    for (const auto& с : случаи) {
+        const std::string текст = std::string("# 3BV 1, нажатий 1\n[8 x 8, 10]\n"
+                                              "# 3BV 2, нажатий 2\n9412 2026-12-20 Анна\n") +
+                                  с.после + "\n";
+        const Разбор р = Разобрать(текст);
+        EXPECT_TRUE(р.сообщения.empty()) << с.после;
+        ASSERT_EQ(р.таблица.Записи(Новичок).size(), 1u) << с.после;
+        EXPECT_EQ(р.таблица.Записи(Новичок)[0].показатели, с.показатели) << с.после;
+        EXPECT_EQ(р.таблица.Записи(Новичок)[0].имя, "Анна") << с.после;
+    }
+    // A line dropped between them takes the figures with it; records sorted keep their own.
+    const Разбор р = Разобрать("[8 x 8, 10]\n"
+                               "9000 2026-12-20 b\n# 3BV 9, нажатий 10\n"
+                               "5000 2026-12-20 a\nhello\n# 3BV 5, нажатий 6\n");
+    ASSERT_EQ(р.таблица.Записи(Новичок).size(), 2u);
+    EXPECT_EQ(р.таблица.Записи(Новичок)[0].показатели, std::nullopt);
+    EXPECT_EQ(р.таблица.Записи(Новичок)[1].показатели, (Показатели{9, 10}));
+    EXPECT_EQ(р.сообщения.size(), 1u);
+}
+
+TEST(RecordsFigures, ThreeBVASecondAndEfficiency) {
+    EXPECT_DOUBLE_EQ(*ВСекунду({42, 48}, 12'300), 42 * 1000.0 / 12'300);
+    EXPECT_EQ(ВСекунду({42, 48}, 0), std::nullopt);
+    struct Случай {
+        Показатели п;
+        std::optional<int> эффективность;
+    };
+    for (const auto& с : {Случай{{42, 48}, 88}, Случай{{1, 8}, 13}, Случай{{1, 3}, 33},
+                          Случай{{2, 3}, 67}, Случай{{10, 4}, 250}, Случай{{0, 5}, 0},
+                          Случай{{5, 0}, std::nullopt},
+                          // What a hand may write is kept to a figure an int holds.
+                          Случай{{НаибольшийПоказатель, 1}, 999'999'999}})
+        EXPECT_EQ(Эффективность(с.п), с.эффективность) << с.п.триБВ << "/" << с.п.нажатий;
 }
 
 struct ПлохаяСтрока {

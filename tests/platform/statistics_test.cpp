@@ -59,36 +59,29 @@ TEST(СчётСтатистики, OneWinOfThreeIs33PercentAndTwoAre67) {
     EXPECT_EQ(ДоляПобед({201, 1, 0, 1, 0}), 0);
 }
 
-TEST(УчётИгры, EveryEndingCountsOnceAndAGameNeverBegunOrPracticeNever) {
+TEST(УчётИгры, EveryEndingCountsOnceAndAGameNeverBegunNever) {
     Учёт у;
     // A win on 1 × 1: its one press opened the cell and won.
-    у.Начать(Малая, false);
+    у.Начать(Малая);
     у.Открыта();
     EXPECT_EQ(у.Победа(700), Победа(Малая, 700));
     EXPECT_EQ(у.Победа(700), std::nullopt); // the victory test may run again: once
     EXPECT_EQ(у.Бросить(), std::nullopt);   // a new game after a win adds nothing
 
     // A loss by a mine.
-    у.Начать(Новичок, false);
+    у.Начать(Новичок);
     у.Открыта();
     EXPECT_EQ(у.Проигрыш(), Поражение(Новичок));
     EXPECT_EQ(у.Бросить(), std::nullopt);
 
     // Left unfinished after a cell was opened: lost; before any: nothing.
-    у.Начать(Новичок, false);
+    у.Начать(Новичок);
     EXPECT_EQ(у.Бросить(), std::nullopt);
-    у.Начать(Новичок, false);
+    у.Начать(Новичок);
     у.Открыта();
     EXPECT_EQ(у.Бросить(), Поражение(Новичок));
     EXPECT_EQ(у.Бросить(), std::nullopt);
 
-    // Practice: nothing, however it ends.
-    for (int как = 0; как < 3; ++как) {
-        у.Начать(Новичок, true);
-        у.Открыта();
-        const auto итог = как == 0 ? у.Победа(5) : как == 1 ? у.Проигрыш() : у.Бросить();
-        EXPECT_EQ(итог, std::nullopt) << как;
-    }
     // Nothing opened after the end does not bring the game back.
     у.Открыта();
     EXPECT_EQ(у.Бросить(), std::nullopt);

@@ -4,6 +4,7 @@
 #include "rules/rules.h"
 #include "tests/support/board_pixels.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/form/form_window.h"
 #include "windows/board_number_dialog.h"
 #include "windows/main_window.h"
 #include "windows/records_window.h"
@@ -30,72 +31,29 @@
 
 namespace {
 
-std::vector<std::string> Мины(const Игра& игра) {
-    std::vector<std::string> ряды;
-    for (int y = 1; y <= игра.Высота; ++y) {
-        std::string ряд;
-        for (int x = 1; x <= игра.Ширина; ++x)
-            ряд += Клетки::ЕстьМина(игра.Поле(x, y)) ? 'x' : '.';
-        ряды.push_back(ряд);
-    }
-    return ряды;
-}
-
-// The board (the beginner's unless told) as a --seed run of that number lays it.
-std::vector<std::string> ДоскаНомера(std::uint64_t номер, int ширина = 8, int высота = 8,
-                                     int мины = 10) {
-    ТестоваяИгра т;
-    ГенераторСлучайных г(номер);
-    т.игра.случайные = &г;
-    т.игра.Ширина = static_cast<std::int16_t>(ширина);
-    т.игра.Высота = static_cast<std::int16_t>(высота);
-    т.игра.ЧислоМин = static_cast<std::int16_t>(мины);
-    Логический::НоваяИгра(т.игра);
-    return Мины(т.игра);
-}
-
-struct ОкноСНомером {
-    Игра игра;
-    ГенераторСлучайных случайные;       // the time of day, as a player's run
+struct ОкноСНомером : ФормаНаЭкране {
     std::optional<std::uint64_t> ответ; // what the stand-in of Номер поля answers
     std::vector<std::uint64_t> показано;
-    int рекордов = 0;
-    std::vector<Статистика::Итог> итоги;
-    std::unique_ptr<Form1> форма;
 
     ОкноСНомером() {
-        игра.случайные = &случайные;
-        МодальныеОкна окна;
-        окна.победа = [](QWidget*) {};
-        окна.рекорд = [this](std::int64_t) {
-            ++рекордов;
-            return std::function<void(QWidget*)>{};
-        };
         окна.номерПоля = [this](QWidget*, std::uint64_t номер) {
             показано.push_back(номер);
             return ответ;
         };
-        ХранилищеНастроек хранилище;
-        хранилище.загрузить = НовичокБезЗвука;
-        хранилище.учестьИгру = [this](const Статистика::Итог& и) { итоги.push_back(и); };
-        форма =
-            std::make_unique<Form1>(игра, окна, хранилище, QImage(24, 22, QImage::Format_RGB32));
-        форма->Form_Load();
-        форма->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(форма.get()));
+        Открыть();
     }
 };
 
 TEST(Form1НомерПоля, F3PlaysTheSameMinesAgainAsPracticeAndF2DrawsANewBoard) {
     ОкноСНомером о;
-    const auto доска = Мины(о.игра);
+    const auto доска = МиныРядами(о.игра);
     const auto номер = о.форма->НомерПоля();
     EXPECT_FALSE(о.форма->Практика());
     EXPECT_EQ(доска, ДоскаНомера(номер));
     QTest::mouseClick(о.форма->Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(3, 2));
 
     QTest::keyClick(о.форма.get(), Qt::Key_F3);
-    EXPECT_EQ(Мины(о.игра), доска);
+    EXPECT_EQ(МиныРядами(о.игра), доска);
     EXPECT_EQ(о.игра.ИдётИгра, -1);
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y)
@@ -104,12 +62,12 @@ TEST(Form1НомерПоля, F3PlaysTheSameMinesAgainAsPracticeAndF2DrawsANewBo
     EXPECT_TRUE(о.форма->Практика());
     EXPECT_TRUE(о.форма->Сообщения().В(СтрокаСообщений::Слот::Практика)); // said below the board
     о.форма->Пункт("СыгратьСнова")->trigger(); // the menu item does the same, again
-    EXPECT_EQ(Мины(о.игра), доска);
+    EXPECT_EQ(МиныРядами(о.игра), доска);
 
     QTest::keyClick(о.форма.get(), Qt::Key_F2);
     EXPECT_FALSE(о.форма->Практика());
     EXPECT_FALSE(о.форма->Сообщения().В(СтрокаСообщений::Слот::Практика));
-    EXPECT_EQ(Мины(о.игра), ДоскаНомера(о.форма->НомерПоля()));
+    EXPECT_EQ(МиныРядами(о.игра), ДоскаНомера(о.форма->НомерПоля()));
 }
 
 TEST(Form1НомерПоля, ASeedRunsPracticeWordStaysAfterABoardByNumber) {
@@ -128,17 +86,17 @@ TEST(Form1НомерПоля, ANumberTypedPlaysItsBoardAtTheCurrentSize) {
     EXPECT_EQ(о.показано, std::vector<std::uint64_t>{прежний});
     EXPECT_EQ(о.форма->НомерПоля(), 123456789u);
     EXPECT_TRUE(о.форма->Практика());
-    EXPECT_EQ(Мины(о.игра), ДоскаНомера(123456789));
+    EXPECT_EQ(МиныРядами(о.игра), ДоскаНомера(123456789));
     EXPECT_EQ(о.игра.Ширина, 8);
 
     // Cancelled: the game goes on untouched.
     о.ответ.reset();
     QTest::mouseClick(о.форма->Область(), Qt::RightButton, {}, ЦентрКлеткиВПикселях(1, 1));
-    const auto поле = Мины(о.игра);
+    const auto поле = МиныРядами(о.игра);
     о.форма->Пункт("НомерПоля")->trigger();
     EXPECT_EQ(о.показано.back(), 123456789u);
     EXPECT_EQ(о.игра.ЧислоФлагов, 1);
-    EXPECT_EQ(Мины(о.игра), поле);
+    EXPECT_EQ(МиныРядами(о.игра), поле);
 }
 
 TEST(Form1НомерПоля, APracticeWinRecordsNothing) {

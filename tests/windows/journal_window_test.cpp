@@ -6,6 +6,7 @@
 #include "rules/rules.h"
 #include "tests/support/board_pixels.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/form/form_window.h"
 #include "windows/main_window.h"
 #include "windows/review_window.h"
 
@@ -22,30 +23,8 @@
 
 namespace {
 
-struct ОкноЖурнала {
-    Игра игра;
-    ГенераторСлучайных случайные;
-    int рекордов = 0;
-    std::vector<Статистика::Итог> итоги;
-    std::unique_ptr<Form1> форма;
-
-    explicit ОкноЖурнала(std::uint64_t семя = 2024) : случайные(семя) {
-        игра.случайные = &случайные;
-        МодальныеОкна окна;
-        окна.победа = [](QWidget*) {};
-        окна.рекорд = [this](std::int64_t) {
-            ++рекордов;
-            return std::function<void(QWidget*)>{};
-        };
-        ХранилищеНастроек хранилище;
-        хранилище.загрузить = НовичокБезЗвука;
-        хранилище.учестьИгру = [this](const Статистика::Итог& и) { итоги.push_back(и); };
-        форма =
-            std::make_unique<Form1>(игра, окна, хранилище, QImage(24, 22, QImage::Format_RGB32));
-        форма->Form_Load();
-        форма->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(форма.get()));
-    }
+struct ОкноЖурнала : ФормаНаЭкране {
+    explicit ОкноЖурнала(std::uint64_t семя = 2024) : ФормаНаЭкране(семя) { Открыть(); }
     void Клетка(Qt::MouseButton кнопка, int x, int y) {
         QTest::mouseClick(форма->Область(), кнопка, {}, ЦентрКлеткиВПикселях(x, y));
     }

@@ -414,6 +414,27 @@ TEST(ОкноРекордовСтатистика, СброситьAsksWhatToEmp
     EXPECT_EQ(спрошено.back(), (std::pair<bool, bool>{false, true}));
 }
 
+TEST(ОкноРекордовСтатистика, TheBest3BVASecondAndTheAverageEfficiencyFollowTheCounts) {
+    ОкноСоСтатистикой о;
+    СтатистикаПоказателей::Таблица показатели;
+    показатели.Учесть(Новичок, {42, 48}, 12'300); // 3.41/s, 88 %
+    показатели.Учесть(Новичок, {30, 40}, 15'000); // 2.00/s, 75 %
+    auto окна = о.Окна();
+    окна.показатели = &показатели;
+    ОкноРекордов окно(о.времена, Новичок, std::nullopt, false, {}, nullptr, окна);
+    const QLabel* новичок = окно.СтатистикаПоля(о.Вкладка(окно, Новичок));
+    EXPECT_TRUE(новичок->text().endsWith(
+        QStringLiteral("\nЛучшая 3BV/с: 3,41, средняя эффективность: 82 %")))
+        << новичок->text().toStdString();
+    EXPECT_EQ(новичок->accessibleDescription(), новичок->text());
+    // A board of no win with figures says none; without the table the line is not there.
+    EXPECT_TRUE(окно.СтатистикаПоля(о.Вкладка(окно, Доска{7, 3, 2}))
+                    ->text()
+                    .endsWith(QStringLiteral("Лучшая 3BV/с: —, средняя эффективность: —")));
+    ОкноРекордов без(о.времена, Новичок, std::nullopt, false, {}, nullptr, о.Окна());
+    EXPECT_FALSE(без.СтатистикаПоля(о.Вкладка(без, Новичок))->text().contains(QStringLiteral("3BV")));
+}
+
 TEST(ОкноРекордовСтатистика, APracticeGameIsSaidSo) {
     ОкноСоСтатистикой о;
     ОкноРекордов окно(о.времена, Новичок, std::nullopt, false, {}, nullptr,
@@ -442,6 +463,28 @@ struct ОкноСНомерами {
     }
     static int Вкладка(ОкноРекордов& окно, const Доска& д) { return ВкладкаДоски(окно, д); }
 };
+
+// Each row's 3BV a second from its own time, and its efficiency; a row kept without figures
+// shows none, one whose figure cannot be had a dash.
+TEST(ОкноРекордов, EachRowShowsIts3BVASecondAndEfficiencyBesideItsTime) {
+    Таблица т;
+    т.Добавить(Новичок, Запись{12'300, Дата{2026, 12, 22}, "Анна", 6021234567, Показатели{42, 48}});
+    т.Добавить(Новичок, Запись{15'000, Дата{2026, 12, 21}, "до показателей"});
+    т.Добавить(Новичок, Запись{0, Дата{2026, 12, 23}, "", std::nullopt, Показатели{5, 0}});
+    ОкноРекордов окно(т, Новичок, 0, false, {});
+    QTreeWidget* список = окно.Список(0);
+    EXPECT_EQ(список->headerItem()->text(5), QStringLiteral("3BV/с"));
+    EXPECT_EQ(список->headerItem()->text(6), QStringLiteral("Эффективность"));
+    QStringList видно;
+    for (int r = 0; r < список->topLevelItemCount(); ++r)
+        видно << список->topLevelItem(r)->text(1) + u'|' + список->topLevelItem(r)->text(5) + u'|' +
+                     список->topLevelItem(r)->text(6);
+    EXPECT_EQ(видно, (QStringList{"|—|—", "Анна|3,41|88 %", "до показателей||"}));
+    // The marked row is bold in its new columns too, and they are wide enough for their text.
+    EXPECT_TRUE(список->topLevelItem(0)->font(6).bold());
+    const QFontMetrics метрика(список->topLevelItem(1)->font(5));
+    EXPECT_GE(список->header()->sectionSize(5), метрика.horizontalAdvance(QStringLiteral("3,41")));
+}
 
 TEST(ОкноРекордовСыгратьСнова, EachRowShowsItsNumberAndOnlyANumberedRowCanBePlayed) {
     ОкноСНомерами о;

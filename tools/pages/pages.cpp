@@ -34,13 +34,17 @@ QString Roff(QString текст) {
     return текст;
 }
 
-QString Xml(const QString& текст) { return текст.toHtmlEscaped(); }
+QString Xml(const QString& текст) {
+    return текст.toHtmlEscaped();
+}
 
 QString Подпись(const char* подпись) {
     return QCoreApplication::translate("Form1", подпись).remove(QLatin1Char('&'));
 }
 
-QString Имя(std::string_view имя) { return QString::fromUtf8(имя.data(), qsizetype(имя.size())); }
+QString Имя(std::string_view имя) {
+    return QString::fromUtf8(имя.data(), qsizetype(имя.size()));
+}
 
 // "a, b and c" with the language's own "and".
 QString Перечень(const QStringList& части, const QString& и) {
@@ -53,7 +57,7 @@ QString СписокУровней(const QString& и) {
     for (const auto& у : ТаблицаУровней)
         if (у.Предустановлен())
             уровни << QStringLiteral("%1 (%2)").arg(Подпись(у.подпись),
-                                                   НазваниеДоски(у.ширина, у.высота, у.мины));
+                                                    НазваниеДоски(у.ширина, у.высота, у.мины));
     return Перечень(уровни, и);
 }
 
@@ -65,9 +69,9 @@ void ПоАнглийски(std::map<QString, QString>& метки) {
             метки[QStringLiteral("CUSTOM")] = Подпись(у.подпись);
             continue;
         }
-        уровни += QStringLiteral(".TP\n.B %1\n%2.\n")
-                      .arg(Roff(Подпись(у.подпись)),
-                           Roff(НазваниеДоски(у.ширина, у.высота, у.мины)));
+        уровни +=
+            QStringLiteral(".TP\n.B %1\n%2.\n")
+                .arg(Roff(Подпись(у.подпись)), Roff(НазваниеДоски(у.ширина, у.высота, у.мины)));
     }
     for (std::size_t i = 0; i < ТаблицаПараметров.size(); ++i) {
         const auto& п = ТаблицаПараметров[i];
@@ -104,8 +108,8 @@ int main(int argc, char** argv) {
     QString текст = QString::fromUtf8(вход.readAll());
 
     std::map<QString, QString> метки;
-    метки[QStringLiteral("LARGEST")] = QStringLiteral("%1 × %2").arg(НаибольшаяШиринаДиалога)
-                                           .arg(НаибольшаяВысотаДиалога);
+    метки[QStringLiteral("LARGEST")] =
+        QStringLiteral("%1 × %2").arg(НаибольшаяШиринаДиалога).arg(НаибольшаяВысотаДиалога);
     {
         auto en = Переводы::ДляЯзыка(QStringLiteral("en"), false);
         if (!en.ЕстьПеревод()) {
@@ -138,8 +142,8 @@ int main(int argc, char** argv) {
     итог += текст.mid(с);
 
     QFile выход(QString::fromLocal8Bit(argv[2]));
-    if (!выход.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        выход.write(итог.toUtf8()) < 0 || !выход.flush()) {
+    if (!выход.open(QIODevice::WriteOnly | QIODevice::Truncate) || выход.write(итог.toUtf8()) < 0 ||
+        !выход.flush()) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
         return 1;
     }

@@ -6,4 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 cmake --preset asan >/dev/null
 cmake --build --preset asan
+# The build alone, as tools/test.sh makes it beside the other stages.
+[ "${MIRVAK_STAGE_PART:-}" = build ] && exit 0
 timeout 900 ctest --preset asan -j "$(nproc)" --timeout 300

@@ -7,6 +7,8 @@ cd "$(dirname "$0")/../.."
 seconds="${MIRVAK_FUZZ_SECONDS:-30}"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target fuzz_all
+# The build alone, as tools/test.sh makes it beside the other stages.
+[ "${MIRVAK_STAGE_PART:-}" = build ] && exit 0
 # The sanitizers' options are the asan test preset's, so they are written down once.
 eval "$(python3 - <<'EOF'
 import json, os, shlex

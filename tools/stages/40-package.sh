@@ -36,13 +36,13 @@ cleanup() {
     step "removing the package and what it pulled in"
     # After the apt-get remove below, a package without conffiles has nothing left to purge.
     if dpkg-query -W mirvak >/dev/null 2>&1; then
-      $sudo env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq mirvak >/dev/null
+      $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 purge -y -qq mirvak >/dev/null
     fi
     local pulled
     pulled=$(comm -13 <(echo "$before") <(dpkg-query -W -f='${Package}\n' | sort))
     if [ -n "$pulled" ]; then
       # shellcheck disable=SC2086
-      $sudo env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq $pulled >/dev/null
+      $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 purge -y -qq $pulled >/dev/null
     fi
     dpkg-query -W -f='${Status}' mirvak 2>/dev/null | grep 'ok installed' >/dev/null &&
       echo "WARNING: mirvak is still installed" >&2
@@ -192,7 +192,7 @@ cp "$deb" "$work/"
 chmod 644 "$work/$(basename "$deb")"
 installed=1
 $sudo env DEBIAN_FRONTEND=noninteractive timeout 600 \
-  apt-get install -y -qq "$work/$(basename "$deb")" >/dev/null
+  apt-get -o DPkg::Lock::Timeout=600 install -y -qq "$work/$(basename "$deb")" >/dev/null
 [ "$(PATH=/usr/bin:/bin:/usr/games command -v mirvak)" = /usr/games/mirvak ] ||
   fail "mirvak on the PATH is $(PATH=/usr/bin:/bin:/usr/games command -v mirvak)"
 [ "$(readlink -f /usr/games/mirvak)" = /usr/lib/mirvak/mirvak ] || fail "/usr/games/mirvak"
@@ -214,7 +214,8 @@ packaged=$(dpkg -L mirvak | grep '^/usr/lib/mirvak/' | sort)
 step "the installed game, started by a player"
 play=$work/player
 mkdir -p "$play/home/.config" "$play/run"
-cp packaging/tests/installed_game.sh tests/program/lib.sh tests/program/xclose.py tools/xvfb-run.sh "$play/"
+cp packaging/tests/installed_game.sh tests/program/lib.sh tests/program/xclose.py tools/xvfb-run.sh \
+  tools/own-server.sh "$play/"
 chmod 700 "$play/run"
 if ! id "$user" >/dev/null 2>&1; then
   $sudo useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
@@ -226,7 +227,7 @@ $sudo runuser -u "$user" -- env -i PATH=/usr/bin:/bin:/usr/games HOME="$play/hom
   SDL_DISKAUDIOFILE="$play/audio.raw" \
   timeout 120 bash "$play/xvfb-run.sh" -s "-screen 0 1024x768x24" bash "$play/installed_game.sh" "$play/xclose.py"
 step "apt-get remove"
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq mirvak >/dev/null
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 remove -y -qq mirvak >/dev/null
 left=$(find /usr -path '*mirvak*' 2>/dev/null)
 [ -z "$left" ] || fail "left in /usr after apt remove: $left"
 echo "package checks passed"
