@@ -24,7 +24,16 @@
 namespace {
 
 struct ОкноЖурнала : ФормаНаЭкране {
-    explicit ОкноЖурнала(std::uint64_t семя = 2024) : ФормаНаЭкране(семя) { Открыть(); }
+    ЛучшееДня::Таблица дни;
+    explicit ОкноЖурнала(std::uint64_t семя = 2024) : ФормаНаЭкране(семя) {
+        // The day's best kept here as board-of-the-day.ini would keep it.
+        хранилище.лучшееДня = [this](const ЛучшееДня::Ключ& к) { return дни.Найти(к); };
+        хранилище.победаДня = [this](const ЛучшееДня::Ключ& к, const ЛучшееДня::Лучшее& л) {
+            дни.Учесть(к, л);
+            return дни.Найти(к);
+        };
+        Открыть();
+    }
     void Клетка(Qt::MouseButton кнопка, int x, int y) {
         QTest::mouseClick(форма->Область(), кнопка, {}, ЦентрКлеткиВПикселях(x, y));
     }
@@ -165,6 +174,48 @@ TEST(Form1Журнал, ПолеДняСчитаетсяИГоворитСвой
         QTest::keyClick(о.форма.get(), Qt::Key_F2);
         EXPECT_EQ(о.Строка().find("Поле дня"), std::string::npos);
     }
+}
+
+// The day's best: kept at a win of the day's board only when it is faster, shown with the
+// number below the board at each new game of that day, said as the player's own when it is.
+TEST(Form1Журнал, ПолеДняХранитЛучшееВремяДня) {
+    ОкноЖурнала о;
+    const auto сегодня = Логический::Сегодня();
+    const ЛучшееДня::Ключ ключ{{сегодня.год, сегодня.месяц, сегодня.день}, 1, false};
+    const auto номер = Логический::НомерПоляДня(сегодня, 1);
+    о.форма->Пункт("ПолеДня")->trigger();
+    EXPECT_EQ(о.Строка().find("лучшее время дня"), std::string::npos) << о.Строка();
+    о.Выиграть();
+    const auto лучшее = о.дни.Найти(ключ);
+    ASSERT_TRUE(лучшее);
+    EXPECT_EQ(лучшее->номер, номер);
+    const std::string время = Рекорды::ТекстВремени(лучшее->мс);
+    EXPECT_NE(о.Строка().find("номер " + std::to_string(номер) + ", лучшее время дня " + время +
+                              " — ваше"),
+              std::string::npos)
+        << о.Строка();
+    // The next game of the day says it; a loss keeps it.
+    о.форма->Пункт("ПолеДня")->trigger();
+    EXPECT_NE(о.Строка().find("лучшее время дня " + время), std::string::npos) << о.Строка();
+    EXPECT_EQ(о.Строка().find("— ваше"), std::string::npos) << о.Строка();
+    const auto [mx, my] = о.Найти(true);
+    о.Клетка(Qt::LeftButton, о.Найти(false).first, о.Найти(false).second);
+    if (о.игра.ИдётИгра == -1) о.Клетка(Qt::LeftButton, mx, my);
+    EXPECT_EQ(о.дни.Найти(ключ), лучшее);
+    // Another game on the folder did better meanwhile: a slower win shows that best, not its own.
+    о.дни.Убрать(ключ);
+    о.дни.Учесть(ключ, {1, номер});
+    о.форма->Пункт("ПолеДня")->trigger();
+    о.Клетка(Qt::LeftButton, о.Найти(false).first, о.Найти(false).second);
+    QTest::qWait(50); // a win slower than that best
+    о.Выиграть();
+    EXPECT_EQ(о.дни.Найти(ключ), (ЛучшееДня::Лучшее{1, номер}));
+    EXPECT_NE(о.Строка().find("лучшее время дня 0,0 с"), std::string::npos) << о.Строка();
+    EXPECT_EQ(о.Строка().find("— ваше"), std::string::npos) << о.Строка();
+    // A board laid without guessing from the day's number is another board, with its own best.
+    о.форма->УстановитьПараметр(&ФайлПараметров::Параметры::БезУгадывания, true);
+    о.форма->Пункт("ПолеДня")->trigger();
+    EXPECT_EQ(о.Строка().find("лучшее время дня"), std::string::npos) << о.Строка();
 }
 
 // A win is recorded only under the options of its first press.
