@@ -111,8 +111,14 @@ struct Окно {
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
     }
+    // The centre of cell (x, y) at the zoom the window took: at DPR 2 the offscreen screen is
+    // too small for 30 × 24 at 1 ×, and the window draws it smaller.
+    QPointF Где(int x, int y) const {
+        const Масштаб& м = static_cast<const ОбластьРисования*>(форма->Область())->МасштабТвипов();
+        return QPointF(м.Логические(Доски::X(x)), м.Логические(Доски::Y(y)));
+    }
     void Нажать(int x, int y) {
-        const QPointF где(Доски::X(x) / ТвиповНаПиксель, Доски::Y(y) / ТвиповНаПиксель);
+        const QPointF где = Где(x, y);
         QMouseEvent нажатие(QEvent::MouseButtonPress, где, форма->Область()->mapToGlobal(где),
                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(форма->Область(), &нажатие);
@@ -122,7 +128,7 @@ struct Окно {
         QApplication::sendEvent(форма.get(), &нажатие);
     }
     void Отпустить(int x, int y) {
-        const QPointF где(Доски::X(x) / 15.0, Доски::Y(y) / 15.0);
+        const QPointF где = Где(x, y);
         QMouseEvent отпускание(QEvent::MouseButtonRelease, где, форма->Область()->mapToGlobal(где),
                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(форма->Область(), &отпускание);
