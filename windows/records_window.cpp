@@ -2,6 +2,7 @@
 
 #include "core/levels.h"
 #include "dialogs/classic_dialog.h"
+#include "dialogs/line_reading.h"
 #include "rules/rules.h"
 #include "windows/access_keys.h"
 #include "windows/language.h"
@@ -316,6 +317,13 @@ const Статистика::Таблица* ОкноРекордов::Стати
     };
     resize(std::max(sizeHint().width(), 460), std::max(sizeHint().height(), 330));
     OKButton->setFocus(Qt::OtherFocusReason);
+    // The notices, then the shown page's list row by row and its statistics.
+    QList<QWidget*> строки{Практика, Извещение};
+    for (int i = 0; i < Вкладки->count(); ++i) {
+        строки << Вкладки->widget(i)->findChild<QTreeWidget*>();
+        if (QLabel* счёт = СтатистикаПоля(i)) строки << счёт;
+    }
+    ЧитатьСтрелками(this, строки);
 }
 
 const ОкноРекордов::Страница& ОкноРекордов::СтраницаВкладки(int индекс) const {
@@ -630,6 +638,7 @@ void ОкноРекордов::Показать(Рекорды::Таблица& 
     connect(CancelButton, &QPushButton::clicked, this, [this] { reject(); });
     setMinimumWidth(300);
     Имя->setFocus(Qt::OtherFocusReason);
+    ЧитатьСтрелками(this, {Надпись});
 }
 
 std::optional<QString> ОкноИмени::Спросить(const QString& предложение, std::int64_t мс,

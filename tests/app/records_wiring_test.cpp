@@ -222,6 +222,27 @@ TEST_F(ПослеПобеды, AWinsFiguresGoWithItsRecordAndIntoTheFiguresFile)
     EXPECT_EQ(счёт.лучшаяТриБВ, ожидаемые.триБВ);
     EXPECT_EQ(счёт.лучшаяМс, записи[0].мс);
     EXPECT_GT(записи[0].мс, 0);
+
+    // The window shows them under the board's statistics, and a reset of its statistics empties
+    // its figures with them.
+    СтатистикаЗапуска запуска{&статистика, &показатели, {}};
+    QString показано;
+    QTimer::singleShot(0, [&] {
+        auto* окно = dynamic_cast<ОкноРекордов*>(QApplication::activeModalWidget());
+        ASSERT_NE(окно, nullptr);
+        ASSERT_TRUE(окно->ПоказатьДоску({8, 8, 10}));
+        показано = окно->СтатистикаПоля(окно->Вкладки->currentIndex())->text();
+        окно->выбратьСброс = [](const QString&, bool, bool) {
+            return ОкноРекордов::ЧтоСбросить::Статистику;
+        };
+        окно->СброситьButton->click();
+        окно->accept();
+    });
+    ПоказатьРекорды(рекорды, игра, nullptr, &запуска);
+    EXPECT_TRUE(показано.contains(QStringLiteral("средняя эффективность: 33 %")))
+        << показано.toStdString();
+    EXPECT_EQ(СтатистикаПоказателей::Файл(папка).Прочитать().Доски(), std::vector<Рекорды::Доска>{});
+    EXPECT_EQ(Статистика::Файл(папка).Прочитать().Доски(), std::vector<Рекорды::Доска>{});
 }
 
 // The boards laid without guessing, wired as the program wires them: such a win and its game go

@@ -292,11 +292,16 @@ TEST(Form1Журнал, РазборПартииШагаетПоНажатиям
     const std::string первый = "Ход 1 из 4: открыта клетка " + std::to_string(бx) + ", " +
                                std::to_string(бy) + " (столбец, ряд) — вынужденная догадка";
     EXPECT_EQ(имя().rfind(первый, 0), 0u) << имя();
+    // What a screen reader speaks: the summary with the first step as the window opens, then
+    // each step, and the end with the summary again.
+    EXPECT_EQ(доска->accessibleDescription(), окно.Итог());
     QTest::keyClick(доска, Qt::Key_Right);
     EXPECT_EQ(окно.Шаг(), 1);
     EXPECT_NE(имя().find("флаг на клетку " + std::to_string(мx)), std::string::npos) << имя();
+    EXPECT_EQ(доска->accessibleDescription().toStdString(), имя());
     QTest::keyClick(доска, Qt::Key_End);
     EXPECT_EQ(имя(), "Конец партии: проигрыш");
+    EXPECT_EQ(доска->accessibleDescription(), "Конец партии: проигрыш. " + окно.Итог());
     QTest::keyClick(доска, Qt::Key_Left);
     EXPECT_NE(имя().find("там была мина, партия проиграна"), std::string::npos) << имя();
     QTest::keyClick(доска, Qt::Key_Home);
@@ -305,7 +310,6 @@ TEST(Form1Журнал, РазборПартииШагаетПоНажатиям
     EXPECT_EQ(окно.Шаг(), 0) << "nothing before the first press";
     EXPECT_EQ(окно.findChild<QLabel*>("Описание")->text().toStdString(), имя());
     EXPECT_EQ(окно.Итог().toStdString().rfind("Итог: безопасных ходов ", 0), 0u);
-    EXPECT_EQ(доска->accessibleDescription(), окно.Итог());
 }
 
 } // namespace
