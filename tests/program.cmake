@@ -122,6 +122,8 @@ program_test(program_in_the_desktops_language language_test.sh)
 # The real program through a screen reader's client: a board won and lost by the accessibility
 # tree alone, in both languages.
 program_test(program_with_a_screen_reader screen_reader_test.sh)
+# The records window's figures through a screen reader's client, in both languages.
+program_test(program_records_with_a_screen_reader records_reader_test.sh)
 # The real screen reader, Orca, speaking into a file: a board won and one lost by what it said
 # alone, what it says after each key, and the dialogs read line by line, in both languages.
 program_test(program_with_orca orca_test.sh)
