@@ -756,10 +756,6 @@ Your name:</translation>
         <translation>The statistics file %1 was damaged and has been moved to %2; the statistics start afresh.</translation>
     </message>
     <message>
-        <source>Статистика</source>
-        <translation>Statistics</translation>
-    </message>
-    <message>
         <source>&amp;Времена</source>
         <translation>&amp;Times</translation>
     </message>

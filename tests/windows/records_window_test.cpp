@@ -365,6 +365,8 @@ TEST(ОкноРекордовСтатистика, EachBoardShowsItsGamesUnderIt
     EXPECT_TRUE(текст.contains(QStringLiteral("Побед подряд: 0, наибольшая серия: 1")));
     EXPECT_TRUE(текст.contains(QStringLiteral("9,4 с")));
     EXPECT_EQ(окно.СтатистикаПоля(новичок)->accessibleDescription(), текст);
+    // A screen reader speaks the label's name: the counts themselves.
+    EXPECT_EQ(окно.СтатистикаПоля(новичок)->accessibleName(), текст);
     // A board with games and no record has its tab; one without either says no game yet.
     const int своя = о.Вкладка(окно, Доска{7, 3, 2});
     ASSERT_GE(своя, 0);
@@ -484,6 +486,12 @@ TEST(ОкноРекордов, EachRowShowsIts3BVASecondAndEfficiencyBesideItsTi
     EXPECT_TRUE(список->topLevelItem(0)->font(6).bold());
     const QFontMetrics метрика(список->topLevelItem(1)->font(5));
     EXPECT_GE(список->header()->sectionSize(5), метрика.horizontalAdvance(QStringLiteral("3,41")));
+    // Every column is in view as the window opens: a screen reader speaks the cells shown only.
+    окно.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&окно));
+    const int виден = список->viewport()->width();
+    EXPECT_LE(список->header()->sectionPosition(6) + список->header()->sectionSize(6), виден)
+        << "the efficiency column ends beyond the list's " << виден << " pixels";
 }
 
 TEST(ОкноРекордовСыгратьСнова, EachRowShowsItsNumberAndOnlyANumberedRowCanBePlayed) {
