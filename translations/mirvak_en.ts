@@ -756,6 +756,10 @@ Your name:</translation>
         <translation>The statistics file %1 was damaged and has been moved to %2; the statistics start afresh.</translation>
     </message>
     <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
         <source>&amp;Времена</source>
         <translation>&amp;Times</translation>
     </message>
@@ -1019,6 +1023,18 @@ Average winning time: %6</translation>
     <message>
         <source>F2: новая игра и её размер; победа — время игры</source>
         <translation>F2: a new game and its size; a win: the game’s time</translation>
+    </message>
+    <message>
+        <source>после проигрыша: был ли ход вынужден, а если нет — безопасная клетка</source>
+        <translation>after a loss: whether the press was forced, and if not, a safe cell</translation>
+    </message>
+    <message>
+        <source>в окнах: стрелки вверх и вниз читают их текст по строке; Tab, Enter и Escape действуют, как с кнопки, с которой начато чтение</source>
+        <translation>in the windows: Up and Down read their text a line at a time; Tab, Enter and Escape act as from the button the reading began on</translation>
+    </message>
+    <message>
+        <source>«Разбор партии»: ← и → — ход и его оценка, End — конец и итог</source>
+        <translation>“Game review”: ← and → a press and what it was, End the end and the summary</translation>
     </message>
     <message>
         <source>замки: пока одна игра меняет файл, другая ждёт; они остаются</source>

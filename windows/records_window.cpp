@@ -5,9 +5,11 @@
 #include "dialogs/line_reading.h"
 #include "rules/rules.h"
 #include "windows/access_keys.h"
+#include "windows/announcer.h"
 #include "windows/language.h"
 #include "windows/win_figures.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
@@ -210,6 +212,7 @@ const Статистика::Таблица* ОкноРекордов::Стати
         if (статистика_.таблица) {
             auto* счёт = new QLabel(страница);
             счёт->setObjectName(QStringLiteral("Статистика"));
+            счёт->setAccessibleName(QCoreApplication::translate("ОкноРекордов", "Статистика"));
             счёт->setTextInteractionFlags(Qt::TextSelectableByMouse);
             поСтранице->addWidget(счёт);
         }
@@ -323,7 +326,12 @@ const Статистика::Таблица* ОкноРекордов::Стати
         строки << Вкладки->widget(i)->findChild<QTreeWidget*>();
         if (QLabel* счёт = СтатистикаПоля(i)) строки << счёт;
     }
-    ЧитатьСтрелками(this, строки);
+    // The statistics are named by a word and told in full as their description: spoken too.
+    ЧитатьСтрелками(this, строки, [](QWidget* строка) {
+        if (строка->accessibleDescription().isEmpty() || !QAccessible::isActive()) return;
+        if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(строка))
+            Объявитель::ОписаниеИзменилось(i);
+    });
 }
 
 const ОкноРекордов::Страница& ОкноРекордов::СтраницаВкладки(int индекс) const {
@@ -473,9 +481,6 @@ void ОкноРекордов::Заполнить(int индекс) {
                                     : std::nullopt;
         счёт->setText(ТекстСтатистики(статистика ? статистика->Счёт(доска) : Статистика::Счёт{},
                                       показатели ? &*показатели : nullptr));
-        // Its text is its name: a screen reader reading the window line by line speaks the
-        // name of a label, and a name of its own would hide the counts.
-        счёт->setAccessibleName(счёт->text());
         счёт->setAccessibleDescription(счёт->text());
     }
     QTreeWidget* список = Список(индекс);

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # Prints the description (else the text) of the accessible object named NAME that is on screen
 # in the program of process PID, as a screen reader would read it; status 1 when there is none
-# (within 5 s). A NAME ending in "…" is the start of the name.
+# (within 5 s).
 # Usage: accessible_text.py PID NAME
 import sys
 import time
@@ -13,8 +13,7 @@ def find(node, name, depth=0):
     if node is None or depth > 40:
         return None
     try:
-        named = (node.name or "").startswith(name[:-1]) if name.endswith("…") else node.name == name
-        if named and node.getState().contains(pyatspi.STATE_SHOWING):
+        if node.name == name and node.getState().contains(pyatspi.STATE_SHOWING):
             return node
         for child in node:
             found = find(child, name, depth + 1)

@@ -107,8 +107,7 @@ focus_game
 choose_item records_open Игра Рекорды || fail "Игра → Рекорды… did not open"
 table=$(wait_window 'Рекорды') || fail "no records window from the menu"
 if [ -n "${MIRVAK_ATSPI:-}" ]; then
-  # The statistics are named by their own text, which a screen reader speaks.
-  shown=$(accessible_text "$GAME_PID" 'Сыграно:…') || fail "no statistics in the window"
+  shown=$(accessible_text "$GAME_PID" 'Статистика') || fail "no statistics in the window"
   echo "the window reads: $shown"
   case $shown in *"Сыграно: 3, выиграно: 1 (33 %)"*"Побед подряд: 0"*) ;;
     *) fail "the window shows: $shown" ;; esac

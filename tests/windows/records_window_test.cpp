@@ -365,8 +365,6 @@ TEST(ОкноРекордовСтатистика, EachBoardShowsItsGamesUnderIt
     EXPECT_TRUE(текст.contains(QStringLiteral("Побед подряд: 0, наибольшая серия: 1")));
     EXPECT_TRUE(текст.contains(QStringLiteral("9,4 с")));
     EXPECT_EQ(окно.СтатистикаПоля(новичок)->accessibleDescription(), текст);
-    // A screen reader speaks the label's name: the counts themselves.
-    EXPECT_EQ(окно.СтатистикаПоля(новичок)->accessibleName(), текст);
     // A board with games and no record has its tab; one without either says no game yet.
     const int своя = о.Вкладка(окно, Доска{7, 3, 2});
     ASSERT_GE(своя, 0);
