@@ -90,6 +90,8 @@ program_test(program_in_a_read_only_folder readonly_folder_test.sh)
 # An unmapped window pauses the game until the player goes on.
 program_test(program_hidden_pauses_under_xvfb hidden_test.sh)
 program_test(program_records_under_xvfb records_test.sh)
+# A win on a board laid without guessing lands in the files kept apart, not in records.ini.
+program_test(program_no_guess_records_under_xvfb no_guess_records_test.sh)
 # A whole game won with the keyboard alone, on a board the seed fixes.
 add_executable(mirvak_seed_board ${CMAKE_CURRENT_SOURCE_DIR}/program/seed_board.cpp)
 target_link_libraries(mirvak_seed_board PRIVATE mirvak_rules)

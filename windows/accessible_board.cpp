@@ -734,10 +734,17 @@ void ДоступностьИгры::ПаузаИзменилась(bool идё�
     }
 }
 
-void ДоступностьИгры::Победа(const QString& время) {
+void ДоступностьИгры::Победа(const QString& время, const QString& ещё) {
     СобратьХод(); // the last cell's name; the victory is what is said
     if (!ДоступностьИгры::Слушают()) return;
-    const QString текст = Прочитать(Озвучка::Победа(время.toStdString()));
+    QString текст = Прочитать(Озвучка::Победа(время.toStdString()));
+    if (!ещё.isEmpty()) текст += QStringLiteral(". ") + ещё;
+    Объявить(текст);
+    Сказать(текст);
+}
+
+void ДоступностьИгры::Известить(const QString& текст) {
+    if (!ДоступностьИгры::Слушают()) return;
     Объявить(текст);
     Сказать(текст);
 }

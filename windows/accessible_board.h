@@ -46,8 +46,11 @@ class ДоступностьИгры {
     // A new game: new cells, for a client may keep the names of the old ones.
     void НоваяИгра();
     void ПаузаИзменилась(bool идёт);
-    // A win, told before the victory window opens; время as the records write it.
-    void Победа(const QString& время);
+    // A win, told before the victory window opens; время as the records write it; ещё, when
+    // given, follows it (the board of the day's best).
+    void Победа(const QString& время, const QString& ещё = {});
+    // A word of the game's own (the board of the day, its number and best): announced and said.
+    void Известить(const QString& текст);
     // Says текст about the focused cell (or the board), as a screen reader hears a move.
     void Сказать(const QString& текст);
     // The cursor went to a cell for a reason said with it (the hint).

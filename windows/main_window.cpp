@@ -988,17 +988,21 @@ void Form1::ПоказатьПобеду() {
     const auto победа = партия_.Выиграна(
         Рекорды::Показатели{Логический::ТриБВ(игра_), журнал_.Счёт().Всего()});
     const std::int64_t мс = победа.мс;
-    // Read before the victory window takes the screen reader's attention.
-    доступность_->Победа(QString::fromStdString(Рекорды::ТекстВремени(
-        победа.измерена || мс > 0 ? мс : std::int64_t{игра_.Секунды} * 1000,
-        QCoreApplication::translate("ОкноРекордов", Рекорды::ШаблонВремени).toStdString())));
-    ИтогиПобеды(победа.измерена || мс > 0 ? мс : std::int64_t{игра_.Секунды} * 1000);
-    std::function<void(QWidget*)> потом;
+    // The board of the day's best, kept at once and said with the win.
+    QString день;
     if (победа.день && настройки_.победаДня)
         if (const auto ключ = КлючДня()) {
             const auto лучшее = настройки_.победаДня(*ключ, {мс, партия_.Номер()});
-            СтрокаПоляДня(лучшее, лучшее && лучшее->мс == мс);
+            день = СтрокаПоляДня(лучшее, лучшее && лучшее->мс == мс);
         }
+    // Read before the victory window takes the screen reader's attention.
+    доступность_->Победа(QString::fromStdString(Рекорды::ТекстВремени(
+                             победа.измерена || мс > 0 ? мс : std::int64_t{игра_.Секунды} * 1000,
+                             QCoreApplication::translate("ОкноРекордов", Рекорды::ШаблонВремени)
+                                 .toStdString())),
+                         день);
+    ИтогиПобеды(победа.измерена || мс > 0 ? мс : std::int64_t{игра_.Секунды} * 1000);
+    std::function<void(QWidget*)> потом;
     if (победа.таблица && окна_.рекорд) потом = окна_.рекорд(мс);
     Модально(окна_.победа);
     // Not once the game has been ended from outside behind the victory window.
