@@ -126,6 +126,8 @@ back_on_board(["Escape"], "Escape in the about box")
 open_dialog(("Игра", "Рекорды") if RU else ("Game", "Records"), "Рекорды" if RU else "Records")
 read_lines(["Игры с --seed не входят в рекорды" if RU else "Games played with --seed are not records",
             "Рекорды: Новичок" if RU else "Records: Beginner"])
+# (The Up above came back to the notice: the list again, and its empty row said.)
+press(["Down"], "that the list has no wins", "Побед пока нет" if RU else "No wins yet")
 # The statistics under the list: named by a word, spoken in full.
 press(["End"], "the board's statistics", r"Сыграно: \d+, выиграно: \d+" if RU else r"Played: \d+, won: \d+")
 back_on_board(["Escape"], "Escape in the records")
