@@ -724,6 +724,7 @@ void ДоступностьИгры::НоваяИгра(const QString& ещё) {
 void ДоступностьИгры::ПаузаИзменилась(bool идёт) {
     if (идёт == пауза_) return;
     пауза_ = идёт;
+    строкаПанели_ = -1;
     if (!ДоступностьИгры::Слушают()) return;
     auto* панель = Панель();
     Событие(панель, идёт ? QAccessible::ObjectShow : QAccessible::ObjectHide);
@@ -737,6 +738,15 @@ void ДоступностьИгры::ПаузаИзменилась(bool идё�
         Сказать(Прочитать(Озвучка::Продолжение()) + QStringLiteral(". ") +
                 где->text(QAccessible::Name) + QStringLiteral(", ") + своё);
     }
+}
+
+void ДоступностьИгры::СтрокаПанели(bool вниз) {
+    if (!пауза_ || !область_ || !ДоступностьИгры::Слушают()) return;
+    const QStringList строки = область_->ТекстПанели().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (строки.isEmpty()) return;
+    строкаПанели_ = std::clamp(строкаПанели_ + (вниз ? 1 : -1), 0,
+                               static_cast<int>(строки.size()) - 1);
+    Сказать(строки[строкаПанели_]);
 }
 
 void ДоступностьИгры::Победа(const QString& время, const QString& ещё) {

@@ -48,6 +48,8 @@ class ДоступностьИгры {
     // utterance, as the focus a menu leaves reads only the last one.
     void НоваяИгра(const QString& ещё = {});
     void ПаузаИзменилась(bool идёт);
+    // Up or Down while the pause panel shows: its next or previous line is said.
+    void СтрокаПанели(bool вниз);
     // A win, told before the victory window opens; время as the records write it; ещё, when
     // given, follows it (the board of the day's best).
     void Победа(const QString& время, const QString& ещё = {});
@@ -111,6 +113,7 @@ class ДоступностьИгры {
     int ширинаКлеток_ = 0;
     QString объявление_;
     bool пауза_ = false;
+    int строкаПанели_ = -1;
     // The board before a move, while a client listens.
     std::vector<std::int32_t> снимок_;
     std::int16_t шёл_ = 0;
