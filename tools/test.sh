@@ -2,11 +2,14 @@
 # Installs what is missing, builds with warnings as errors and runs every test: the unit and
 # widget tests, then each further stage in tools/stages/ (sanitizers, fuzzing, the real
 # program under Xvfb, packaging), in the order of their names.
-# A stage whose script reads MIRVAK_STAGE_PART has a build of its own, which it makes alone
-# when that is "build". Those builds run early, one after another in a lane of their own at a
+# A stage whose script has the line "# CI: its build first, in the builds' lane" makes its
+# build alone when MIRVAK_STAGE_PART is "build". Those builds run early, one after another in a lane of their own at a
 # lower priority, while the tests run: they take the processors the tests leave idle, and the
 # tests keep theirs. Each stage still runs whole in its turn, and finds its build made (or
-# makes it then, should that lane have failed: its own messages then say why).
+# makes it then, should that lane have failed: its own messages then say why). A stage whose
+# script has the line "# CI: runs whole in the builds' lane" (a build and tests that neither
+# time anything nor change the machine) runs there whole instead, and its turn prints what it
+# said and fails as it did.
 # Each stage's time is printed with the processor time it took (its children's user and system
 # time): their sum over two cores is the least a two-core machine can take.
 set -euo pipefail
@@ -29,15 +32,18 @@ lane=$(mktemp -d "${TMPDIR:-/tmp}/mirvak-lane.XXXXXX")
 lane_pid=""
 finish() {
   # The lane, its builds with it, goes with the run (its own process group, from setsid).
-  [ -n "$lane_pid" ] && kill -- "-$lane_pid" 2>/dev/null
+  if [ -n "$lane_pid" ]; then kill -- "-$lane_pid" 2>/dev/null || true; fi
   rm -rf "$lane"
 }
 trap finish EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
+whole() { grep -qxF "# CI: runs whole in the builds' lane" "$1"; }
+in_lane() { whole "$1" || grep -qxF "# CI: its build first, in the builds' lane" "$1"; }
+export -f whole
 builds=()
 for stage in "${stages[@]}"; do
-  grep -q MIRVAK_STAGE_PART "$stage" && builds+=("$stage")
+  in_lane "$stage" && builds+=("$stage")
 done
 if [ ${#builds[@]} -gt 0 ]; then
   export -f cpu
@@ -49,7 +55,9 @@ if [ ${#builds[@]} -gt 0 ]; then
       status=0
       start=$SECONDS
       cpu before "$lane/$name.times"
-      MIRVAK_STAGE_PART=build nice -n 19 bash "$stage" >"$lane/$name.log" 2>&1 || status=$?
+      part=build
+      whole "$stage" && part=""
+      MIRVAK_STAGE_PART=$part nice -n 19 bash "$stage" >"$lane/$name.log" 2>&1 || status=$?
       cpu after "$lane/$name.times"
       echo "$status $((SECONDS - start)) $((after - before))" >"$lane/$name.status"
     done' lane "$lane" "${builds[@]}" &
@@ -64,7 +72,7 @@ for stage in "${stages[@]}"; do
   start=$SECONDS
   cpu start_cpu "$lane/times"
   name=$(basename "$stage")
-  if grep -q MIRVAK_STAGE_PART "$stage"; then
+  if in_lane "$stage"; then
     # A poll: the lane writes the status when that build has ended.
     until [ -f "$lane/$name.status" ]; do
       kill -0 "$lane_pid" 2>/dev/null || [ -f "$lane/$name.status" ] ||
@@ -72,6 +80,12 @@ for stage in "${stages[@]}"; do
       sleep 1
     done
     read -r status took took_cpu <"$lane/$name.status"
+    if whole "$stage"; then
+      cat "$lane/$name.log"
+      echo "== ${stage}: ${took} s (${took_cpu} CPU s) beside the stages before it, status ${status}"
+      [ "$status" = 0 ] || exit "$status"
+      continue
+    fi
     echo "-- its build, made beside the stages before it: ${took} s (${took_cpu} CPU s), status ${status}"
     if [ "$status" != 0 ]; then
       tail -n 60 "$lane/$name.log" >&2
