@@ -38,8 +38,8 @@ finish() {
 trap finish EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
-whole() { grep -qxF "# CI: runs whole in the builds' lane" "$1"; }
-in_lane() { whole "$1" || grep -qxF "# CI: its build first, in the builds' lane" "$1"; }
+whole() { grep -xF "# CI: runs whole in the builds' lane" "$1" >/dev/null; }
+in_lane() { whole "$1" || grep -xF "# CI: its build first, in the builds' lane" "$1" >/dev/null; }
 export -f whole
 builds=()
 for stage in "${stages[@]}"; do
