@@ -89,6 +89,10 @@ set_property(TEST program_ended_from_outside APPEND PROPERTY LABELS player)
 program_test(program_in_a_read_only_folder readonly_folder_test.sh)
 # An unmapped window pauses the game until the player goes on.
 program_test(program_hidden_pauses_under_xvfb hidden_test.sh)
+# Its screenshots take in the clock, so its running steps must fit in one of the clock's
+# seconds: beside the other tests they did not, and it failed.
+set_property(TEST program_hidden_pauses_under_xvfb APPEND PROPERTY LABELS timing)
+set_tests_properties(program_hidden_pauses_under_xvfb PROPERTIES RUN_SERIAL ON)
 program_test(program_records_under_xvfb records_test.sh)
 # A whole game won with the keyboard alone, on a board the seed fixes.
 add_executable(mirvak_seed_board ${CMAKE_CURRENT_SOURCE_DIR}/program/seed_board.cpp)
