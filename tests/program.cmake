@@ -73,7 +73,11 @@ if(MIRVAK_SOUND_PLAYER STREQUAL "SDL2")
   program_test(program_through_a_sound_server sound_server_test.sh
     $<TARGET_FILE:mirvak_sound_match> $<TARGET_FILE:mirvak_seed_board>)
   # Left out (77) only where PulseAudio is missing and MIRVAK_SYSTEM_TESTS is not 1.
-  set_tests_properties(program_through_a_sound_server PROPERTIES SKIP_RETURN_CODE 77 COST 200)
+  # It hears the sounds in real time, and a sound server starved for a moment records a gap
+  # (one did, beside the other tests and builds): it runs alone.
+  set_tests_properties(program_through_a_sound_server PROPERTIES SKIP_RETURN_CODE 77 COST 200
+    RUN_SERIAL ON)
+  set_property(TEST program_through_a_sound_server APPEND PROPERTY LABELS timing)
 endif()
 # A session manager of the smallest kind (libSM's side of a desktop's session), so that the
 # session's save request reaches the real game.
