@@ -10,9 +10,10 @@
 #   "# CI: its preparation first, in a lane of its own"  makes only what its build needs (a
 #                                                 long one-time build of libraries) when
 #                                                 MIRVAK_STAGE_PART is "prepare".
-# Once the first build is made, the two lanes start at the lowest priority (the idle
-# scheduling policy), each running its part of those stages one after another: they take the
-# processors the tests leave idle, and the tests keep theirs. Each stage still runs whole in its turn and finds that work done (or
+# Once the first build is made, the two lanes start at the lowest priority (nice 19; not the
+# idle policy, under which a starved build holding a lock the tests need stalls them), each
+# running its part of those stages one after another: they take the processors the tests
+# leave idle, and the tests keep theirs. Each stage still runs whole in its turn and finds that work done (or
 # does it then, should a lane have failed at it: its own messages then say why); a stage that
 # ran whole prints what it said in its turn, and fails the run as it failed.
 # Each stage's time is printed with the processor time it took (its children's user and system
@@ -61,9 +62,7 @@ lane() {
     status=0
     start=$SECONDS
     cpu before "$dir/$name.$part.times"
-    # The idle policy: any test's process that wakes takes the processor from it at once.
-    MIRVAK_STAGE_PART=$run chrt --idle 0 nice -n 19 bash "$stage" >"$dir/$name.$part.log" 2>&1 ||
-      status=$?
+    MIRVAK_STAGE_PART=$run nice -n 19 bash "$stage" >"$dir/$name.$part.log" 2>&1 || status=$?
     cpu after "$dir/$name.$part.times"
     echo "$status $((SECONDS - start)) $((after - before))" >"$dir/$name.$part.status"
   done
