@@ -26,6 +26,10 @@ struct РекордыЗапуска {
     // The figures of the game just won (Партии::Партия::ПоказателиПобеды), kept with its record;
     // none: records without figures.
     std::function<std::optional<Рекорды::Показатели>()> показатели = {};
+    // records-no-guess.ini: the wins of boards laid without guessing; none: they go with the rest.
+    Рекорды::Книга* безУгадывания = nullptr;
+    // Whether the game in play (or just won) was laid without guessing.
+    std::function<bool()> играБезУгадывания = {};
 };
 
 // The statistics of one run, shown in the records window beside the times.
@@ -35,6 +39,9 @@ struct СтатистикаЗапуска {
     СтатистикаПоказателей::Файл* показатели = nullptr;
     // Whether the game in play is practice (played again or chosen by its number).
     std::function<bool()> практикаИгры;
+    // statistics-no-guess.ini, under the tables of boards laid without guessing.
+    Статистика::Файл* файлБезУгадывания = nullptr;
+    СтатистикаПоказателей::Файл* показателиБезУгадывания = nullptr; // figures-no-guess.ini
 };
 
 Рекорды::Доска ДоскаИгры(const Игра& игра);

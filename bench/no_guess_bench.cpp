@@ -125,25 +125,53 @@ void DialogShare(benchmark::State& state) {
 }
 BENCHMARK(DialogShare)->Name("NoGuess/dialog-share")->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Positions of random play on the expert board: the safe first press, then presses of random
-// closed cells without a mine, the view taken before each.
-void SolverRandomPlay(benchmark::State& state) {
-    const auto n = static_cast<std::size_t>(Досок());
-    std::vector<Решатель::Вид> виды;
-    for (std::uint64_t семя = 1; виды.size() < n; ++семя) {
-        Стол с(30, 16, 99, семя);
+// Boards small enough to be laid on the window's thread (no more cells than the window lays in
+// place), every shape the files allow from square to a strip, mine densities up to half: the
+// worst is the longest frame such a first press holds the window for.
+void InPlace(benchmark::State& state) {
+    const int доскиНа = std::max(1, std::min(10, Досок() / 1000));
+    const std::pair<int, int> размеры[] = {{16, 16}, {8, 32}, {32, 8}, {12, 21}, {21, 12},
+                                           {3, 85},  {85, 3}, {2, 103}, {106, 2}, {8, 8}};
+    const int доли[] = {10, 20, 30, 40, 50};
+    std::vector<double> t;
+    int досок = 0, годных = 0;
+    for (auto _ : state)
+        for (const auto& [W, H] : размеры)
+            for (int д : доли)
+                for (int k = 1; k <= доскиНа; ++k) {
+                    Стол с(W, H, W * H * д / 100, static_cast<std::uint64_t>(k));
+                    const auto начало = std::chrono::steady_clock::now();
+                    годных += Логический::ЗаложитьБезУгадывания(с.игра, (W + 1) / 2, (H + 1) / 2);
+                    t.push_back(Миллисекунд(начало));
+                    ++досок;
+                }
+    Доли(state, t);
+    state.counters["boards"] = досок;
+    state.counters["qualified"] = годных;
+}
+BENCHMARK(InPlace)->Name("NoGuess/in-place")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Positions of random play: the safe first press in the middle, then presses of random closed
+// cells without a mine, the game taken before a press every шаг presses. The tables the games
+// draw their random numbers from stay alive in столы.
+std::vector<Игра> ПозицииСлучайнойИгры(int W, int H, int M, std::size_t n, int шаг,
+                                       std::vector<std::unique_ptr<Стол>>& столы) {
+    std::vector<Игра> позиции;
+    for (std::uint64_t семя = 1; позиции.size() < n; ++семя) {
+        столы.push_back(std::make_unique<Стол>(W, H, M, семя));
+        auto& с = *столы.back();
         ГенераторСлучайных выбор(семя * 31);
         auto нажать = [&](int x, int y) {
             const auto центр = Логический::ЦентрКлетки(с.игра, x, y);
             Логический::НажатиеСВариантами(с.игра, {.БезопасныйПервыйХод = true}, 1, 0, центр.X,
                                            центр.Y);
         };
-        нажать(15, 8);
-        while (с.игра.ИдётИгра == -1 && виды.size() < n) {
-            виды.push_back(Решатель::ВидИгры(с.игра));
+        нажать((W + 1) / 2, (H + 1) / 2);
+        for (int ход = 0; с.игра.ИдётИгра == -1 && позиции.size() < n; ++ход) {
+            if (ход % шаг == 0) позиции.push_back(с.игра);
             std::vector<std::pair<int, int>> закрытые;
-            for (int x = 1; x <= 30; ++x)
-                for (int y = 1; y <= 16; ++y)
+            for (int x = 1; x <= W; ++x)
+                for (int y = 1; y <= H; ++y)
                     if (с.игра.Поле(x, y) == Код::Закрыта) закрытые.emplace_back(x, y);
             if (закрытые.empty()) break;
             const auto [x, y] = закрытые[std::min(
@@ -152,6 +180,16 @@ void SolverRandomPlay(benchmark::State& state) {
             нажать(x, y);
         }
     }
+    return позиции;
+}
+
+// Positions on the expert board, the view taken before each press.
+void SolverRandomPlay(benchmark::State& state) {
+    std::vector<std::unique_ptr<Стол>> столы;
+    std::vector<Решатель::Вид> виды;
+    for (const auto& и : ПозицииСлучайнойИгры(30, 16, 99, static_cast<std::size_t>(Досок()), 1,
+                                              столы))
+        виды.push_back(Решатель::ВидИгры(и));
     std::vector<double> t;
     int неполных = 0;
     for (auto _ : state)
@@ -171,40 +209,8 @@ BENCHMARK(SolverRandomPlay)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// The hint over positions of random play (the safe first press, then random closed cells
-// without a mine), the view taken before each press: what the window's hint costs. range:
-// width, height, mines.
-void HintRandomPlay(benchmark::State& state) {
-    const int W = static_cast<int>(state.range(0)), H = static_cast<int>(state.range(1)),
-              M = static_cast<int>(state.range(2));
-    const auto n = static_cast<std::size_t>(W * H > 1000 ? std::max(1, Досок() / 50) : Досок() / 5);
-    std::vector<Игра> позиции;
-    std::vector<std::unique_ptr<Стол>> столы;
-    for (std::uint64_t семя = 1; позиции.size() < n; ++семя) {
-        столы.push_back(std::make_unique<Стол>(W, H, M, семя));
-        auto& с = *столы.back();
-        ГенераторСлучайных выбор(семя * 31);
-        auto нажать = [&](int x, int y) {
-            const auto центр = Логический::ЦентрКлетки(с.игра, x, y);
-            Логический::НажатиеСВариантами(с.игра, {.БезопасныйПервыйХод = true}, 1, 0, центр.X,
-                                           центр.Y);
-        };
-        нажать((W + 1) / 2, (H + 1) / 2);
-        // On large boards a position every few presses, so they spread over a whole game.
-        const int шаг = W * H > 1000 ? 40 : 1;
-        for (int ход = 0; с.игра.ИдётИгра == -1 && позиции.size() < n; ++ход) {
-            if (ход % шаг == 0) позиции.push_back(с.игра);
-            std::vector<std::pair<int, int>> закрытые;
-            for (int x = 1; x <= W; ++x)
-                for (int y = 1; y <= H; ++y)
-                    if (с.игра.Поле(x, y) == Код::Закрыта) закрытые.emplace_back(x, y);
-            if (закрытые.empty()) break;
-            const auto [x, y] = закрытые[std::min(
-                закрытые.size() - 1,
-                static_cast<std::size_t>(выбор.Следующее() * static_cast<float>(закрытые.size())))];
-            нажать(x, y);
-        }
-    }
+// The hint over positions, as the window asks for it: its time, and how many it could not count.
+void ЗамеритьПодсказки(benchmark::State& state, const std::vector<Игра>& позиции) {
     std::vector<double> t;
     int нет = 0;
     for (auto _ : state)
@@ -218,12 +224,69 @@ void HintRandomPlay(benchmark::State& state) {
     state.counters["positions"] = static_cast<double>(позиции.size());
     state.counters["not_counted"] = нет;
 }
+
+// The hint over positions of random play; on large boards a position every 40 presses, so they
+// spread over a whole game. range: width, height, mines.
+void HintRandomPlay(benchmark::State& state) {
+    const int W = static_cast<int>(state.range(0)), H = static_cast<int>(state.range(1)),
+              M = static_cast<int>(state.range(2));
+    const bool большая = W * H > 1000;
+    const auto n = static_cast<std::size_t>(большая ? std::max(1, Досок() / 50) : Досок() / 5);
+    std::vector<std::unique_ptr<Стол>> столы;
+    ЗамеритьПодсказки(state, ПозицииСлучайнойИгры(W, H, M, n, большая ? 40 : 1, столы));
+}
 BENCHMARK(HintRandomPlay)
     ->Name("Hint/random-play")
     ->Args({8, 8, 10})
     ->Args({16, 16, 40})
     ->Args({30, 16, 99})
+    ->Args({60, 60, 720})
     ->Args({106, 103, 2183})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The largest board opened in scattered cells all over (no game opens so, but a board of the
+// files may be left so): the positions whose closed cells tie into one mesh that no count
+// finishes, where the hint must say so at once. Mines and opened cells drawn at random; range:
+// mines.
+void HintScattered(benchmark::State& state) {
+    const int W = 106, H = 103, M = static_cast<int>(state.range(0));
+    const int открытых[] = {300, 800, 1500, 3000, 5000};
+    НулеваяПоверхность поверхность;
+    std::vector<Игра> позиции;
+    for (int открыть : открытых)
+        for (std::uint64_t семя = 1; семя <= 4; ++семя) {
+            ГенераторСлучайных г(семя * 7919 + static_cast<std::uint64_t>(M + открыть));
+            Игра и;
+            и.окно = &поверхность;
+            и.Ширина = W;
+            и.Высота = H;
+            и.ЧислоМин = static_cast<std::int16_t>(M);
+            и.ИдётИгра = -1;
+            auto клетка = [&] {
+                const auto x = std::min(W, 1 + static_cast<int>(г.Следующее() * W));
+                const auto y = std::min(H, 1 + static_cast<int>(г.Следующее() * H));
+                return std::pair{x, y};
+            };
+            for (int k = 0; k < M;) {
+                const auto [x, y] = клетка();
+                if (и.Поле(x, y) == Код::Мина) continue;
+                и.Поле(x, y) = Код::Мина;
+                ++k;
+            }
+            for (int k = 0; k < открыть; ++k) {
+                const auto [x, y] = клетка();
+                if (и.Поле(x, y) == Код::Закрыта) и.Поле(x, y) = Код::Открыта;
+            }
+            позиции.push_back(и);
+        }
+    ЗамеритьПодсказки(state, позиции);
+}
+BENCHMARK(HintScattered)
+    ->Name("Hint/106x103/scattered")
+    ->Arg(1000)
+    ->Arg(2183)
+    ->Arg(3000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

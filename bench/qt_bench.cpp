@@ -300,18 +300,20 @@ void RecordsWindowLargest(benchmark::State& state) {
 BENCHMARK(RecordsWindowLargest)->Name("RecordsWindow/largest")->Unit(benchmark::kMillisecond);
 
 // The clock must stand after the start, after a new game and after a loss; only a press runs it.
-// The longest turn of the window's event loop while the largest board without guessing is
-// laid after its first press (Enter on cell (1, 1)), then while the hint of the opened board is
-// counted: the press's own handling counts as a turn too. range: the mines.
+// The longest turn of the window's event loop while a board without guessing is laid after
+// its first press (Enter on cell (1, 1)), then while the hint of the opened board is counted:
+// the press's own handling counts as a turn too, and on boards laid in place it is the lay.
+// range: width, height, mines.
 void WindowThreadLongestFrame(benchmark::State& state) {
-    const int M = static_cast<int>(state.range(0));
+    const int W = static_cast<int>(state.range(0)), H = static_cast<int>(state.range(1)),
+              M = static_cast<int>(state.range(2));
     // Twelve boards; a hundredth of MIRVAK_BENCH_BOARDS where that is set (the smoke run).
     const char* доскиИз = std::getenv("MIRVAK_BENCH_BOARDS");
     const int досок = доскиИз ? std::max(1, std::min(12, std::atoi(доскиИз) / 100)) : 12;
     double дольшеЗакладки = 0, дольшеПодсказки = 0, закладка = 0, подсказка = 0;
     for (auto _ : state)
         for (int k = 1; k <= досок; ++k) {
-            Окно о(106, 103, M);
+            Окно о(W, H, M);
             о.случайные = ГенераторСлучайных(static_cast<std::uint64_t>(k));
             о.форма->УстановитьПараметр(&ФайлПараметров::Параметры::БезУгадывания, true);
             о.форма->Newgame_Click();
@@ -349,8 +351,14 @@ void WindowThreadLongestFrame(benchmark::State& state) {
     state.counters["hint_mean_ms"] = подсказка / досок;
 }
 BENCHMARK(WindowThreadLongestFrame)
-    ->Name("WindowThread/106x103")
-    ->Arg(2183)
+    ->Name("WindowThread")
+    ->Args({8, 8, 10})
+    ->Args({16, 16, 40})
+    ->Args({16, 16, 80})
+    ->Args({30, 16, 99})
+    ->Args({30, 24, 144})
+    ->Args({60, 60, 720})
+    ->Args({106, 103, 2183})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -152,13 +152,26 @@ def main():
                 f"{g['qualified']:.0f} of {g['boards']:.0f}", "all", ok(g["qualified"] == g["boards"]))
         measured(f"Board without guessing after the first press, {what}", larger)
 
+    def in_place():
+        g = c["NoGuess/in-place"]
+        row(f"Board without guessing laid on the window's thread (at most 256 cells: "
+            f"{g['boards']:.0f} boards, ten shapes, 10 to 50 % mined): median / worst",
+            f"{us(g['median_ms'] * 1000)} / {us(g['worst_ms'] * 1000)}", "≤ 50 ms",
+            ok(g["worst_ms"] <= 50))
+    measured("Board without guessing laid on the window's thread", in_place)
+
     for key, what, target in (("Hint/random-play/8/8/10", "8 × 8, 10 mines", None),
                               ("Hint/random-play/16/16/40", "16 × 16, 40 mines", None),
                               ("Hint/random-play/30/16/99", "30 × 16, 99 mines", None),
-                              ("Hint/random-play/106/103/2183", "106 × 103, 2,183 mines", 30)):
+                              ("Hint/random-play/60/60/720", "60 × 60, 720 mines", None),
+                              ("Hint/random-play/106/103/2183", "106 × 103, 2,183 mines", 30),
+                              ("Hint/106x103/scattered/1000", "106 × 103, 1,000 mines", 30),
+                              ("Hint/106x103/scattered/2183", "106 × 103, 2,183 mines", 30),
+                              ("Hint/106x103/scattered/3000", "106 × 103, 3,000 mines", 30)):
         def hint():
             h = c[key]
-            row(f"Hint, {what}, {h['positions']:.0f} positions of random play: median",
+            kind = "opened in scattered cells" if "scattered" in key else "of random play"
+            row(f"Hint, {what}, {h['positions']:.0f} positions {kind}: median",
                 us(h["median_ms"] * 1000))
             row("  worst (positions the solver could not count within its bound)",
                 f"{us(h['worst_ms'] * 1000)} ({h['not_counted']:.0f})",
@@ -166,14 +179,19 @@ def main():
         measured(f"Hint, {what}", hint)
 
     def window_thread():
-        q = counters(os.path.join(folder, "qt.json"))["WindowThread/106x103/2183"]
-        row(f"Longest turn of the window's event loop, 106 × 103, 2,183 mines, while the board "
-            f"without guessing is laid ({q['boards']:.0f} boards; the lay took "
-            f"{q['lay_mean_ms']:.0f} ms on average)", f"{q['lay_longest_frame_ms']:.1f} ms",
-            "≤ 50 ms", ok(q["lay_longest_frame_ms"] <= 50))
-        row(f"  the same while the hint of the opened board is counted (on average "
-            f"{q['hint_mean_ms']:.1f} ms)", f"{q['hint_longest_frame_ms']:.1f} ms", "≤ 50 ms",
-            ok(q["hint_longest_frame_ms"] <= 50))
+        qt = counters(os.path.join(folder, "qt.json"))
+        for w, h, m in ((8, 8, 10), (16, 16, 40), (16, 16, 80), (30, 16, 99), (30, 24, 144),
+                        (60, 60, 720), (106, 103, 2183)):
+            q = qt.get(f"WindowThread/{w}/{h}/{m}")
+            if q is None:
+                continue
+            row(f"Longest turn of the window's event loop, {w} × {h}, {m:,} mines, while the "
+                f"board without guessing is laid ({q['boards']:.0f} boards; the lay took "
+                f"{q['lay_mean_ms']:.1f} ms on average)", f"{q['lay_longest_frame_ms']:.1f} ms",
+                "≤ 50 ms", ok(q["lay_longest_frame_ms"] <= 50))
+            row(f"  the same while the hint of the opened board is counted (on average "
+                f"{q['hint_mean_ms']:.1f} ms)", f"{q['hint_longest_frame_ms']:.1f} ms", "≤ 50 ms",
+                ok(q["hint_longest_frame_ms"] <= 50))
     measured("Longest turn of the window's event loop while a board is laid", window_thread)
 
     def dialog_share():

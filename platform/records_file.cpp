@@ -15,10 +15,6 @@ namespace fs = std::filesystem;
 namespace Рекорды {
 namespace {
 
-fs::path Имя() {
-    return fs::path(std::u8string(u8"records.ini"));
-}
-
 // The most recent win of a board's records: a board won long ago goes before one won lately.
 Дата ПоследняяПобеда(const std::vector<Запись>& записи) {
     Дата последняя{};
@@ -76,9 +72,9 @@ std::optional<std::string> Вместить(Таблица& после, const Т
             [](const Таблица& т) { return Текст(т); }, &Вместить};
 }
 
-Книга::Книга(fs::path папка)
+Книга::Книга(fs::path папка, fs::path имя)
     : Файлы::Хранилище<Таблица>(
-          std::move(папка), Имя(), НаибольшийРазмер,
+          std::move(папка), std::move(имя), НаибольшийРазмер,
           {MIRVAK_TR_NOOP("Файлы", "%1: повреждён (%2); перенесён в %3, рекорды начаты заново"),
            MIRVAK_TR_NOOP("Файлы", "%1: повреждён (%2), но не перенесён в %3: %4; "
                                    "рекорды этого запуска не будут записаны"),

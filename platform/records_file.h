@@ -22,7 +22,9 @@ namespace Рекорды {
 class Книга : public Файлы::Хранилище<Таблица> {
   public:
     // папка: the folder of game.ini, chosen once at start. Nothing is read here.
-    explicit Книга(std::filesystem::path папка);
+    // имя: records.ini, or the file of a table kept apart in the same lines.
+    explicit Книга(std::filesystem::path папка,
+                   std::filesystem::path имя = std::filesystem::path(ИмяФайла));
 
     // Открыть(): the table; the first call reads records.ini. A damaged or unreadable file is
     // renamed to records.ini.bad (or .bad.N when that exists) with one message naming both

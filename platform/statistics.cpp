@@ -46,10 +46,6 @@ std::optional<std::int64_t> Число(std::string_view s) {
     return v;
 }
 
-fs::path Имя() {
-    return fs::path(std::u8string(u8"statistics.ini"));
-}
-
 // A board's counts as a hand may have left them: what cannot be so is mended, and said.
 bool Поправить(Счёт& с) {
     const Счёт было = с;
@@ -209,9 +205,9 @@ std::optional<std::string> Вместить(Таблица& после, const Т
             [](const Таблица& т) { return Текст(т); }, &Вместить};
 }
 
-Файл::Файл(fs::path папка)
+Файл::Файл(fs::path папка, fs::path имя)
     : Файлы::Хранилище<Таблица>(
-          std::move(папка), Имя(), НаибольшийРазмер,
+          std::move(папка), std::move(имя), НаибольшийРазмер,
           {MIRVAK_TR_NOOP("Файлы",
                           "%1: повреждён (%2); перенесён в %3, статистика начата заново"),
            MIRVAK_TR_NOOP("Файлы", "%1: повреждён (%2), но не перенесён в %3: %4; "

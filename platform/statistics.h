@@ -89,7 +89,9 @@ std::string Текст(const Таблица& таблица);
 // file holds it at that moment, so two games at once lose nothing (see Файлы::Хранилище).
 class Файл : public Файлы::Хранилище<Таблица> {
   public:
-    explicit Файл(std::filesystem::path папка);
+    // имя: statistics.ini, or the file of a table kept apart in the same lines.
+    explicit Файл(std::filesystem::path папка,
+                  std::filesystem::path имя = std::filesystem::path(ИмяФайла));
     // Прочитать(): the table as the file holds it now, read again at each call. A damaged file
     // is set aside as statistics.ini.bad (or .bad.N) with a message naming both paths.
     // Изменить(изменение): applied under the lock and written; false, with a message, when it

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <numeric>
 #include <string>
-#include <unordered_map>
 
 namespace Решатель {
 
@@ -162,18 +163,29 @@ class Группа {
         // Numbers whose last variable this is: where each was (−1: this is its only one), need.
         std::vector<std::pair<int, int>> закрываются;
     };
+    // A state's entries cover only the mine counts it can be reached with, from от[s] on:
+    // entry (s, j) is at начала[s] + j − от[s], for j below от[s] + начала[s + 1] − начала[s].
     struct Таблица {
-        std::vector<std::string> состояния;
-        int ширина = 0; // mine counts 0..ширина−1
+        // The states, длина counts each, one after another; dropped once the next table is
+        // built.
+        std::vector<char> ключи;
+        std::size_t длина = 0;
+        std::size_t штук = 0; // states
+        int ширина = 0;                     // mine counts 0..ширина−1
+        std::vector<int> от;
+        std::vector<std::size_t> начала;
         std::vector<double> знач;
         std::vector<char> есть;
         std::vector<int> следующее; // per state and value: the state it leads to, or −1
     };
 
     void Подготовить();
-    bool Перейти(const std::string& из, int шаг, int x, std::string& в) const;
-    // Divides the table by its largest entry, so long walks never overflow; returns that entry.
-    static double Нормировать(Таблица& t);
+    bool Перейти(const char* из, int шаг, int x, char* в) const;
+    // Keeps long walks from overflowing: граница bounds the log2 of the sum of the table's
+    // entries, and once it passes 200 the table is scaled by a power of two (exactly) so its
+    // largest entry is about 1, граница then the sum's. Returns the factor taken out. A bound
+    // rather than a look at every table: most steps need no pass over it at all.
+    static double Нормировать(Таблица& t, long long& граница);
 
     std::vector<int> размеры_;
     std::vector<Условие> условия_;
@@ -197,46 +209,55 @@ void Группа::Подготовить() {
             уКлетки[static_cast<std::size_t>(c)].push_back(static_cast<int>(j));
     }
     std::vector<int> активныеДо; // the numbers of the state before the step
+    std::vector<int> кандидаты, активныеПосле;
+    std::vector<int> гдеДо(условия_.size(), -1); // each number's place in it, −1 when not
+    std::vector<int> позжеУ(условия_.size(), 0); // each number's cells after the step
+    std::vector<char> здесь(условия_.size(), 0);  // the numbers of the step's variable
+    for (std::size_t j = 0; j < условия_.size(); ++j)
+        for (int c : условия_[j].клетки)
+            позжеУ[j] += размеры_[static_cast<std::size_t>(c)];
     for (int i = 0; i < m; ++i) {
         auto& шаг = шаги_[static_cast<std::size_t>(i)];
-        auto место = [&](int j) {
-            const auto it = std::find(активныеДо.begin(), активныеДо.end(), j);
-            return it == активныеДо.end() ? -1 : static_cast<int>(it - активныеДо.begin());
-        };
-        auto позже = [&](int j) {
-            int n = 0;
-            for (int c : условия_[static_cast<std::size_t>(j)].клетки)
-                if (c > i) n += размеры_[static_cast<std::size_t>(c)];
-            return n;
-        };
+        auto место = [&](int j) { return гдеДо[static_cast<std::size_t>(j)]; };
+        for (int j : уКлетки[static_cast<std::size_t>(i)]) {
+            позжеУ[static_cast<std::size_t>(j)] -= размеры_[static_cast<std::size_t>(i)];
+            здесь[static_cast<std::size_t>(j)] = 1;
+        }
+        auto позже = [&](int j) { return позжеУ[static_cast<std::size_t>(j)]; };
         // The numbers carried on, then those this variable begins, in a fixed order.
-        std::vector<int> кандидаты = активныеДо;
+        кандидаты.assign(активныеДо.begin(), активныеДо.end());
         for (int j : уКлетки[static_cast<std::size_t>(i)])
             if (условия_[static_cast<std::size_t>(j)].первая == i) кандидаты.push_back(j);
-        std::vector<int> активныеПосле;
+        активныеПосле.clear();
+        шаг.активные.reserve(кандидаты.size());
         for (int j : кандидаты) {
             const auto& у = условия_[static_cast<std::size_t>(j)];
             if (у.последняя == i) {
                 шаг.закрываются.emplace_back(место(j), у.нужно);
                 continue;
             }
-            const bool содержит = std::binary_search(у.клетки.begin(), у.клетки.end(), i);
+            const bool содержит = здесь[static_cast<std::size_t>(j)] != 0;
             шаг.активные.push_back({место(j), содержит, у.нужно, позже(j)});
             активныеПосле.push_back(j);
         }
-        активныеДо = std::move(активныеПосле);
+        for (int j : уКлетки[static_cast<std::size_t>(i)])
+            здесь[static_cast<std::size_t>(j)] = 0;
+        for (int j : активныеДо)
+            гдеДо[static_cast<std::size_t>(j)] = -1;
+        for (std::size_t k = 0; k < активныеПосле.size(); ++k)
+            гдеДо[static_cast<std::size_t>(активныеПосле[k])] = static_cast<int>(k);
+        активныеДо.swap(активныеПосле);
     }
 }
 
 // The state after step шаг from state из with x mines in its variable; false when a number
 // breaks.
-bool Группа::Перейти(const std::string& из, int шаг, int x, std::string& в) const {
+bool Группа::Перейти(const char* из, int шаг, int x, char* в) const {
     const auto& ш = шаги_[static_cast<std::size_t>(шаг)];
     for (const auto& [откуда, нужно] : ш.закрываются) {
         const int сумма = (откуда >= 0 ? из[static_cast<std::size_t>(откуда)] : 0) + x;
         if (сумма != нужно) return false;
     }
-    в.resize(ш.активные.size());
     for (std::size_t k = 0; k < ш.активные.size(); ++k) {
         const auto& а = ш.активные[k];
         const int сумма =
@@ -247,74 +268,134 @@ bool Группа::Перейти(const std::string& из, int шаг, int x, st
     return true;
 }
 
-double Группа::Нормировать(Таблица& t) {
-    double наибольшее = 0;
-    for (double v : t.знач)
+double Группа::Нормировать(Таблица& t, long long& граница) {
+    if (граница < 200) return 1.0;
+    double наибольшее = 0, сумма = 0;
+    for (double v : t.знач) {
         наибольшее = std::max(наибольшее, v);
+        сумма += v;
+    }
+    граница = 0;
     if (наибольшее <= 0) return 1.0;
+    int порядок = 0, поСумме = 0;
+    std::frexp(наибольшее, &порядок);
     for (double& v : t.знач)
-        v /= наибольшее;
-    return наибольшее;
+        v = std::ldexp(v, -порядок);
+    std::frexp(std::ldexp(сумма, -порядок), &поСумме);
+    граница = поСумме;
+    return std::ldexp(1.0, порядок);
 }
 
 std::vector<Вес> Группа::Счёт() {
     const int m = static_cast<int>(размеры_.size());
     прямые_.assign(static_cast<std::size_t>(m) + 1, {});
     Вес масштаб = ИзЧисла(1); // the last table's unit
+    long long граница = 0;
     auto& начало = прямые_[0];
-    начало.состояния = {std::string()};
+    начало.штук = 1;
     начало.ширина = 1;
+    начало.от = {0};
+    начало.начала = {0, 1};
     начало.знач = {1.0};
     начало.есть = {1};
-    std::string в;
+    std::vector<char> в;
+    std::vector<int> слоты; // open addressing over the next table's states
     for (int i = 0; i < m; ++i) {
         const int r = размеры_[static_cast<std::size_t>(i)];
         const auto R = static_cast<std::size_t>(r) + 1;
         auto& до = прямые_[static_cast<std::size_t>(i)];
+        // The step's work is known before it is done, and the backward walk costs as much
+        // again: give up before a step that would pass the bound, not after. The bound counts
+        // every mine count of every state, as it always has, so the same counts give up.
+        const long long шаг =
+            static_cast<long long>(до.штук) * до.ширина * static_cast<long long>(R);
+        if (2 * (работа_ + шаг) > предел_) {
+            прямые_.clear();
+            return {};
+        }
         auto& после = прямые_[static_cast<std::size_t>(i) + 1];
         после.ширина = до.ширина + r;
-        std::unordered_map<std::string, int> номер;
-        до.следующее.assign(до.состояния.size() * R, -1);
-        for (std::size_t s = 0; s < до.состояния.size(); ++s)
+        const std::size_t L = шаги_[static_cast<std::size_t>(i)].активные.size();
+        после.длина = L;
+        в.resize(L);
+        std::size_t ёмкость = 16;
+        while (ёмкость < 2 * до.штук * R)
+            ёмкость *= 2;
+        слоты.assign(ёмкость, -1);
+        до.следующее.assign(до.штук * R, -1);
+        for (std::size_t s = 0; s < до.штук; ++s)
             for (int x = 0; x <= r; ++x) {
-                if (!Перейти(до.состояния[s], i, x, в)) continue;
-                auto [it, новое] = номер.try_emplace(в, static_cast<int>(после.состояния.size()));
-                if (новое) после.состояния.push_back(в);
-                до.следующее[s * R + static_cast<std::size_t>(x)] = it->second;
+                if (!Перейти(до.ключи.data() + s * до.длина, i, x, в.data())) continue;
+                std::uint64_t h = 1469598103934665603ull; // FNV-1a
+                for (char c : в)
+                    h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+                std::size_t k = static_cast<std::size_t>(h) & (ёмкость - 1);
+                int номер = -1;
+                for (; слоты[k] >= 0; k = (k + 1) & (ёмкость - 1)) {
+                    const auto c = static_cast<std::size_t>(слоты[k]);
+                    if (L == 0 || std::memcmp(после.ключи.data() + c * L, в.data(), L) == 0) {
+                        номер = слоты[k];
+                        break;
+                    }
+                }
+                if (номер < 0) {
+                    номер = static_cast<int>(после.штук++);
+                    слоты[k] = номер;
+                    после.ключи.insert(после.ключи.end(), в.begin(), в.end());
+                    после.от.push_back(std::numeric_limits<int>::max());
+                    после.начала.push_back(0); // for now: the end of its counts
+                }
+                const auto t = static_cast<std::size_t>(номер);
+                до.следующее[s * R + static_cast<std::size_t>(x)] = номер;
+                const int от = до.от[s] + x;
+                const int до_ =
+                    от + static_cast<int>(до.начала[s + 1] - до.начала[s]); // one past the last
+                после.от[t] = std::min(после.от[t], от);
+                после.начала[t] = std::max(после.начала[t], static_cast<std::size_t>(до_));
             }
-        const auto Wд = static_cast<std::size_t>(до.ширина),
-                   Wп = static_cast<std::size_t>(после.ширина);
-        после.знач.assign(после.состояния.size() * Wп, 0.0);
-        после.есть.assign(после.состояния.size() * Wп, 0);
-        for (std::size_t s = 0; s < до.состояния.size(); ++s)
+        std::vector<char>().swap(до.ключи);
+        std::size_t всего = 0;
+        for (std::size_t t = 0; t < после.штук; ++t) {
+            const std::size_t длина = после.начала[t] - static_cast<std::size_t>(после.от[t]);
+            после.начала[t] = всего;
+            всего += длина;
+        }
+        после.начала.push_back(всего);
+        после.знач.assign(всего, 0.0);
+        после.есть.assign(всего, 0);
+        for (std::size_t s = 0; s < до.штук; ++s) {
+            const std::size_t a0 = до.начала[s], a1 = до.начала[s + 1];
             for (int x = 0; x <= r; ++x) {
                 const int t = до.следующее[s * R + static_cast<std::size_t>(x)];
                 if (t < 0) continue;
                 const double способов =
                     Биномы[static_cast<std::size_t>(r)][static_cast<std::size_t>(x)];
-                for (std::size_t j = 0; j < Wд; ++j) {
-                    const std::size_t a = s * Wд + j;
+                const auto tt = static_cast<std::size_t>(t);
+                // Entry a of s holds the count до.от[s] + a − a0; with x more it is b of t.
+                const std::size_t сдвиг =
+                    после.начала[tt] + static_cast<std::size_t>(до.от[s] + x - после.от[tt]);
+                for (std::size_t a = a0; a < a1; ++a) {
                     if (!до.есть[a]) continue;
-                    const std::size_t b =
-                        static_cast<std::size_t>(t) * Wп + j + static_cast<std::size_t>(x);
+                    const std::size_t b = сдвиг + (a - a0);
                     после.знач[b] += до.знач[a] * способов;
                     после.есть[b] = 1;
                 }
             }
-        работа_ += static_cast<long long>(до.состояния.size() * Wд * R);
-        масштаб = Умножить(масштаб, ИзЧисла(Нормировать(после)));
-        // The backward walk costs as much again: stop before either could run away.
-        if (2 * работа_ > предел_) {
-            прямые_.clear();
-            return {};
         }
+        работа_ += шаг;
+        // Each entry goes to one entry per mine count x, C(r, x) times: the sum grows at
+        // most 2^r times.
+        граница += r;
+        масштаб = Умножить(масштаб, ИзЧисла(Нормировать(после, граница)));
     }
     std::vector<Вес> счёт(static_cast<std::size_t>(всего_) + 1);
     const auto& конец = прямые_.back();
-    if (конец.состояния.empty()) return счёт;
-    for (std::size_t k = 0; k < счёт.size(); ++k) {
-        if (!конец.есть[k]) continue;
-        счёт[k] = конец.знач[k] > 0 ? Умножить(ИзЧисла(конец.знач[k]), масштаб) : Ничтожный;
+    if (конец.штук == 0) return счёт;
+    // Every number is closed at the end: one state is left, the empty one.
+    for (std::size_t e = конец.начала[0]; e < конец.начала[1]; ++e) {
+        if (!конец.есть[e]) continue;
+        const auto k = static_cast<std::size_t>(конец.от[0]) + e;
+        счёт[k] = конец.знач[e] > 0 ? Умножить(ИзЧисла(конец.знач[e]), масштаб) : Ничтожный;
     }
     return счёт;
 }
@@ -326,55 +407,66 @@ void Группа::Доли(const std::vector<Вес>& вес, std::vector<doubl
     for (const auto& в : вес)
         if (в.Есть() && (в.п > наибольший.п || (в.п == наибольший.п && в.м > наибольший.м)))
             наибольший = в;
-    // Backward: the weight of every way to finish from a state, by the mines used before it.
-    Таблица назад;
-    назад.ширина = всего_ + 1;
-    назад.знач.assign(вес.size(), 0.0);
-    назад.есть.assign(вес.size(), 0);
-    for (std::size_t k = 0; k < вес.size(); ++k) {
-        if (!вес[k].Есть()) continue;
-        назад.есть[k] = 1;
-        назад.знач[k] = Доля(вес[k], наибольший);
-    }
+    // Backward: the weight of every way to finish from a state, by the mines used before it,
+    // over the same entries as the forward table of that step.
+    const auto& конец = прямые_.back();
+    std::vector<double> назадЗнач(конец.знач.size(), 0.0);
+    std::vector<char> назадЕсть(конец.знач.size(), 0);
+    long long граница =
+        static_cast<long long>(std::ceil(std::log2(static_cast<double>(вес.size()) + 1.0)));
+    if (конец.штук > 0)
+        for (std::size_t e = конец.начала[0]; e < конец.начала[1]; ++e) {
+            const auto k = static_cast<std::size_t>(конец.от[0]) + e;
+            if (k >= вес.size() || !вес[k].Есть()) continue;
+            назадЕсть[e] = 1;
+            назадЗнач[e] = Доля(вес[k], наибольший);
+        }
     for (int i = m - 1; i >= 0; --i) {
         const int r = размеры_[static_cast<std::size_t>(i)];
         const auto R = static_cast<std::size_t>(r) + 1;
         const auto& до = прямые_[static_cast<std::size_t>(i)];
-        const auto Wд = static_cast<std::size_t>(до.ширина), Wп = Wд + static_cast<std::size_t>(r);
+        const auto& после = прямые_[static_cast<std::size_t>(i) + 1];
         double мин = 0, всего = 0;
         bool естьС = false, естьБез = false;
         Таблица раньше;
-        раньше.ширина = до.ширина;
-        раньше.знач.assign(до.состояния.size() * Wд, 0.0);
-        раньше.есть.assign(до.состояния.size() * Wд, 0);
-        for (std::size_t s = 0; s < до.состояния.size(); ++s)
+        раньше.знач.assign(до.знач.size(), 0.0);
+        раньше.есть.assign(до.знач.size(), 0);
+        for (std::size_t s = 0; s < до.штук; ++s) {
+            const std::size_t a0 = до.начала[s], a1 = до.начала[s + 1];
             for (int x = 0; x <= r; ++x) {
                 const int t = до.следующее[s * R + static_cast<std::size_t>(x)];
                 if (t < 0) continue;
                 const double способов =
                     Биномы[static_cast<std::size_t>(r)][static_cast<std::size_t>(x)];
-                for (std::size_t j = 0; j < Wд; ++j) {
-                    const std::size_t b =
-                        static_cast<std::size_t>(t) * Wп + j + static_cast<std::size_t>(x);
-                    if (!назад.есть[b]) continue;
-                    const std::size_t a = s * Wд + j;
-                    раньше.знач[a] += назад.знач[b] * способов;
+                const auto tt = static_cast<std::size_t>(t);
+                const std::size_t сдвиг =
+                    после.начала[tt] + static_cast<std::size_t>(до.от[s] + x - после.от[tt]);
+                for (std::size_t a = a0; a < a1; ++a) {
+                    const std::size_t b = сдвиг + (a - a0);
+                    if (!назадЕсть[b]) continue;
+                    раньше.знач[a] += назадЗнач[b] * способов;
                     раньше.есть[a] = 1;
                     if (!до.есть[a]) continue;
-                    const double v = до.знач[a] * назад.знач[b] * способов;
+                    const double v = до.знач[a] * назадЗнач[b] * способов;
                     мин += v * x;
                     всего += v;
                     if (x > 0) естьС = true;
                     if (x < r) естьБез = true;
                 }
             }
-        работа_ += static_cast<long long>(до.состояния.size() * Wд * R);
+        }
+        работа_ += static_cast<long long>(до.штук) * до.ширина * static_cast<long long>(R);
         const auto k = static_cast<std::size_t>(i);
         можетБыть[k] = естьС;
         можетНеБыть[k] = естьБез;
         доля[k] = !естьС ? 0.0 : !естьБез ? 1.0 : мин / (всего * r);
-        Нормировать(раньше);
-        назад = std::move(раньше);
+        // An entry is added to every state and count that leads to it, C(r, x) times each.
+        граница += r + 1 +
+                   static_cast<long long>(
+                       std::ceil(std::log2(static_cast<double>(до.штук * R + 1))));
+        Нормировать(раньше, граница);
+        назадЗнач = std::move(раньше.знач);
+        назадЕсть = std::move(раньше.есть);
     }
 }
 

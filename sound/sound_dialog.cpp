@@ -3,6 +3,7 @@
 
 #include "core/twips.h"
 #include "dialogs/fonts.h"
+#include "dialogs/line_reading.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -66,6 +67,7 @@ QRect Место(int лево, int верх, int ширина, int высота)
 
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
+    ЧитатьСтрелками(this, {Label1});
 }
 
 void НастройкаЗвука::ОдинТабВГруппе() {

@@ -128,12 +128,15 @@ program_test(program_in_the_desktops_language language_test.sh)
 # The real program through a screen reader's client: a board won and lost by the accessibility
 # tree alone, in both languages.
 program_test(program_with_a_screen_reader screen_reader_test.sh)
+# The records window's figures through a screen reader's client, in both languages.
+program_test(program_records_with_a_screen_reader records_reader_test.sh)
 # The real screen reader, Orca, speaking into a file: a board won and one lost by what it said
-# alone, and what it says after each key, in both languages.
+# alone, what it says after each key, and the dialogs read line by line, in both languages.
 program_test(program_with_orca orca_test.sh)
 # Each of its games must end within 55 s, heard through a screen reader that answers slowly on
 # a loaded machine (it ran out of time beside the other program tests): it runs alone.
-set_tests_properties(program_with_orca PROPERTIES SKIP_RETURN_CODE 77 COST 400 RUN_SERIAL ON)
+set_tests_properties(program_with_orca PROPERTIES SKIP_RETURN_CODE 77 COST 400 RUN_SERIAL ON
+  TIMEOUT 240)
 set_property(TEST program_with_orca APPEND PROPERTY LABELS timing)
 set_tests_properties(program_hint_under_xvfb program_statistics_under_xvfb
   program_keys_on_every_layout program_with_a_screen_reader PROPERTIES COST 100)

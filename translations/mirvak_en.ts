@@ -829,6 +829,14 @@ Average winning time: %6</translation>
         <source>Лучшая 3BV/с: %1, средняя эффективность: %2</source>
         <translation>Best 3BV/s: %1, average efficiency: %2</translation>
     </message>
+    <message>
+        <source>Файл лучшего времени поля дня %1 был повреждён и перенесён в %2; он начат заново.</source>
+        <translation>The board of the day&apos;s best times file %1 was damaged and moved to %2; it starts afresh.</translation>
+    </message>
+    <message>
+        <source>%1 × %2, %3 — без угадывания</source>
+        <translation>%1 × %2, %3 — no guessing</translation>
+    </message>
 </context>
 <context>
     <name>ОкноСправки</name>
@@ -1033,8 +1041,8 @@ Average winning time: %6</translation>
         <translation>After a win the line below the board shows the time, 3BV (the least number of left presses that open the board), 3BV a second, the presses and the efficiency (3BV per press). In practice Ctrl+Z takes back the last move, any number of times, and a loss too; a game that counts has no undo. Changing an option during a game makes it practice. “Game review” shows a game over move by move (← and →, Home and End) and says what an exact count would have known: a safe move, a forced guess and its risk, a guess that could have been avoided, a wrong flag.</translation>
     </message>
     <message>
-        <source>«Поле дня» играет поле текущего уровня (Новичок, Любитель или Специалист; для своего поля — Новичок), номер которого выводится только из сегодняшней даты по часам компьютера и уровня: в этот день у всех игроков, на любом компьютере и в любой сборке, оно одно и то же. Номер показан под полем, им можно поделиться. Поле дня не практика: его победа идёт в рекорды и статистику, как любая.</source>
-        <translation>“Board of the day” plays the board of the current level (Beginner, Intermediate or Expert; Beginner for a board of your own size) whose number comes only from today&apos;s date by the computer&apos;s clock and the level: that day every player, on any computer and in any build, has the same one. The number is shown below the board to share. The board of the day is no practice: its win goes into the records and the statistics like any other.</translation>
+        <source>«Поле дня» играет поле текущего уровня (Новичок, Любитель или Специалист; для своего поля — Новичок), номер которого выводится только из сегодняшней даты по часам компьютера и уровня: в этот день у всех игроков, на любом компьютере и в любой сборке, оно одно и то же. Номер показан под полем, им можно поделиться, с лучшим временем этого поля за день. Поле дня не практика: его победа идёт в рекорды и статистику, как любая. Победы и игры на полях без угадывания записываются отдельно: в «Рекордах» у каждого такого поля своя запись в списке других полей, «8 × 8, 10 — без угадывания».</source>
+        <translation>“Board of the day” plays the board of the current level (Beginner, Intermediate or Expert; Beginner for a board of your own size) whose number comes only from today&apos;s date by the computer&apos;s clock and the level: that day every player, on any computer and in any build, has the same one. The number is shown below the board to share, with that board&apos;s best time of the day. The board of the day is no practice: its win goes into the records and the statistics like any other. Wins and games on boards without guessing are kept apart: in Records each such board has an entry of its own in the list of other boards, “8 × 8, 10 — no guessing”.</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1113,14 @@ Average winning time: %6</translation>
     <message>
         <source>Победа за %1: 3BV %2, 3BV/с %3, нажатий %4 (левых %5, правых %6, аккордов %7), эффективность %8 %</source>
         <translation>Won in %1: 3BV %2, 3BV/s %3, %4 presses (left %5, right %6, chords %7), efficiency %8 %</translation>
+    </message>
+    <message>
+        <source>Поле дня %1, %2: номер %3, лучшее время дня %4 — ваше</source>
+        <translation>Board of the day %1, %2: number %3, the day&apos;s best time %4 — yours</translation>
+    </message>
+    <message>
+        <source>Поле дня %1, %2: номер %3, лучшее время дня %4</source>
+        <translation>Board of the day %1, %2: number %3, the day&apos;s best time %4</translation>
     </message>
 </context>
 <context>
@@ -1351,7 +1367,19 @@ Average winning time: %6</translation>
     </message>
     <message>
         <source>%1: повреждён (%2), но не перенесён в %3: %4; показатели этого запуска не будут записаны</source>
-        <translation>%1: damaged (%2), but not moved to %3: %4; this run's figures will not be written</translation>
+        <translation>%1: damaged (%2), but not moved to %3: %4; this run&apos;s figures will not be written</translation>
+    </message>
+    <message>
+        <source>%1: чтобы файл не стал больше %2 КиБ, убраны самые старые дни (%3)</source>
+        <translation>%1: so that the file stays within %2 KiB, the oldest days were removed (%3)</translation>
+    </message>
+    <message>
+        <source>%1: повреждён (%2); перенесён в %3, лучшее время поля дня начато заново</source>
+        <translation>%1: damaged (%2); moved to %3, the board of the day&apos;s best times start afresh</translation>
+    </message>
+    <message>
+        <source>%1: повреждён (%2), но не перенесён в %3: %4; лучшее время поля дня этого запуска не будет записано</source>
+        <translation>%1: damaged (%2), but not moved to %3: %4; this run&apos;s board of the day&apos;s best times will not be written</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 #include "windows/about_box.h"
 
 #include "dialogs/classic_dialog.h"
+#include "dialogs/line_reading.h"
 
 #include "core/twips.h"
 #include "version.h"
@@ -138,6 +139,7 @@ void about::Построить() {
     setTabOrder(cmdOK, picIcon);
     setTabOrder(picIcon, cmdSysInfo);
     cmdOK->setFocus();
+    ЧитатьСтрелками(this, {lblTitle, lblVersion, lblDescription});
     Form_Load();
 }
 

@@ -60,6 +60,15 @@ bool Объявитель::ВидимостьПоШине(QAccessibleInterface* 
 #endif
 }
 
+void Объявитель::ОписаниеИзменилось(QAccessibleInterface* i) {
+    if (!i) return;
+#ifdef MIRVAK_ATSPI
+    if (ОписаниеПоШине(i)) return;
+#endif
+    QAccessibleEvent событие(i, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&событие);
+}
+
 void Объявитель::Описание(QAccessibleInterface* i) {
 #ifdef MIRVAK_ATSPI
     if (!вТесте && ОписаниеПоШине(i)) return;

@@ -32,6 +32,9 @@ class Объявитель {
     // Tells the clients whether i shows, where Qt's bridge would not (the offscreen state);
     // false where there is no accessibility bus.
     static bool ВидимостьПоШине(QAccessibleInterface* i, bool видна);
+    // Tells the clients i's description changed, its new text with it, so that Orca speaks it
+    // when i has the focus (Qt's own event elsewhere).
+    static void ОписаниеИзменилось(QAccessibleInterface* i);
     // A widget test takes every event through отправить.
     bool вТесте = false;
 

@@ -2,6 +2,7 @@
 
 #include "platform/entry_parsing.h"
 #include "dialogs/classic_dialog.h"
+#include "dialogs/line_reading.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -65,6 +66,7 @@
     // The number ready to copy as the window opens: Ctrl+C takes it at once.
     Текущий->selectAll();
     Текущий->setFocus(Qt::OtherFocusReason);
+    ЧитатьСтрелками(this, {ярлыкТекущего, ярлыкНомера, размерПоля, Ошибка});
 }
 
 void ОкноНомера::OKButton_Click() {

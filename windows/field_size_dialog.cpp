@@ -1,6 +1,7 @@
 #include "windows/field_size_dialog.h"
 
 #include "core/twips.h"
+#include "dialogs/line_reading.h"
 #include "platform/entry_parsing.h"
 #include "rules/rules.h"
 
@@ -62,6 +63,7 @@ Dialog::Dialog(Игра& игра, QWidget* родитель)
     setTabOrder(CancelButton, Text1);
     setTabOrder(Text1, Text2);
     setTabOrder(Text2, Text3);
+    ЧитатьСтрелками(this, {Label1, Label2, Label3});
 
     сообщить = [this](const QString& текст) { QMessageBox::warning(this, windowTitle(), текст); };
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });

@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/levels.h"
 #include "core/twips.h"
+#include "platform/day_best.h"
 #include "platform/message_line.h"
 #include "platform/options.h"
 #include "play/match.h"
@@ -54,6 +55,15 @@ struct ХранилищеНастроек {
     std::function<void(const ФайлПараметров::Параметры&)> сохранитьПараметры; // at each change
     // statistics.ini: each game that counts, as it ends, before any window opens.
     std::function<void(const Статистика::Итог&)> учестьИгру;
+    // statistics-no-guess.ini: the same, for a game on a board laid without guessing; none:
+    // such games go to учестьИгру.
+    std::function<void(const Статистика::Итог&)> учестьИгруБезУгадывания = {};
+    // board-of-the-day.ini: the day's best as kept, and a win of the day's board (the best
+    // after it); none: the line below the board gives the number only.
+    std::function<std::optional<ЛучшееДня::Лучшее>(const ЛучшееДня::Ключ&)> лучшееДня = {};
+    std::function<std::optional<ЛучшееДня::Лучшее>(const ЛучшееДня::Ключ&,
+                                                   const ЛучшееДня::Лучшее&)>
+        победаДня = {};
 };
 
 class ОбластьРисования;
@@ -278,4 +288,7 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void ОбновитьПунктыЖурнала();
     // After a win: the figures on the line below the board, and the day's best time.
     void ИтогиПобеды(std::int64_t мс);
+    // The line of the board of the day: its date, level and number, and the day's best.
+    void СтрокаПоляДня(const std::optional<ЛучшееДня::Лучшее>& лучшее, bool своё = false);
+    std::optional<ЛучшееДня::Ключ> КлючДня() const;
 };

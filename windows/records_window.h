@@ -18,6 +18,19 @@ class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 
+// The boards laid without guessing, kept apart: each board with a time or a game there has an
+// entry of its own among the other boards, "8 × 8, 10 — без угадывания".
+struct БезУгадыванияОкна {
+    Рекорды::Таблица* таблица = nullptr;            // none: the window has no such entries
+    const Статистика::Таблица* статистика = nullptr; // none: their times only
+    std::function<void(const Рекорды::Доска&)> сбросить;           // the times, where kept
+    std::function<void(const Рекорды::Доска&)> сброситьСтатистику; // its statistics
+    // The game in play is laid without guessing: the window opens on its board's entry.
+    bool текущая = false;
+    // Their best 3BV a second and average efficiency, shown when the others' are.
+    const СтатистикаПоказателей::Таблица* показатели = nullptr;
+};
+
 // What the table shows besides the times: each board's statistics under its table, and why the
 // game in play is practice.
 struct СтатистикаОкна {
@@ -27,6 +40,7 @@ struct СтатистикаОкна {
     QString практика; // said above the tabs when the game in play is practice
     // Each board's best 3BV a second and average efficiency, with its statistics; none: not shown.
     const СтатистикаПоказателей::Таблица* показатели = nullptr;
+    БезУгадыванияОкна безУгадывания = {};
 };
 
 class ОкноРекордов final : public QDialog {
@@ -56,6 +70,8 @@ class ОкноРекордов final : public QDialog {
     static QString Название(const Рекорды::Доска& доска);
     // "8 × 8, 10 мин", the mines counted in the player's language.
     static QString НазваниеРазмера(int ширина, int высота, int мины);
+    // The entry of a board laid without guessing: "8 × 8, 10 — без угадывания".
+    static QString НазваниеБезУгадывания(const Рекорды::Доска& доска);
 
     // Asks before a reset; a message box unless a test puts its own in.
     std::function<bool(const QString& вопрос)> подтвердить;
@@ -79,11 +95,12 @@ class ОкноРекордов final : public QDialog {
     QPushButton* СыгратьButton;
     QPushButton* OKButton;
 
-    // The board a tab shows now.
+    // The board a tab shows now, and whether it is the table of boards laid without guessing.
     const Рекорды::Доска& ДоскаВкладки(int индекс) const;
+    bool БезУгадыванияВкладки(int индекс) const;
     // Shows the board's page, as the player would choose it (its tab, or another board through
     // ДругиеПоля); false when the window has no such board.
-    bool ПоказатьДоску(const Рекорды::Доска& доска);
+    bool ПоказатьДоску(const Рекорды::Доска& доска, bool безУгадывания = false);
     QTreeWidget* Список(int индекс) const;
     // The board's statistics under its table; nothing when the window shows none.
     QLabel* СтатистикаПоля(int индекс) const;
@@ -110,13 +127,25 @@ class ОкноРекордов final : public QDialog {
     void ПоказатьДругое(int индекс); // the page of another board: its tab in view, current
     void ВыровнятьКолонки();
 
+    // A page: a board, of the table of boards that may need a guess or of those laid without.
+    struct Страница {
+        Рекорды::Доска доска;
+        bool безУгадывания = false;
+        friend auto operator<=>(const Страница&, const Страница&) = default;
+    };
+    const Страница& СтраницаВкладки(int индекс) const;
+    QString НазваниеСтраницы(const Страница& страница) const;
+    Рекорды::Таблица& Таблица(const Страница& страница) const;
+    const Статистика::Таблица* СтатистикаСтраницы(const Страница& страница) const;
+    const СтатистикаПоказателей::Таблица* ПоказателиСтраницы(const Страница& страница) const;
+
     Рекорды::Таблица& таблица_;
     Сброс сбросить_;
     Сыграть сыграть_;
     СтатистикаОкна статистика_;
-    std::vector<Рекорды::Доска> доски_; // presets first, then the others in ДругиеПоля's order
+    std::vector<Страница> доски_; // presets first, then the others in ДругиеПоля's order
     std::size_t другая_ = 0;             // the board of the other tab, in доски_
-    Рекорды::Доска текущая_;
+    Страница текущая_;
     std::optional<std::size_t> отмечено_; // the new row, on текущая_
 };
 

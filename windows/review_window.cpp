@@ -1,7 +1,9 @@
 #include "windows/review_window.h"
 
 #include "core/tr_noop.h"
+#include "dialogs/line_reading.h"
 #include "rules/hint.h"
+#include "windows/announcer.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -147,6 +149,7 @@ class ВидРазбора final : public QWidget {
     итог_->setAccessibleName(итог_->text());
     Перейти(0);
     вид_->setFocus();
+    ЧитатьСтрелками(this, {подсказка, описание_, итог_});
 }
 
 QString ОкноРазбора::ТекстНажатия(const Логический::Нажатие& н,
@@ -236,9 +239,17 @@ void ОкноРазбора::Перейти(int шаг) {
     const QString текст = Описание();
     описание_->setText(текст);
     вид_->setAccessibleName(текст);
-    вид_->setAccessibleDescription(итог_->text());
+    // The opening reads the step and the summary; a step on is spoken as the view's
+    // description, the summary again at the end.
+    const bool первый = вид_->accessibleDescription().isEmpty();
+    вид_->setAccessibleDescription(первый          ? итог_->text()
+                                   : шаг_ == Шагов() ? текст + QStringLiteral(". ") + итог_->text()
+                                                     : текст);
     QAccessibleEvent событие(вид_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&событие);
+    if (!первый && QAccessible::isActive())
+        if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(вид_))
+            Объявитель::ОписаниеИзменилось(i);
 }
 
 void ОкноРазбора::keyPressEvent(QKeyEvent* e) {

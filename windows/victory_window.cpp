@@ -4,6 +4,7 @@
 #include "drawing/chart_painter.h"
 #include "dialogs/classic_dialog.h"
 #include "dialogs/fonts.h"
+#include "dialogs/line_reading.h"
 #include "platform/speech.h"
 #include "windows/accessible_board.h"
 
@@ -167,6 +168,8 @@ QAccessibleInterface* ФабрикаГрафика(const QString&, QObject* o) {
     OKButton = new QPushButton(QCoreApplication::translate("КонецИгры", "OK"), this);
     OKButton->setGeometry(Место(5160, 240, 735, 495));
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+    // Top down, as the eye reads the chart: its title, the bars in words, then the axes.
+    ЧитатьСтрелками(this, {Label1_0, холст_, Label2[1], Label2[4], Label2[2], Label2[0], Label2[3]});
 }
 
 void КонецИгры::Показать(Игра& игра, QWidget* родитель) {

@@ -2,7 +2,9 @@
 // player would: what a win writes and shows, and a row of the records played again.
 #include "app/records_wiring.h"
 #include "core/random.h"
+#include "platform/no_guess_tables.h"
 #include "rules/figures.h"
+#include "rules/no_guess.h"
 #include "rules/rules.h"
 #include "tests/support/board_pixels.h"
 #include "tests/support/fixtures.h"
@@ -24,6 +26,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -41,6 +45,13 @@ struct Сторож {
         таймер.start(10'000);
     }
 };
+
+std::string Байты(const std::filesystem::path& путь) {
+    std::ifstream f(путь, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
 
 // A damaged records.ini set aside is said in the table, naming both files, once.
 TEST(ОкноРекордовТест, ADamagedFileSetAsideIsToldInTheTableOnce) {
@@ -211,6 +222,120 @@ TEST_F(ПослеПобеды, AWinsFiguresGoWithItsRecordAndIntoTheFiguresFile)
     EXPECT_EQ(счёт.лучшаяТриБВ, ожидаемые.триБВ);
     EXPECT_EQ(счёт.лучшаяМс, записи[0].мс);
     EXPECT_GT(записи[0].мс, 0);
+
+    // The window shows them under the board's statistics, and a reset of its statistics empties
+    // its figures with them.
+    СтатистикаЗапуска запуска{&статистика, &показатели, {}};
+    QString показано;
+    QTimer::singleShot(0, [&] {
+        auto* окно = dynamic_cast<ОкноРекордов*>(QApplication::activeModalWidget());
+        ASSERT_NE(окно, nullptr);
+        ASSERT_TRUE(окно->ПоказатьДоску({8, 8, 10}));
+        показано = окно->СтатистикаПоля(окно->Вкладки->currentIndex())->text();
+        окно->выбратьСброс = [](const QString&, bool, bool) {
+            return ОкноРекордов::ЧтоСбросить::Статистику;
+        };
+        окно->СброситьButton->click();
+        окно->accept();
+    });
+    ПоказатьРекорды(рекорды, игра, nullptr, &запуска);
+    EXPECT_TRUE(показано.contains(QStringLiteral("средняя эффективность: 33 %")))
+        << показано.toStdString();
+    EXPECT_EQ(СтатистикаПоказателей::Файл(папка).Прочитать().Доски(), std::vector<Рекорды::Доска>{});
+    EXPECT_EQ(Статистика::Файл(папка).Прочитать().Доски(), std::vector<Рекорды::Доска>{});
+}
+
+// The boards laid without guessing, wired as the program wires them: such a win and its game go
+// to files of their own and show in their own entry; an ordinary win beside them, and a player
+// who never played such a board, find records.ini and statistics.ini as before, and no other.
+TEST_F(ПослеПобеды, AWinLaidWithoutGuessingGoesToItsOwnFilesAndEntry) {
+    Сторож сторож;
+    namespace fs = std::filesystem;
+    Рекорды::Книга книга(папка);
+    Рекорды::Книга книгаБУ(папка, fs::path(БезУгадывания::ФайлРекордов));
+    Статистика::Файл статистика(папка);
+    Статистика::Файл статистикаБУ(папка, fs::path(БезУгадывания::ФайлСтатистики));
+    СтатистикаПоказателей::Файл показатели(папка);
+    СтатистикаПоказателей::Файл показателиБУ(папка, fs::path(БезУгадывания::ФайлПоказателей));
+    РекордыЗапуска рекорды{книга, false, {}};
+    рекорды.безУгадывания = &книгаБУ;
+    СтатистикаЗапуска запуска{&статистика, &показатели, {}};
+    запуска.файлБезУгадывания = &статистикаБУ;
+    запуска.показателиБезУгадывания = &показателиБУ;
+    ГенераторСлучайных случайные(5);
+    игра.случайные = &случайные;
+    МодальныеОкна окна;
+    окна.победа = [](QWidget*) {};
+    окна.рекорд = [&](std::int64_t мс) { return ЗаписатьРекорд(рекорды, игра, мс, &запуска); };
+    ХранилищеНастроек хранилище;
+    хранилище.загрузить = НовичокБезЗвука;
+    хранилище.учестьИгру = [&](const Статистика::Итог& и) {
+        статистика.Учесть(и);
+        показатели.Учесть(и);
+    };
+    хранилище.учестьИгруБезУгадывания = [&](const Статистика::Итог& и) {
+        статистикаБУ.Учесть(и);
+        показателиБУ.Учесть(и);
+    };
+    Form1 форма(игра, окна, хранилище, QImage(24, 22, QImage::Format_RGB32));
+    рекорды.играБезУгадывания = [&форма] { return форма.Партия().БезУгадывания(); };
+    рекорды.показатели = [&форма] { return форма.Партия().ПоказателиПобеды(); };
+    запуска.практикаИгры = [&форма] { return форма.Практика(); };
+    форма.Form_Load();
+    форма.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&форма));
+    auto имена = [&] {
+        std::set<std::string> и;
+        for (const auto& e : fs::directory_iterator(папка))
+            if (e.path().filename().string().front() != '.') и.insert(e.path().filename().string());
+        return и;
+    };
+
+    // An ordinary win first: the two files as before, and no other.
+    РазложитьДоску(игра, std::vector<std::string>(8, "o o o o o o o ."));
+    игра.ЧислоМин = 0;
+    QTest::mouseClick(форма.Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(8, 8));
+    ASSERT_EQ(игра.ИдётИгра, 0);
+    const auto прежние = имена();
+    EXPECT_TRUE(прежние.contains("records.ini") && прежние.contains("statistics.ini"));
+    for (const auto& имя : прежние)
+        EXPECT_EQ(имя.find("no-guess"), std::string::npos) << имя;
+    ASSERT_FALSE(увидено.isEmpty());
+    EXPECT_TRUE(увидено.back().startsWith(QStringLiteral("таблица 8 × 8, 0 мин: 1 "))) << увидено.back().toStdString();
+    std::map<std::string, std::string> было;
+    for (const auto& имя : прежние)
+        было[имя] = Байты(папка / имя);
+
+    // A board laid without guessing, won as a player who never guesses.
+    игра.ЧислоМин = 10;
+    форма.УстановитьПараметр(&ФайлПараметров::Параметры::БезУгадывания, true);
+    форма.Newgame_Click();
+    // The first press lays the board, off the window's thread on a larger one.
+    QTest::mouseClick(форма.Область(), Qt::LeftButton, {}, ЦентрКлеткиВПикселях(4, 4));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Клетки::Открыта(игра.Поле(4, 4)); }, 5000));
+    ASSERT_TRUE(Логический::СыгратьБезУгадывания(игра, 4, 4));
+    ASSERT_EQ(игра.ИдётИгра, 0);
+    auto новые = прежние;
+    новые.insert({"records-no-guess.ini", "statistics-no-guess.ini", "figures-no-guess.ini"});
+    EXPECT_EQ(имена(), новые);
+    for (const auto& [имя, байты] : было)
+        EXPECT_EQ(Байты(папка / имя), байты) << имя;
+    EXPECT_EQ(Рекорды::Книга(папка, fs::path(БезУгадывания::ФайлРекордов))
+                  .Открыть()
+                  .Записи({8, 8, 10})
+                  .size(),
+              1u);
+    EXPECT_EQ(Статистика::Файл(папка).Прочитать().Счёт({8, 8, 10}).сыграно, 1);
+    const auto бу = Статистика::Файл(папка, fs::path(БезУгадывания::ФайлСтатистики))
+                        .Прочитать()
+                        .Счёт({8, 8, 10});
+    EXPECT_EQ(бу.сыграно, 1);
+    EXPECT_EQ(бу.выиграно, 1);
+    // The name offered is the one entered for the ordinary win; the table opens on the entry.
+    ASSERT_GE(увидено.size(), 2);
+    EXPECT_EQ(увидено[увидено.size() - 2], QStringLiteral("имя Зоя \"Z\", 1"));
+    EXPECT_EQ(увидено.back(), QStringLiteral("таблица 8 × 8, 10 — без угадывания: 1 Зоя \"Z\", 1"));
+    форма.Form_Unload();
 }
 
 TEST_F(ПослеПобеды, AFailedWriteIsShownNotHidden) {

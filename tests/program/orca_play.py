@@ -24,6 +24,9 @@ TEXTS = {
         "continues": "Игра продолжается", "sound_off": "Звук выключен", "sound_on": "Звук включён",
         "new_game": "Новая игра: 8 × 8, мин: 10", "hint": r"Подсказка: безопасна клетка в строке (\d+), столбце (\d+)",
         "hint_any": r"(Подсказка|Нужна догадка)",
+        "victory_window": "Примите поздравления !!!",
+        "victory_lines": ["История", "История", "Все", "Мины", "0", "Время", r"\d+ с\b"],
+        "not_forced": r"Ход не был вынужден: безопасной была, например, клетка в строке \d+, столбце \d+",
     },
     "en": {
         "place": r"row (\d+), column (\d+)", "closed": "closed", "flag": "flag",
@@ -33,6 +36,9 @@ TEXTS = {
         "continues": "The game goes on", "sound_off": "Sound off", "sound_on": "Sound on",
         "new_game": "New game: 8 × 8, mines: 10", "hint": r"Hint: the cell in row (\d+), column (\d+) is safe",
         "hint_any": r"(Hint|A guess is needed)",
+        "victory_window": "Congratulations!!!",
+        "victory_lines": ["History", "History", "All", "Mines", "0", "Time", r"\d+ s\b"],
+        "not_forced": r"The press was not forced: the cell in row \d+, column \d+, for one, was safe",
     },
 }
 LANG, WINDOW, SPOKEN = sys.argv[1], sys.argv[2], sys.argv[3]
@@ -295,30 +301,36 @@ key_checks(board)
 board.hint()
 play(board, "won")
 won = time.time() - START
-# The victory window: Enter on its OK closes it, and the board's cell is spoken when it has the keyboard
-# again (a window just shown may not take the key yet: it is pressed again).
-PID = subprocess.run(["xdotool", "getwindowpid", WINDOW], capture_output=True, text=True).stdout.strip()
-for _ in range(10):
-    ear.skip()
-    shown = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", PID],
-                           capture_output=True, text=True).stdout.split()
-    for w in shown:
-        if w != WINDOW:
-            subprocess.run(["xdotool", "windowfocus", "--sync", w], check=False,
-                           stderr=subprocess.DEVNULL)
-    subprocess.run(["xdotool", "key", "Return"], check=True)
-    end = time.time() + 1
-    while time.time() < end and not re.search(T["place"], ear.new()):
-        time.sleep(0.02)
-    if re.search(T["place"], ear.new()):
-        break
-else:
-    fail("the board was not spoken again after the victory window", ear.new())
+# The victory window takes the keyboard as it opens, with no window manager to give it: once
+# Orca has named it, its text is read line by line with Down, top down as the chart is drawn.
+# Escape leaves it open (it has no cancel button); Enter, from the text too, presses its OK, and
+# the board's cell is spoken again.
+end = time.time() + 5
+while time.time() < end and T["victory_window"] not in flat(ear.new()):
+    time.sleep(0.02)
+if T["victory_window"] not in flat(ear.new()):
+    fail("the victory window was not spoken", ear.new())
+for line in T["victory_lines"]:
+    ear.press("Down", "the line “%s”" % line, lambda t, l=line: re.search(l, flat(t)))
+ear.press("Up", "the line before the last", lambda t: re.search(T["victory_lines"][-2], flat(t)))
+ear.skip()
+subprocess.run(["xdotool", "key", "Escape"], check=True)
+time.sleep(0.5)
+if re.search(T["place"], ear.new()):
+    fail("Escape closed the victory window", ear.new())
+ear.press("Return", "the board again after Enter in the victory window",
+          lambda t: re.search(T["place"], t))
 ear.press("F2", "the new game", lambda t: T["new_game"] in flat(t), seconds=5)
 board = Board()
 first_move(board)
 if board.enter() not in ("region", "cell"):
     fail("the first press of the second game")
 play(board, "lost")
+# The mine was known, so the press was no forced guess: the line that tells so is spoken too.
+end = time.time() + 5
+while time.time() < end and not re.search(T["not_forced"], flat(ear.new())):
+    time.sleep(0.02)
+if not re.search(T["not_forced"], flat(ear.new())):
+    fail("the loss's analysis was not spoken", ear.new())
 print("%s: won in %.1f s from what Orca said, lost on a deduced mine at %.1f s"
       % (LANG, won, time.time() - START))

@@ -2,7 +2,8 @@
 # The real game with the real screen reader: Orca on a private session bus, speaking through
 # speech-dispatcher into a file (a generic module that writes each utterance as a line).
 # orca_play.py then plays a --seed beginner's board by keys alone, checks what was spoken after
-# each key, and wins knowing only what it heard; then loses a game. In Russian and in English.
+# each key, and wins knowing only what it heard; then loses a game. orca_dialogs.py reads the
+# look back at it and the dialogs line by line. In Russian and in English.
 # Usage: orca_test.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -89,6 +90,11 @@ for lang in ru en; do
   poll 30 grep -q '^first-frame ' "$dir/stderr.log" || fail "$lang: no first frame"
   GAME_WINDOW=$(window)
   python3 "$here/orca_play.py" "$lang" "$GAME_WINDOW" "$spoken" || {
+    cp "$spoken" "$work/spoken-$lang.txt"
+    fail "$lang: see above (Orca's log: $work/orca-$lang.log)"
+  }
+  python3 "$here/orca_dialogs.py" "$lang" "$GAME_WINDOW" "$spoken" \
+    "${MIRVAK_MENU_KEYS:-$build/tests/mirvak_menu_keys}" || {
     cp "$spoken" "$work/spoken-$lang.txt"
     fail "$lang: see above (Orca's log: $work/orca-$lang.log)"
   }

@@ -59,6 +59,14 @@ table=$(wait_window 'Рекорды') || fail "no records window after the name"
 grep -q '^\[1 x 1, 0\]$' "$dir/records.ini" || fail "no section of the 1 × 1 board: $(cat "$dir/records.ini")"
 grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2} Zoe "Z", 1'"$number"'$' "$dir/records.ini" ||
   fail "no record line: $(cat "$dir/records.ini")"
+# Its figures on the line under it: the one region of the board, cleared by one press; and the
+# board's efficiency in figures.ini beside it (a win of no time has no 3BV/s to be the best).
+under=$(grep -A1 -E '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2} Zoe' "$dir/records.ini")
+[ "${under#*$'\n'}" = '# 3BV 1, нажатий 1' ] ||
+  fail "no figures under the record: $(cat "$dir/records.ini")"
+board=$(grep -A4 -x '\[1 x 1, 0\]' "$dir/figures.ini" || true)
+[ "$board" = $'[1 x 1, 0]\nпобед = 1\nсумма эффективности = 100\n3BV лучшей = 0\nвремя лучшей = 0' ] ||
+  fail "no figures of the board: $(cat "$dir/figures.ini" 2>&1)"
 grep -q '^имя = Zoe "Z", 1$' "$dir/records.ini" || fail "the name is not remembered"
 xdotool key Escape
 closed 'Рекорды' || fail "Escape left the records window open"

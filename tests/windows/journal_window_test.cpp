@@ -24,7 +24,16 @@
 namespace {
 
 struct ОкноЖурнала : ФормаНаЭкране {
-    explicit ОкноЖурнала(std::uint64_t семя = 2024) : ФормаНаЭкране(семя) { Открыть(); }
+    ЛучшееДня::Таблица дни;
+    explicit ОкноЖурнала(std::uint64_t семя = 2024) : ФормаНаЭкране(семя) {
+        // The day's best kept here as board-of-the-day.ini would keep it.
+        хранилище.лучшееДня = [this](const ЛучшееДня::Ключ& к) { return дни.Найти(к); };
+        хранилище.победаДня = [this](const ЛучшееДня::Ключ& к, const ЛучшееДня::Лучшее& л) {
+            дни.Учесть(к, л);
+            return дни.Найти(к);
+        };
+        Открыть();
+    }
     void Клетка(Qt::MouseButton кнопка, int x, int y) {
         QTest::mouseClick(форма->Область(), кнопка, {}, ЦентрКлеткиВПикселях(x, y));
     }
@@ -167,6 +176,48 @@ TEST(Form1Журнал, ПолеДняСчитаетсяИГоворитСвой
     }
 }
 
+// The day's best: kept at a win of the day's board only when it is faster, shown with the
+// number below the board at each new game of that day, said as the player's own when it is.
+TEST(Form1Журнал, ПолеДняХранитЛучшееВремяДня) {
+    ОкноЖурнала о;
+    const auto сегодня = Логический::Сегодня();
+    const ЛучшееДня::Ключ ключ{{сегодня.год, сегодня.месяц, сегодня.день}, 1, false};
+    const auto номер = Логический::НомерПоляДня(сегодня, 1);
+    о.форма->Пункт("ПолеДня")->trigger();
+    EXPECT_EQ(о.Строка().find("лучшее время дня"), std::string::npos) << о.Строка();
+    о.Выиграть();
+    const auto лучшее = о.дни.Найти(ключ);
+    ASSERT_TRUE(лучшее);
+    EXPECT_EQ(лучшее->номер, номер);
+    const std::string время = Рекорды::ТекстВремени(лучшее->мс);
+    EXPECT_NE(о.Строка().find("номер " + std::to_string(номер) + ", лучшее время дня " + время +
+                              " — ваше"),
+              std::string::npos)
+        << о.Строка();
+    // The next game of the day says it; a loss keeps it.
+    о.форма->Пункт("ПолеДня")->trigger();
+    EXPECT_NE(о.Строка().find("лучшее время дня " + время), std::string::npos) << о.Строка();
+    EXPECT_EQ(о.Строка().find("— ваше"), std::string::npos) << о.Строка();
+    const auto [mx, my] = о.Найти(true);
+    о.Клетка(Qt::LeftButton, о.Найти(false).first, о.Найти(false).second);
+    if (о.игра.ИдётИгра == -1) о.Клетка(Qt::LeftButton, mx, my);
+    EXPECT_EQ(о.дни.Найти(ключ), лучшее);
+    // Another game on the folder did better meanwhile: a slower win shows that best, not its own.
+    о.дни.Убрать(ключ);
+    о.дни.Учесть(ключ, {1, номер});
+    о.форма->Пункт("ПолеДня")->trigger();
+    о.Клетка(Qt::LeftButton, о.Найти(false).first, о.Найти(false).second);
+    QTest::qWait(50); // a win slower than that best
+    о.Выиграть();
+    EXPECT_EQ(о.дни.Найти(ключ), (ЛучшееДня::Лучшее{1, номер}));
+    EXPECT_NE(о.Строка().find("лучшее время дня 0,0 с"), std::string::npos) << о.Строка();
+    EXPECT_EQ(о.Строка().find("— ваше"), std::string::npos) << о.Строка();
+    // A board laid without guessing from the day's number is another board, with its own best.
+    о.форма->УстановитьПараметр(&ФайлПараметров::Параметры::БезУгадывания, true);
+    о.форма->Пункт("ПолеДня")->trigger();
+    EXPECT_EQ(о.Строка().find("лучшее время дня"), std::string::npos) << о.Строка();
+}
+
 // A win is recorded only under the options of its first press.
 TEST(Form1Журнал, ПараметрВоВремяИгрыДелаетЕёПрактикой) {
     struct Случай {
@@ -218,11 +269,16 @@ TEST(Form1Журнал, РазборПартииШагаетПоНажатиям
     const std::string первый = "Ход 1 из 4: открыта клетка " + std::to_string(бx) + ", " +
                                std::to_string(бy) + " (столбец, ряд) — вынужденная догадка";
     EXPECT_EQ(имя().rfind(первый, 0), 0u) << имя();
+    // What a screen reader speaks: the summary with the first step as the window opens, then
+    // each step, and the end with the summary again.
+    EXPECT_EQ(доска->accessibleDescription(), окно.Итог());
     QTest::keyClick(доска, Qt::Key_Right);
     EXPECT_EQ(окно.Шаг(), 1);
     EXPECT_NE(имя().find("флаг на клетку " + std::to_string(мx)), std::string::npos) << имя();
+    EXPECT_EQ(доска->accessibleDescription().toStdString(), имя());
     QTest::keyClick(доска, Qt::Key_End);
     EXPECT_EQ(имя(), "Конец партии: проигрыш");
+    EXPECT_EQ(доска->accessibleDescription(), "Конец партии: проигрыш. " + окно.Итог());
     QTest::keyClick(доска, Qt::Key_Left);
     EXPECT_NE(имя().find("там была мина, партия проиграна"), std::string::npos) << имя();
     QTest::keyClick(доска, Qt::Key_Home);
@@ -231,7 +287,6 @@ TEST(Form1Журнал, РазборПартииШагаетПоНажатиям
     EXPECT_EQ(окно.Шаг(), 0) << "nothing before the first press";
     EXPECT_EQ(окно.findChild<QLabel*>("Описание")->text().toStdString(), имя());
     EXPECT_EQ(окно.Итог().toStdString().rfind("Итог: безопасных ходов ", 0), 0u);
-    EXPECT_EQ(доска->accessibleDescription(), окно.Итог());
 }
 
 } // namespace

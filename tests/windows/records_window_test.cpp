@@ -588,3 +588,129 @@ TEST(ОкноРекордовСыгратьСнова, TheKeyboardChoosesARowAnd
 }
 
 } // namespace
+
+namespace {
+
+// The boards laid without guessing, kept apart: an entry of their own among the other boards,
+// each with its own times and statistics, and Сбросить empties them there only.
+struct ОкноБезУгадывания : ОкноСоСтатистикой {
+    Таблица безУгадывания;
+    Статистика::Таблица статистикаБезУгадывания;
+    std::vector<Доска> сброшеноВремён, сброшеноСтатистики;
+    ОкноБезУгадывания() {
+        безУгадывания.Добавить(Новичок, Запись{4200, Дата{2027, 1, 4}, "Вера", 77});
+        статистикаБезУгадывания.Учесть({Новичок, true, 4200});
+        статистикаБезУгадывания.Учесть({Доска{9, 9, 10}, false, 0}); // games, no record
+    }
+    СтатистикаОкна Окна(bool текущая) {
+        auto с = ОкноСоСтатистикой::Окна();
+        с.безУгадывания = {&безУгадывания, &статистикаБезУгадывания,
+                           [this](const Доска& д) {
+                               сброшеноВремён.push_back(д);
+                               безУгадывания.Сбросить(д);
+                           },
+                           [this](const Доска& д) {
+                               сброшеноСтатистики.push_back(д);
+                               статистикаБезУгадывания.Сбросить(д);
+                           },
+                           текущая};
+        return с;
+    }
+};
+
+QStringList Другие(const ОкноРекордов& окно) {
+    QStringList имена;
+    for (int i = 0; окно.ДругиеПоля && i < окно.ДругиеПоля->count(); ++i)
+        имена << окно.ДругиеПоля->itemText(i);
+    return имена;
+}
+
+TEST(ОкноРекордовБезУгадывания, EachBoardHasItsOwnEntryWithItsOwnTimesAndStatistics) {
+    ОкноБезУгадывания о;
+    ОкноРекордов окно(о.времена, Новичок, std::nullopt, false, {}, nullptr, о.Окна(false));
+    // After every board of the ordinary table, in the boards' order.
+    EXPECT_EQ(Другие(окно), (QStringList{"5 × 5, 1 мина", "9 × 20, 30 мин", "7 × 3, 2 мины",
+                                        "8 × 8, 10 — без угадывания", "9 × 9, 10 — без угадывания"}));
+    // The window opens on the ordinary board of the game in play.
+    EXPECT_EQ(окно.Вкладки->currentIndex(), 0);
+    EXPECT_EQ(Строка(окно.Список(0), 0).at(1), QStringLiteral("Анна"));
+
+    ASSERT_TRUE(окно.ПоказатьДоску(Новичок, true));
+    const int страница = окно.Вкладки->currentIndex();
+    EXPECT_EQ(страница, Уровней);
+    EXPECT_TRUE(окно.БезУгадыванияВкладки(страница));
+    EXPECT_EQ(окно.Вкладки->tabText(страница), QStringLiteral("8 × 8, 10 — без угадывания"));
+    EXPECT_EQ(окно.Список(страница)->accessibleName(),
+              QStringLiteral("Рекорды: 8 × 8, 10 — без угадывания"));
+    ASSERT_EQ(окно.Список(страница)->topLevelItemCount(), 1);
+    EXPECT_EQ(Строка(окно.Список(страница), 0),
+              (QStringList{"1", "Вера", "4,2 с", "04.01.2027"}));
+    EXPECT_TRUE(окно.СтатистикаПоля(страница)->text().contains(
+        QStringLiteral("Сыграно: 1, выиграно: 1 (100 %)")));
+    // The ordinary beginner's tab keeps its own.
+    EXPECT_TRUE(окно.СтатистикаПоля(0)->text().contains(QStringLiteral("Сыграно: 3, выиграно: 1")));
+    EXPECT_EQ(окно.Список(0)->topLevelItemCount(), 2);
+
+    // A board of games only there has its entry too, and says no win yet.
+    ASSERT_TRUE(окно.ПоказатьДоску(Доска{9, 9, 10}, true));
+    EXPECT_TRUE(окно.СтатистикаПоля(Уровней)->text().contains(QStringLiteral("(0 %)")));
+    EXPECT_FALSE(окно.ПоказатьДоску(Доска{9, 9, 10})); // no such ordinary board
+}
+
+TEST(ОкноРекордовБезУгадывания, AGameLaidWithoutGuessingOpensOnItsEntryAndMarksItsWin) {
+    ОкноБезУгадывания о;
+    ОкноРекордов окно(о.времена, Новичок,
+                      std::size_t{0}, false, {}, nullptr, о.Окна(true));
+    const int страница = окно.Вкладки->currentIndex();
+    ASSERT_EQ(страница, Уровней);
+    EXPECT_TRUE(окно.БезУгадыванияВкладки(страница));
+    EXPECT_EQ(окно.ДоскаВкладки(страница), Новичок);
+    EXPECT_EQ(окно.ДругиеПоля->currentText(), QStringLiteral("8 × 8, 10 — без угадывания"));
+    // The new row is marked on that page, not on the ordinary beginner's tab.
+    EXPECT_TRUE(окно.Список(страница)->topLevelItem(0)->data(0, Qt::UserRole).toBool());
+    EXPECT_FALSE(окно.Список(0)->topLevelItem(0)->data(0, Qt::UserRole).toBool());
+    // A board laid without guessing with nothing kept yet still has its entry, empty.
+    ОкноБезУгадывания пусто;
+    ОкноРекордов новое(пусто.времена, Доска{10, 10, 12}, std::nullopt, false, {}, nullptr,
+                       пусто.Окна(true));
+    EXPECT_EQ(новое.ДругиеПоля->currentText(), QStringLiteral("10 × 10, 12 — без угадывания"));
+    EXPECT_EQ(новое.Список(новое.Вкладки->currentIndex())->topLevelItem(0)->text(0),
+              QStringLiteral("Побед пока нет"));
+}
+
+TEST(ОкноРекордовБезУгадывания, СброситьEmptiesTheEntrysOwnTablesOnly) {
+    using Что = ОкноРекордов::ЧтоСбросить;
+    ОкноБезУгадывания о;
+    ОкноРекордов окно(о.времена, Новичок, std::nullopt, false, {}, nullptr, о.Окна(true));
+    QString вопрос;
+    окно.выбратьСброс = [&](const QString& в, bool, bool) {
+        вопрос = в;
+        return Что::Всё;
+    };
+    окно.СброситьButton->click();
+    EXPECT_EQ(вопрос, QStringLiteral("Что сбросить на поле «8 × 8, 10 — без угадывания»?"));
+    EXPECT_EQ(о.сброшеноВремён, std::vector<Доска>{Новичок});
+    EXPECT_EQ(о.сброшеноСтатистики, std::vector<Доска>{Новичок});
+    EXPECT_TRUE(о.безУгадывания.Записи(Новичок).empty());
+    // The ordinary beginner's board keeps its times and games.
+    EXPECT_TRUE(о.сброшено.empty());
+    EXPECT_EQ(о.времена.Записи(Новичок).size(), 2u);
+    EXPECT_EQ(о.статистика.Счёт(Новичок).сыграно, 3);
+}
+
+// A player who never played a board laid without guessing sees the window as before.
+TEST(ОкноРекордовБезУгадывания, EmptyTablesAddNoEntry) {
+    ОкноСоСтатистикой о;
+    ОкноРекордов прежнее(о.времена, Новичок, std::nullopt, false, {}, nullptr, о.Окна());
+    Таблица пустая;
+    Статистика::Таблица пустаяСтатистика;
+    auto с = о.Окна();
+    с.безУгадывания = {&пустая, &пустаяСтатистика, {}, {}, false};
+    ОкноРекордов окно(о.времена, Новичок, std::nullopt, false, {}, nullptr, с);
+    EXPECT_EQ(Другие(окно), Другие(прежнее));
+    EXPECT_EQ(окно.Вкладки->count(), прежнее.Вкладки->count());
+    for (int i = 0; i < окно.Вкладки->count(); ++i)
+        EXPECT_EQ(окно.Вкладки->tabText(i), прежнее.Вкладки->tabText(i));
+}
+
+} // namespace
