@@ -12,8 +12,9 @@ namespace {
 
 class Чтец final : public QObject {
   public:
-    Чтец(QDialog* диалог, QList<QWidget*> строки)
-        : QObject(диалог), диалог_(диалог), строки_(std::move(строки)) {
+    Чтец(QDialog* диалог, QList<QWidget*> строки, std::function<void(QWidget*)> прочитана)
+        : QObject(диалог), диалог_(диалог), строки_(std::move(строки)),
+          прочитана_(std::move(прочитана)) {
         // Up and Down that the focused control leaves alone come up to the dialog; a push
         // button would take them for Tab and Shift+Tab, so it is asked first.
         диалог_->installEventFilter(this);
@@ -96,15 +97,18 @@ class Чтец final : public QObject {
             if (рядов > 0)
                 список->setCurrentIndex(список->model()->index(сверху ? 0 : рядов - 1, 0));
         }
+        if (прочитана_) прочитана_(строка);
     }
 
     QPointer<QDialog> диалог_;
     QList<QWidget*> строки_;
+    std::function<void(QWidget*)> прочитана_;
     QPointer<QWidget> откуда_;
 };
 
 } // namespace
 
-void ЧитатьСтрелками(QDialog* диалог, QList<QWidget*> строки) {
-    new Чтец(диалог, std::move(строки));
+void ЧитатьСтрелками(QDialog* диалог, QList<QWidget*> строки,
+                     std::function<void(QWidget*)> прочитана) {
+    new Чтец(диалог, std::move(строки), std::move(прочитана));
 }

@@ -7,10 +7,13 @@
 #pragma once
 
 #include <QList>
+#include <functional>
 
 class QDialog;
 class QWidget;
 
 // The lines in reading order: labels, or a list whose own Up and Down go through its rows. Lines
-// hidden at the time are passed over.
-void ЧитатьСтрелками(QDialog* диалог, QList<QWidget*> строки);
+// hidden at the time are passed over. прочитана, when given, runs as a line takes the focus
+// (to say more of it than its name).
+void ЧитатьСтрелками(QDialog* диалог, QList<QWidget*> строки,
+                     std::function<void(QWidget*)> прочитана = {});

@@ -1025,6 +1025,18 @@ Average winning time: %6</translation>
         <translation>F2: a new game and its size; a win: the game’s time</translation>
     </message>
     <message>
+        <source>после проигрыша: был ли ход вынужден, а если нет — безопасная клетка</source>
+        <translation>after a loss: whether the press was forced, and if not, a safe cell</translation>
+    </message>
+    <message>
+        <source>в окнах: стрелки вверх и вниз читают их текст по строке; Tab, Enter и Escape действуют, как с кнопки, с которой начато чтение</source>
+        <translation>in the windows: Up and Down read their text a line at a time; Tab, Enter and Escape act as from the button the reading began on</translation>
+    </message>
+    <message>
+        <source>«Разбор партии»: ← и → — ход и его оценка, End — конец и итог</source>
+        <translation>“Game review”: ← and → a press and what it was, End the end and the summary</translation>
+    </message>
+    <message>
         <source>замки: пока одна игра меняет файл, другая ждёт; они остаются</source>
         <translation>the locks: while one game changes the file, another waits; they stay</translation>
     </message>

@@ -5,9 +5,11 @@
 #include "dialogs/line_reading.h"
 #include "rules/rules.h"
 #include "windows/access_keys.h"
+#include "windows/announcer.h"
 #include "windows/language.h"
 #include "windows/win_figures.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
@@ -323,7 +325,12 @@ const Статистика::Таблица* ОкноРекордов::Стати
         строки << Вкладки->widget(i)->findChild<QTreeWidget*>();
         if (QLabel* счёт = СтатистикаПоля(i)) строки << счёт;
     }
-    ЧитатьСтрелками(this, строки);
+    // The statistics are named by a word and told in full as their description: spoken too.
+    ЧитатьСтрелками(this, строки, [](QWidget* строка) {
+        if (строка->accessibleDescription().isEmpty() || !QAccessible::isActive()) return;
+        if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(строка))
+            Объявитель::ОписаниеИзменилось(i);
+    });
 }
 
 const ОкноРекордов::Страница& ОкноРекордов::СтраницаВкладки(int индекс) const {

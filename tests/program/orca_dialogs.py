@@ -126,6 +126,8 @@ back_on_board(["Escape"], "Escape in the about box")
 open_dialog(("Игра", "Рекорды") if RU else ("Game", "Records"), "Рекорды" if RU else "Records")
 read_lines(["Игры с --seed не входят в рекорды" if RU else "Games played with --seed are not records",
             "Рекорды: Новичок" if RU else "Records: Beginner"])
+# The statistics under the list: named by a word, spoken in full.
+press(["End"], "the board's statistics", r"Сыграно: \d+, выиграно: \d+" if RU else r"Played: \d+, won: \d+")
 back_on_board(["Escape"], "Escape in the records")
 
 # The sound dialog: its heading; Enter from the text presses OK, where the reading began.

@@ -71,6 +71,8 @@ poll 10 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
   { cat "$work/log/"*.log >&2; fail "speech-dispatcher did not start"; }
 
 dir=$(make_program_dir "$build")
+# The Russian menus' access keys, each a key of its own before the game reads the layout.
+bind_keys alt+Cyrillic_i Cyrillic_er Cyrillic_de Cyrillic_es Cyrillic_o
 # The first press never hits a mine, and F cycles through the question mark too.
 printf 'safe_first_press = 1\nquestion_marks = 1\n' >"$dir/options.ini"
 for lang in ru en; do
