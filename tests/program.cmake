@@ -98,10 +98,6 @@ program_test(program_hidden_pauses_under_xvfb hidden_test.sh)
 set_property(TEST program_hidden_pauses_under_xvfb APPEND PROPERTY LABELS timing)
 set_tests_properties(program_hidden_pauses_under_xvfb PROPERTIES RUN_SERIAL ON)
 program_test(program_records_under_xvfb records_test.sh)
-# It takes a win on a 1 × 1 board to last 0 ms (figures.ini's best time and 3BV): beside the
-# other tests it lasted 1 ms, and it failed. Alone until it accepts either.
-set_property(TEST program_records_under_xvfb APPEND PROPERTY LABELS timing)
-set_tests_properties(program_records_under_xvfb PROPERTIES RUN_SERIAL ON)
 # A whole game won with the keyboard alone, on a board the seed fixes.
 add_executable(mirvak_seed_board ${CMAKE_CURRENT_SOURCE_DIR}/program/seed_board.cpp)
 target_link_libraries(mirvak_seed_board PRIVATE mirvak_rules)

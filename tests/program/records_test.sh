@@ -65,7 +65,11 @@ under=$(grep -A1 -E '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2} Zoe' "$dir/records.ini")
 [ "${under#*$'\n'}" = '# 3BV 1, нажатий 1' ] ||
   fail "no figures under the record: $(cat "$dir/records.ini")"
 board=$(grep -A4 -x '\[1 x 1, 0\]' "$dir/figures.ini" || true)
-[ "$board" = $'[1 x 1, 0]\nпобед = 1\nсумма эффективности = 100\n3BV лучшей = 0\nвремя лучшей = 0' ] ||
+# The win lasts 0 ms, or 1 ms or more on a slow or busy machine (a sanitizer build), and then
+# it has a 3BV/s: its 3BV and its time are the best.
+best=$'\n3BV лучшей = 0\nвремя лучшей = 0'
+[[ $board =~ $'\n'3BV\ лучшей\ =\ 1$'\n'время\ лучшей\ =\ [1-9][0-9]*$ ]] && best=$'\n'${BASH_REMATCH[0]#$'\n'}
+[ "$board" = $'[1 x 1, 0]\nпобед = 1\nсумма эффективности = 100'"$best" ] ||
   fail "no figures of the board: $(cat "$dir/figures.ini" 2>&1)"
 grep -q '^имя = Zoe "Z", 1$' "$dir/records.ini" || fail "the name is not remembered"
 xdotool key Escape
