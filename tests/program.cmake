@@ -98,6 +98,8 @@ program_test(program_hidden_pauses_under_xvfb hidden_test.sh)
 set_property(TEST program_hidden_pauses_under_xvfb APPEND PROPERTY LABELS timing)
 set_tests_properties(program_hidden_pauses_under_xvfb PROPERTIES RUN_SERIAL ON)
 program_test(program_records_under_xvfb records_test.sh)
+# A win on a board laid without guessing lands in the files kept apart, not in records.ini.
+program_test(program_no_guess_records_under_xvfb no_guess_records_test.sh)
 # A whole game won with the keyboard alone, on a board the seed fixes.
 add_executable(mirvak_seed_board ${CMAKE_CURRENT_SOURCE_DIR}/program/seed_board.cpp)
 target_link_libraries(mirvak_seed_board PRIVATE mirvak_rules)

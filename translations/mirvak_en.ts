@@ -1013,8 +1013,8 @@ Average winning time: %6</translation>
         <translation>H: the cursor goes to the hint’s cell; its row and column and the hint’s words</translation>
     </message>
     <message>
-        <source>P: пауза и как продолжить; ещё раз P — продолжение</source>
-        <translation>P: the pause and how to resume; P again: the game goes on</translation>
+        <source>P: пауза и как продолжить (стрелки вверх и вниз читают её по строке); ещё раз P — продолжение</source>
+        <translation>P: the pause and how to resume (Up and Down read it a line at a time); P again: the game goes on</translation>
     </message>
     <message>
         <source>M: звук включён или выключен</source>

@@ -46,8 +46,13 @@ class ДоступностьИгры {
     // A new game: new cells, for a client may keep the names of the old ones.
     void НоваяИгра();
     void ПаузаИзменилась(bool идёт);
-    // A win, told before the victory window opens; время as the records write it.
-    void Победа(const QString& время);
+    // Up or Down while the pause panel shows: its next or previous line is said.
+    void СтрокаПанели(bool вниз);
+    // A win, told before the victory window opens; время as the records write it; ещё, when
+    // given, follows it (the board of the day's best).
+    void Победа(const QString& время, const QString& ещё = {});
+    // A word of the game's own (the board of the day, its number and best): announced and said.
+    void Известить(const QString& текст);
     // Says текст about the focused cell (or the board), as a screen reader hears a move.
     void Сказать(const QString& текст);
     // The cursor went to a cell for a reason said with it (the hint).
@@ -108,6 +113,7 @@ class ДоступностьИгры {
     int ширинаКлеток_ = 0;
     QString объявление_;
     bool пауза_ = false;
+    int строкаПанели_ = -1;
     // The board before a move, while a client listens.
     std::vector<std::int32_t> снимок_;
     std::int16_t шёл_ = 0;

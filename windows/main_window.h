@@ -288,7 +288,8 @@ class Form1 final : public QMainWindow, public ОкноИгры {
     void ОбновитьПунктыЖурнала();
     // After a win: the figures on the line below the board, and the day's best time.
     void ИтогиПобеды(std::int64_t мс);
-    // The line of the board of the day: its date, level and number, and the day's best.
-    void СтрокаПоляДня(const std::optional<ЛучшееДня::Лучшее>& лучшее, bool своё = false);
+    // The line of the board of the day: its date, level and number, and the day's best; what
+    // it says, translated.
+    QString СтрокаПоляДня(const std::optional<ЛучшееДня::Лучшее>& лучшее, bool своё = false);
     std::optional<ЛучшееДня::Ключ> КлючДня() const;
 };

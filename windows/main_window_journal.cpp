@@ -6,6 +6,7 @@
 #include "rules/rules.h"
 #include "windows/access_keys.h"
 #include "windows/accessible_board.h"
+#include "windows/language.h"
 #include "windows/main_window.h"
 #include "windows/review_window.h"
 #include "windows/win_figures.h"
@@ -82,6 +83,10 @@ void Form1::ПолеДня_Click() {
         игра_.случайные->СледующимНомером(Логический::НомерПоляДня(сегодня, уровень));
     партия_.СледующаяДня({{сегодня.год, сегодня.месяц, сегодня.день}, уровень});
     НоваяИграИлиОбычная();
+    // Its number and the day's best, said after the new game is: what it is to share.
+    if (партия_.ДеньПоля())
+        if (const auto& строка = сообщения_.В(СтрокаСообщений::Слот::ПолеДня))
+            доступность_->Известить(Перевести(*строка));
 }
 
 std::optional<ЛучшееДня::Ключ> Form1::КлючДня() const {
@@ -91,9 +96,9 @@ std::optional<ЛучшееДня::Ключ> Form1::КлючДня() const {
     return ЛучшееДня::Ключ{день->дата, день->уровень, партия_.БезУгадывания()};
 }
 
-void Form1::СтрокаПоляДня(const std::optional<ЛучшееДня::Лучшее>& лучшее, bool своё) {
+QString Form1::СтрокаПоляДня(const std::optional<ЛучшееДня::Лучшее>& лучшее, bool своё) {
     const auto день = партия_.ДеньПоля();
-    if (!день) return;
+    if (!день) return {};
     const auto* у = НайтиУровень(static_cast<std::int16_t>(день->уровень));
     std::vector<std::string> части{
         Логический::ДатаСтрокой({день->дата.год, день->дата.месяц, день->дата.день}),
@@ -109,8 +114,10 @@ void Form1::СтрокаПоляДня(const std::optional<ЛучшееДня::�
                       : MIRVAK_TR_NOOP("СтрокаСообщений",
                                        "Поле дня %1, %2: номер %3, лучшее время дня %4");
     }
-    сообщения_.Задать(СтрокаСообщений::Слот::ПолеДня,
-                      Сообщение{"СтрокаСообщений", шаблон, std::move(части)});
+    Сообщение сообщение{"СтрокаСообщений", шаблон, std::move(части)};
+    const QString текст = Перевести(сообщение);
+    сообщения_.Задать(СтрокаСообщений::Слот::ПолеДня, std::move(сообщение));
+    return текст;
 }
 
 void Form1::ИтогиПобеды(std::int64_t мс) {

@@ -229,6 +229,9 @@ def key_checks(board):
     """P, M and the question mark's cycle, each as Orca says it."""
     ear.press("p", "the pause and how to resume",
               lambda t: T["pause"] in flat(t) and T["resume"] in flat(t))
+    # The pause panel read line by line.
+    ear.press("Down", "the panel's first line", lambda t: T["pause"] in flat(t) and T["resume"] not in flat(t))
+    ear.press("Down", "the panel's second line", lambda t: T["resume"] in flat(t))
     text, _ = ear.press("p", "the end of the pause", lambda t: T["continues"] in flat(t) and re.search(T["place"], flat(t)))
     first, _ = ear.press("m", "the sound", lambda t: T["sound_off"] in flat(t) or T["sound_on"] in flat(t))
     other = T["sound_on"] if T["sound_off"] in flat(first) else T["sound_off"]

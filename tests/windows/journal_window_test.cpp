@@ -7,6 +7,7 @@
 #include "tests/support/board_pixels.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/form/form_window.h"
+#include "windows/accessible_board.h"
 #include "windows/main_window.h"
 #include "windows/review_window.h"
 
@@ -216,6 +217,28 @@ TEST(Form1Журнал, ПолеДняХранитЛучшееВремяДня) 
     о.форма->УстановитьПараметр(&ФайлПараметров::Параметры::БезУгадывания, true);
     о.форма->Пункт("ПолеДня")->trigger();
     EXPECT_EQ(о.Строка().find("лучшее время дня"), std::string::npos) << о.Строка();
+}
+
+// A screen reader hears the board of the day's number and best when it is chosen, and the
+// day's best with the win.
+TEST(Form1Журнал, ПолеДняСлышноЧитателю) {
+    ДоступностьИгры::слушательВТесте = [](QAccessibleEvent*) {};
+    {
+        ОкноЖурнала о;
+        const auto сегодня = Логический::Сегодня();
+        const std::string номер = std::to_string(Логический::НомерПоляДня(сегодня, 1));
+        о.форма->Пункт("ПолеДня")->trigger();
+        const std::string выбрано = о.форма->Доступность().ТекстОбъявления().toStdString();
+        EXPECT_EQ(выбрано.rfind("Поле дня " + Логический::ДатаСтрокой(сегодня) + ", Новичок: номер " + номер, 0), 0u)
+            << выбрано;
+        о.Выиграть();
+        const std::string победа = о.форма->Доступность().ТекстОбъявления().toStdString();
+        EXPECT_EQ(победа.find("Победа"), 0u) << победа;
+        EXPECT_NE(победа.find(". Поле дня "), std::string::npos) << победа;
+        EXPECT_NE(победа.find("лучшее время дня"), std::string::npos) << победа;
+        EXPECT_NE(победа.find("— ваше"), std::string::npos) << победа;
+    }
+    ДоступностьИгры::слушательВТесте = nullptr;
 }
 
 // A win is recorded only under the options of its first press.

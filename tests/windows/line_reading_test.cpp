@@ -4,6 +4,7 @@
 #include "sound/sound_dialog.h"
 #include "tests/support/fixtures.h"
 #include "windows/about_box.h"
+#include "windows/board_number_dialog.h"
 #include "windows/field_size_dialog.h"
 #include "windows/victory_window.h"
 
@@ -205,6 +206,23 @@ TEST(ЧтениеСтрелками, TheSoundDialogsOptionsKeepTheirArrows) {
     окно.OKButton->setFocus();
     EXPECT_EQ(Нажать(&окно, {Qt::Key_Down, Qt::Key_Tab}),
               (QStringList{"Схемы озвучивания", "Cancel"}));
+}
+
+TEST(ЧтениеСтрелками, TheBoardNumberDialogReadsFromItsBoxAndPassesOverTheHiddenError) {
+    ОкноНомера окно(42, QStringLiteral("8 × 8, 10 мин"));
+    Показать(&окно);
+    QWidget* начало = QApplication::focusWidget();
+    ASSERT_EQ(начало, окно.findChild<QLineEdit*>(QStringLiteral("Текущий")));
+    Нажать(&окно, {Qt::Key_Tab});
+    QWidget* табом = QApplication::focusWidget();
+    начало->setFocus();
+    EXPECT_EQ(Нажать(&окно, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}),
+              (QStringList{"&Номер этого поля:", "&Сыграть поле с номером:",
+                           "Поле того же размера: 8 × 8, 10 мин.",
+                           "Поле того же размера: 8 × 8, 10 мин."}))
+        << "the error line shows only with an error";
+    Нажать(&окно, {Qt::Key_Tab});
+    EXPECT_EQ(QApplication::focusWidget(), табом);
 }
 
 }  // namespace
