@@ -251,7 +251,7 @@ BENCHMARK(HintRandomPlay)
 // mines.
 void HintScattered(benchmark::State& state) {
     const int W = 106, H = 103, M = static_cast<int>(state.range(0));
-    const int открытых[] = {300, 800, 1500, 3000, 5000};
+    const int открытых[] = {300, 800, 1500, 2000, 3000, 5000};
     НулеваяПоверхность поверхность;
     std::vector<Игра> позиции;
     for (int открыть : открытых)

@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -211,8 +212,8 @@ const Статистика::Таблица* ОкноРекордов::Стати
         if (статистика_.таблица) {
             auto* счёт = new QLabel(страница);
             счёт->setObjectName(QStringLiteral("Статистика"));
-            счёт->setTextInteractionFlags(Qt::TextSelectableByMouse);
             счёт->setAccessibleName(QCoreApplication::translate("ОкноРекордов", "Статистика"));
+            счёт->setTextInteractionFlags(Qt::TextSelectableByMouse);
             поСтранице->addWidget(счёт);
         }
         список->setRootIsDecorated(false);
@@ -409,9 +410,20 @@ void ОкноРекордов::ВыровнятьКолонки() {
                 std::max(ширины[static_cast<std::size_t>(колонка)], ш);
         }
     }
-    for (int i = 0; i < Вкладки->count(); ++i)
+    // Every column in view, a name of a dozen wide letters too: a screen reader speaks only the
+    // cells shown, and the last ones would be cut off by a narrow window.
+    int всех = 0;
+    for (int колонка : {0, 2, 3, 4, 5, 6})
+        всех += ширины[static_cast<std::size_t>(колонка)];
+    for (int i = 0; i < Вкладки->count(); ++i) {
+        QTreeWidget* список = Список(i);
         for (int колонка : {0, 2, 3, 4, 5, 6})
-            Список(i)->header()->resizeSection(колонка, ширины[static_cast<std::size_t>(колонка)]);
+            список->header()->resizeSection(колонка, ширины[static_cast<std::size_t>(колонка)]);
+        const int имени = std::max(список->header()->sectionSizeHint(1),
+                                   список->fontMetrics().horizontalAdvance(QString(12, u'W')));
+        список->setMinimumWidth(всех + имени + 2 * список->frameWidth() +
+                                список->verticalScrollBar()->sizeHint().width());
+    }
 }
 
 QTreeWidget* ОкноРекордов::Список(int индекс) const {

@@ -126,8 +126,17 @@ back_on_board(["Escape"], "Escape in the about box")
 open_dialog(("Игра", "Рекорды") if RU else ("Game", "Records"), "Рекорды" if RU else "Records")
 read_lines(["Игры с --seed не входят в рекорды" if RU else "Games played with --seed are not records",
             "Рекорды: Новичок" if RU else "Records: Beginner"])
-# The statistics under the list: named by a word, spoken in full.
-press(["End"], "the board's statistics", r"Сыграно: \d+, выиграно: \d+" if RU else r"Played: \d+, won: \d+")
+# The row of the win kept in records.ini (orca_test.sh) with its 3BV/s and efficiency, then
+# under the table the board's statistics, spoken in full: the best 3BV/s and average efficiency.
+# The focus comes into the list on its first row; Orca speaks a row as the cursor moves to it.
+press(["Down"], "the list again", re.escape("Рекорды: Новичок" if RU else "Records: Beginner"))
+press(["Down"], "the row kept before the figures", "Bob")
+press(["Up"], "the row with its figures", r"Анна.*3%s41.*88 %%" % ("," if RU else r"\."))
+press(["Down"], "the row kept before the figures again", "Bob")
+press(["Down"], "the board's statistics with the figures",
+      (r"Сыграно: \d+, выиграно: \d+.*" if RU else r"Played: \d+, won: \d+.*") +
+      re.escape("Лучшая 3BV/с: 3,41, средняя эффективность: 82 %" if RU
+                else "Best 3BV/s: 3.41, average efficiency: 82 %"))
 back_on_board(["Escape"], "Escape in the records")
 
 # The sound dialog: its heading; Enter from the text presses OK, where the reading began.

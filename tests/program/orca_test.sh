@@ -75,6 +75,13 @@ dir=$(make_program_dir "$build")
 bind_keys alt+Cyrillic_i Cyrillic_er Cyrillic_de Cyrillic_es Cyrillic_o
 # The first press never hits a mine, and F cycles through the question mark too.
 printf 'safe_first_press = 1\nquestion_marks = 1\n' >"$dir/options.ini"
+# A win kept with its figures, for the records window (a --seed run records nothing of its own).
+printf '[8 x 8, 10]\n12300 2026-12-20 Анна\tномер 6021234567\n# 3BV 42, нажатий 48\n15000 2026-12-21 Bob\n' \
+  >"$dir/records.ini"
+printf '[8 x 8, 10]\nсыграно = 3\nвыиграно = 2\nсерия = 1\nлучшая серия = 1\nвремя побед = 27300\n' \
+  >"$dir/statistics.ini"
+printf '[8 x 8, 10]\nпобед = 2\nсумма эффективности = 163\n3BV лучшей = 42\nвремя лучшей = 12300\n' \
+  >"$dir/figures.ini"
 for lang in ru en; do
   locale=ru_RU.UTF-8
   [ "$lang" = en ] && locale=en_US.UTF-8

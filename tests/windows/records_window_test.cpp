@@ -484,6 +484,12 @@ TEST(ОкноРекордов, EachRowShowsIts3BVASecondAndEfficiencyBesideItsTi
     EXPECT_TRUE(список->topLevelItem(0)->font(6).bold());
     const QFontMetrics метрика(список->topLevelItem(1)->font(5));
     EXPECT_GE(список->header()->sectionSize(5), метрика.horizontalAdvance(QStringLiteral("3,41")));
+    // Every column is in view as the window opens: a screen reader speaks the cells shown only.
+    окно.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&окно));
+    const int виден = список->viewport()->width();
+    EXPECT_LE(список->header()->sectionPosition(6) + список->header()->sectionSize(6), виден)
+        << "the efficiency column ends beyond the list's " << виден << " pixels";
 }
 
 TEST(ОкноРекордовСыгратьСнова, EachRowShowsItsNumberAndOnlyANumberedRowCanBePlayed) {
