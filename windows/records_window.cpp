@@ -486,6 +486,9 @@ void ОкноРекордов::Заполнить(int индекс) {
     QTreeWidget* список = Список(индекс);
     список->clear();
     const auto& записи = Таблица(страница).Записи(доска);
+    // The greyed row of an empty list is never current, so a screen reader is told by the list.
+    список->setAccessibleDescription(
+        записи.empty() ? QCoreApplication::translate("ОкноРекордов", "Побед пока нет") : QString());
     if (записи.empty()) {
         auto* пусто = new QTreeWidgetItem(
             список, {QCoreApplication::translate("ОкноРекордов", "Побед пока нет")});

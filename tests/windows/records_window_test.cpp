@@ -227,6 +227,7 @@ TEST(ОкноРекордовТест, AResetAsksFirstThenClearsOnlyTheShownBoar
         вопрос = в;
         return ответ;
     };
+    EXPECT_TRUE(окно.Список(0)->accessibleDescription().isEmpty()) << "it has its rows to read";
     QTest::mouseClick(окно.СброситьButton, Qt::LeftButton);
     EXPECT_EQ(вопрос, QStringLiteral("Сбросить рекорды поля «Новичок»?"));
     EXPECT_EQ(т.Записи(Новичок).size(), 2u);
@@ -238,6 +239,8 @@ TEST(ОкноРекордовТест, AResetAsksFirstThenClearsOnlyTheShownBoar
     EXPECT_EQ(т.Записи(Доска{9, 20, 30}).size(), 1u);
     EXPECT_EQ(сохранений, 1);
     EXPECT_EQ(окно.Список(0)->topLevelItem(0)->text(0), QStringLiteral("Побед пока нет"));
+    // Its greyed row is never current: the list itself says so to a screen reader.
+    EXPECT_EQ(окно.Список(0)->accessibleDescription(), QStringLiteral("Побед пока нет"));
     EXPECT_FALSE(окно.СброситьButton->isEnabled());
 }
 
