@@ -694,7 +694,7 @@ void ДоступностьИгры::ФокусНаДоске() {
     голос_.Фокус(где, своё, {}, true);
 }
 
-void ДоступностьИгры::НоваяИгра() {
+void ДоступностьИгры::НоваяИгра(const QString& ещё) {
     снимок_.clear();
     if (клетки_.empty() && !таблица_) return;
     // A board of the same size keeps its cells, so what a client holds stays alive; their
@@ -713,7 +713,12 @@ void ДоступностьИгры::НоваяИгра() {
         QAccessibleTableModelChangeEvent e(Таблица(), QAccessibleTableModelChangeEvent::ModelReset);
         Сообщить(&e);
     }
-    Сказать(Прочитать(Озвучка::НоваяИгра(игра_)));
+    QString текст = Прочитать(Озвучка::НоваяИгра(игра_));
+    if (!ещё.isEmpty()) {
+        текст += QStringLiteral(". ") + ещё;
+        Объявить(текст);
+    }
+    Сказать(текст);
 }
 
 void ДоступностьИгры::ПаузаИзменилась(bool идёт) {
@@ -749,12 +754,6 @@ void ДоступностьИгры::Победа(const QString& время, con
     if (!ДоступностьИгры::Слушают()) return;
     QString текст = Прочитать(Озвучка::Победа(время.toStdString()));
     if (!ещё.isEmpty()) текст += QStringLiteral(". ") + ещё;
-    Объявить(текст);
-    Сказать(текст);
-}
-
-void ДоступностьИгры::Известить(const QString& текст) {
-    if (!ДоступностьИгры::Слушают()) return;
     Объявить(текст);
     Сказать(текст);
 }

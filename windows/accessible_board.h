@@ -43,16 +43,16 @@ class ДоступностьИгры {
     void КурсорСдвинут();
     // The window was activated and the board has the keyboard: its cell, or the table.
     void ФокусНаДоске();
-    // A new game: new cells, for a client may keep the names of the old ones.
-    void НоваяИгра();
+    // A new game: new cells, for a client may keep the names of the old ones. ещё, when given,
+    // is said and announced with it (the board of the day's number and best): in one
+    // utterance, as the focus a menu leaves reads only the last one.
+    void НоваяИгра(const QString& ещё = {});
     void ПаузаИзменилась(bool идёт);
     // Up or Down while the pause panel shows: its next or previous line is said.
     void СтрокаПанели(bool вниз);
     // A win, told before the victory window opens; время as the records write it; ещё, when
     // given, follows it (the board of the day's best).
     void Победа(const QString& время, const QString& ещё = {});
-    // A word of the game's own (the board of the day, its number and best): announced and said.
-    void Известить(const QString& текст);
     // Says текст about the focused cell (or the board), as a screen reader hears a move.
     void Сказать(const QString& текст);
     // The cursor went to a cell for a reason said with it (the hint).
