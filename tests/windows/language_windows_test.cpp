@@ -117,6 +117,12 @@ struct Окна {
         Рекорды::Таблица пусто;
         ОкноРекордов безПобед(пусто, {9, 9, 12}, std::nullopt, false, {});
         вид("ОкноРекордов (no wins)", безПобед);
+        // The boards laid without guessing, an entry of their own, opened on.
+        Рекорды::Таблица безУгадывания = рекорды;
+        СтатистикаОкна отдельно;
+        отдельно.безУгадывания = {&безУгадывания, nullptr, {}, {}, true};
+        ОкноРекордов сОтдельными(рекорды, {8, 8, 10}, 0, false, {}, nullptr, отдельно);
+        вид("ОкноРекордов (no guessing)", сОтдельными);
         ОкноИмени имя(QStringLiteral("Анна"), 12345, 0);
         вид("ОкноИмени", имя);
         ОкноСправки справка(QStringLiteral("/tmp/mirvak"));
@@ -330,6 +336,25 @@ TEST(АнглийскийПеревод, ТекстыБезПриложения�
     EXPECT_EQ(en.Перевести(ошибка), QStringLiteral("could not write /x/game.ini: ENOSPC"));
     EXPECT_EQ(ru.Перевести(ошибка), QStringLiteral("не удалось записать /x/game.ini: ENOSPC"));
     EXPECT_TRUE(Переводы::Доступные().contains(QStringLiteral("en")));
+    // The board of the day's line, and what its file says on standard error.
+    const Сообщение день{"СтрокаСообщений",
+                         "Поле дня %1, %2: номер %3, лучшее время дня %4 — ваше",
+                         {"2027-01-04", "Beginner", "934763099", "9.4 s"}};
+    EXPECT_EQ(en.Перевести(день), QStringLiteral("Board of the day 2027-01-04, Beginner: number "
+                                                 "934763099, the day's best time 9.4 s — yours"));
+    const Сообщение старые{"Файлы",
+                           "%1: чтобы файл не стал больше %2 КиБ, убраны самые старые дни (%3)",
+                           {"/x/board-of-the-day.ini", "1024", "2"}};
+    EXPECT_EQ(en.Перевести(старые),
+              QStringLiteral("/x/board-of-the-day.ini: so that the file stays within 1024 KiB, "
+                             "the oldest days were removed (2)"));
+}
+
+TEST(АнглийскийПеревод, ПоляБезУгадыванияВРекордах) {
+    Переводы переводы = Переводы::ДляЯзыка(QStringLiteral("en"), false);
+    переводы.Установить();
+    EXPECT_EQ(ОкноРекордов::НазваниеБезУгадывания({8, 8, 10}),
+              QStringLiteral("8 × 8, 10 — no guessing"));
 }
 
 } // namespace
