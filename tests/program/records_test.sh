@@ -60,17 +60,17 @@ grep -q '^\[1 x 1, 0\]$' "$dir/records.ini" || fail "no section of the 1 × 1 bo
 grep -Eq '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2} Zoe "Z", 1'"$number"'$' "$dir/records.ini" ||
   fail "no record line: $(cat "$dir/records.ini")"
 # Its figures on the line under it: the one region of the board, cleared by one press; and the
-# board's efficiency in figures.ini beside it (a win of no time has no 3BV/s to be the best).
+# board's efficiency in figures.ini beside it, and its 3BV/s when the win took a millisecond or
+# more (one of no time has none to be the best).
 under=$(grep -A1 -E '^[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2} Zoe' "$dir/records.ini")
 [ "${under#*$'\n'}" = '# 3BV 1, нажатий 1' ] ||
   fail "no figures under the record: $(cat "$dir/records.ini")"
 board=$(grep -A4 -x '\[1 x 1, 0\]' "$dir/figures.ini" || true)
-# The win lasts 0 ms, or 1 ms or more on a slow or busy machine (a sanitizer build), and then
-# it has a 3BV/s: its 3BV and its time are the best.
-best=$'\n3BV лучшей = 0\nвремя лучшей = 0'
-[[ $board =~ $'\n'3BV\ лучшей\ =\ 1$'\n'время\ лучшей\ =\ [1-9][0-9]*$ ]] && best=$'\n'${BASH_REMATCH[0]#$'\n'}
-[ "$board" = $'[1 x 1, 0]\nпобед = 1\nсумма эффективности = 100'"$best" ] ||
-  fail "no figures of the board: $(cat "$dir/figures.ini" 2>&1)"
+case $board in
+  $'[1 x 1, 0]\nпобед = 1\nсумма эффективности = 100\n3BV лучшей = 0\nвремя лучшей = 0') ;;
+  $'[1 x 1, 0]\nпобед = 1\nсумма эффективности = 100\n3BV лучшей = 1\nвремя лучшей = '[1-9]*) ;;
+  *) fail "no figures of the board: $(cat "$dir/figures.ini" 2>&1)" ;;
+esac
 grep -q '^имя = Zoe "Z", 1$' "$dir/records.ini" || fail "the name is not remembered"
 xdotool key Escape
 closed 'Рекорды' || fail "Escape left the records window open"

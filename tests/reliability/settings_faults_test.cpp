@@ -1,5 +1,6 @@
 // The settings writer under faults: killed in the middle of a save, a folder it may not write,
 // a full disk. game.ini must always be the old file whole or the new one whole.
+#include "platform/figures_file.h"
 #include "platform/settings_text.h"
 #include "tests/support/unprivileged.h"
 
@@ -99,6 +100,21 @@ bool СистемныеПроверки() {
     return (ci && *ci) || (явно && std::string_view(явно) == "1");
 }
 
+// Fills what is left of the folder's disk, byte by byte at the end, so not even one block
+// remains.
+bool Заполнить(const fs::path& папка) {
+    std::FILE* f = std::fopen((папка / "filler").c_str(), "wb");
+    if (!f) return false;
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    const std::string блок(4096, 'x');
+    while (std::fwrite(блок.data(), 1, блок.size(), f) == блок.size())
+        ;
+    while (std::fwrite("x", 1, 1, f) == 1)
+        ;
+    std::fclose(f);
+    return true;
+}
+
 // A small tmpfs filled to the last byte; mounting one needs root, else the test is skipped.
 TEST(ЗаписьПодСбоями, ПолныйДискСообщаетИОставляетСтарыйФайл) {
     if (!СистемныеПроверки())
@@ -113,18 +129,7 @@ TEST(ЗаписьПодСбоями, ПолныйДискСообщаетИОс�
 
     ASSERT_FALSE(ФайлНастроек::Записать(папка.путь, Старые));
     int записей = 0;
-    {
-        // Fill what is left, byte by byte at the end, so not even one block remains.
-        std::FILE* f = std::fopen((папка.путь / "filler").c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::setvbuf(f, nullptr, _IONBF, 0);
-        const std::string блок(4096, 'x');
-        while (std::fwrite(блок.data(), 1, блок.size(), f) == блок.size())
-            ;
-        while (std::fwrite("x", 1, 1, f) == 1)
-            ;
-        std::fclose(f);
-    }
+    ASSERT_TRUE(Заполнить(папка.путь));
     for (const auto& значения : {Новые, Старые, Новые}) {
         const auto ошибка = ФайлНастроек::Записать(папка.путь, значения);
         ++записей;
@@ -139,6 +144,45 @@ TEST(ЗаписьПодСбоями, ПолныйДискСообщаетИОс�
         файлов += e.path().filename() != "filler";
     EXPECT_EQ(файлов, 1) << "a failed write left its temporary file";
     std::printf("%d writes to a full disk refused; the old game.ini kept\n", записей);
+}
+
+// figures.ini on a full disk: the win's figures are refused with a message, the file keeps the
+// figures it had, and no temporary is left.
+TEST(ЗаписьПодСбоями, ПоказателиНаПолномДискеОстаютсяПрежними) {
+    if (!СистемныеПроверки())
+        GTEST_SKIP() << "left out: it mounts a tmpfs (set MIRVAK_SYSTEM_TESTS=1; CI does)";
+    ВременнаяПапка папка;
+    if (::mount("tmpfs", папка.путь.c_str(), "tmpfs", 0, "size=64k,nr_inodes=64") != 0)
+        GTEST_SKIP() << "cannot mount a small tmpfs here: " << std::strerror(errno);
+    struct Размонтировать {
+        const fs::path& п;
+        ~Размонтировать() { ::umount2(п.c_str(), MNT_DETACH); }
+    } размонтировать{папка.путь};
+
+    const Рекорды::Доска новичок{8, 8, 10};
+    auto победа = [&](std::int64_t мс) {
+        return Статистика::Итог{новичок, true, мс, Рекорды::Показатели{42, 48}};
+    };
+    std::vector<std::string> сказано;
+    СтатистикаПоказателей::Файл файл(папка.путь);
+    файл.сообщить = [&](const std::string& s) { сказано.push_back(s); };
+    ASSERT_TRUE(файл.Учесть(победа(20'000)));
+    const std::string было = Содержимое(папка.путь / "figures.ini");
+    ASSERT_TRUE(Заполнить(папка.путь));
+    EXPECT_FALSE(файл.Учесть(победа(10'000)));
+    EXPECT_TRUE(файл.ОшибкаЗаписи());
+    EXPECT_FALSE(сказано.empty());
+    EXPECT_EQ(Содержимое(папка.путь / "figures.ini"), было);
+    for (const auto& e : fs::directory_iterator(папка.путь)) {
+        const std::string имя = e.path().filename().string();
+        EXPECT_TRUE(имя == "filler" || имя == "figures.ini" || имя == ".figures.ini.lock")
+            << "left behind: " << имя;
+    }
+    // Room again: the next win is written beside the first; the refused one stays unwritten,
+    // as was said.
+    fs::remove(папка.путь / "filler");
+    EXPECT_TRUE(файл.Учесть(победа(10'000)));
+    EXPECT_EQ(СтатистикаПоказателей::Файл(папка.путь).Прочитать().Счёт(новичок).побед, 2);
 }
 
 } // namespace
