@@ -119,10 +119,13 @@ std::optional<std::size_t> НазватьПобеду(Книга& книга, co
                                          const std::optional<std::string>& ответ) {
     const std::string имя = ответ ? ОчиститьИмя(*ответ) : std::string();
     // The record is known by its time and date among the board's nameless ones: its place may
-    // have moved since it was written.
+    // have moved since it was written. An older build writing meanwhile drops its figures.
     auto найти = [доска = победа.доска](const Таблица& т, const Запись& какая) -> std::optional<std::size_t> {
         const auto& записи = т.Записи(доска);
-        const auto it = std::find(записи.begin(), записи.end(), какая);
+        const auto it = std::find_if(записи.begin(), записи.end(), [&какая](const Запись& з) {
+            return з.мс == какая.мс && з.дата == какая.дата && з.имя == какая.имя &&
+                   з.номер == какая.номер && (!з.показатели || з.показатели == какая.показатели);
+        });
         if (it == записи.end()) return std::nullopt;
         return static_cast<std::size_t>(it - записи.begin());
     };

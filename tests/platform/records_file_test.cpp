@@ -205,6 +205,28 @@ TEST_F(ФайлРекордов, AFailedWriteIsReported) {
 // Two games on one folder, each winning a board by its number: every write merges under the
 // lock, so both wins keep their numbers, a name finds its own record among equal times, and a
 // numbered line a hand added meanwhile stays.
+// An older build, which knows no figures, writes the file while the name is asked: the record,
+// without its figures now, still gets its name.
+TEST_F(ФайлРекордов, ARecordWhoseFiguresAnOlderBuildDroppedIsStillNamed) {
+    Книга к = Открыть();
+    const auto победа = ДобавитьПобеду(к, Новичок, 5000, Сегодня, "anna", 11, Показатели{42, 48});
+    ASSERT_TRUE(победа);
+    std::string байты = Байты("records.ini");
+    const std::size_t строка = байты.find("# 3BV 42, нажатий 48\n");
+    ASSERT_NE(строка, std::string::npos) << байты;
+    байты.erase(строка, std::string("# 3BV 42, нажатий 48\n").size());
+    Положить("records.ini", байты);
+    EXPECT_EQ(НазватьПобеду(к, *победа, "Анна"), 0u);
+    EXPECT_EQ(Открыть().Открыть().Записи(Новичок),
+              (std::vector<Запись>{{5000, Сегодня, "Анна", 11}}));
+    // With its figures kept, the record is named with them.
+    const auto вторая = ДобавитьПобеду(к, Новичок, 6000, Сегодня, "anna", 12, Показатели{1, 2});
+    ASSERT_TRUE(вторая);
+    EXPECT_EQ(НазватьПобеду(к, *вторая, "Боб"), 1u);
+    EXPECT_EQ(Открыть().Открыть().Записи(Новичок).at(1),
+              (Запись{6000, Сегодня, "Боб", 12, Показатели{1, 2}}));
+}
+
 TEST_F(ФайлРекордов, TwoGamesAtOnceKeepEachWinsNumber) {
     Книга первая = Открыть();
     Книга вторая = Открыть();
