@@ -73,7 +73,11 @@ if(MIRVAK_SOUND_PLAYER STREQUAL "SDL2")
   program_test(program_through_a_sound_server sound_server_test.sh
     $<TARGET_FILE:mirvak_sound_match> $<TARGET_FILE:mirvak_seed_board>)
   # Left out (77) only where PulseAudio is missing and MIRVAK_SYSTEM_TESTS is not 1.
-  set_tests_properties(program_through_a_sound_server PROPERTIES SKIP_RETURN_CODE 77 COST 200)
+  # It hears the sounds in real time, and a sound server starved for a moment records a gap
+  # (one did, beside the other tests and builds): it runs alone.
+  set_tests_properties(program_through_a_sound_server PROPERTIES SKIP_RETURN_CODE 77 COST 200
+    RUN_SERIAL ON)
+  set_property(TEST program_through_a_sound_server APPEND PROPERTY LABELS timing)
 endif()
 # A session manager of the smallest kind (libSM's side of a desktop's session), so that the
 # session's save request reaches the real game.
@@ -89,6 +93,10 @@ set_property(TEST program_ended_from_outside APPEND PROPERTY LABELS player)
 program_test(program_in_a_read_only_folder readonly_folder_test.sh)
 # An unmapped window pauses the game until the player goes on.
 program_test(program_hidden_pauses_under_xvfb hidden_test.sh)
+# Its screenshots take in the clock, so its running steps must fit in one of the clock's
+# seconds: beside the other tests they did not, and it failed.
+set_property(TEST program_hidden_pauses_under_xvfb APPEND PROPERTY LABELS timing)
+set_tests_properties(program_hidden_pauses_under_xvfb PROPERTIES RUN_SERIAL ON)
 program_test(program_records_under_xvfb records_test.sh)
 # A win on a board laid without guessing lands in the files kept apart, not in records.ini.
 program_test(program_no_guess_records_under_xvfb no_guess_records_test.sh)

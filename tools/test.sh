@@ -2,11 +2,20 @@
 # Installs what is missing, builds with warnings as errors and runs every test: the unit and
 # widget tests, then each further stage in tools/stages/ (sanitizers, fuzzing, the real
 # program under Xvfb, packaging), in the order of their names.
-# A stage whose script reads MIRVAK_STAGE_PART has a build of its own, which it makes alone
-# when that is "build". Those builds run early, one after another in a lane of their own at a
-# lower priority, while the tests run: they take the processors the tests leave idle, and the
-# tests keep theirs. Each stage still runs whole in its turn, and finds its build made (or
-# makes it then, should that lane have failed: its own messages then say why).
+# Builds beside the tests. A stage whose script has the line
+#   "# CI: its build first, in the builds' lane"  makes only its build when MIRVAK_STAGE_PART
+#                                                 is "build";
+#   "# CI: runs whole in the builds' lane"        (a build and tests that neither time anything
+#                                                 nor change the machine) runs there whole;
+#   "# CI: its preparation first, in a lane of its own"  makes only what its build needs (a
+#                                                 long one-time build of libraries) when
+#                                                 MIRVAK_STAGE_PART is "prepare".
+# Once the first build is made, the two lanes start at the lowest priority (nice 19; not the
+# idle policy, under which a starved build holding a lock the tests need stalls them), each
+# running its part of those stages one after another: they take the processors the tests
+# leave idle, and the tests keep theirs. Each stage still runs whole in its turn and finds that work done (or
+# does it then, should a lane have failed at it: its own messages then say why); a stage that
+# ran whole prints what it said in its turn, and fails the run as it failed.
 # Each stage's time is printed with the processor time it took (its children's user and system
 # time): their sum over two cores is the least a two-core machine can take.
 set -euo pipefail
@@ -25,65 +34,94 @@ cmake --build build
 
 shopt -s nullglob
 stages=(tools/stages/*.sh)
-lane=$(mktemp -d "${TMPDIR:-/tmp}/mirvak-lane.XXXXXX")
-lane_pid=""
+lanes=$(mktemp -d "${TMPDIR:-/tmp}/mirvak-lanes.XXXXXX")
+lane_pids=()
 finish() {
-  # The lane, its builds with it, goes with the run (its own process group, from setsid).
-  [ -n "$lane_pid" ] && kill -- "-$lane_pid" 2>/dev/null
-  rm -rf "$lane"
+  # The lanes, and what they run, go with the run: each is a process group of its own.
+  local pid
+  for pid in "${lane_pids[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
+  rm -rf "$lanes"
 }
 trap finish EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
-builds=()
-for stage in "${stages[@]}"; do
-  grep -q MIRVAK_STAGE_PART "$stage" && builds+=("$stage")
-done
-if [ ${#builds[@]} -gt 0 ]; then
-  export -f cpu
-  setsid bash -c '
-    lane=$1
-    shift
-    for stage in "$@"; do
-      name=$(basename "$stage")
-      status=0
-      start=$SECONDS
-      cpu before "$lane/$name.times"
-      MIRVAK_STAGE_PART=build nice -n 19 bash "$stage" >"$lane/$name.log" 2>&1 || status=$?
-      cpu after "$lane/$name.times"
-      echo "$status $((SECONDS - start)) $((after - before))" >"$lane/$name.status"
-    done' lane "$lane" "${builds[@]}" &
-  lane_pid=$!
-fi
+
+marked() { grep -xF "# CI: $2" "$1" >/dev/null; }
+whole() { marked "$1" "runs whole in the builds' lane"; }
+built() { whole "$1" || marked "$1" "its build first, in the builds' lane"; }
+prepared() { marked "$1" "its preparation first, in a lane of its own"; }
+# lane DIR PART STAGE...: each stage's PART (a whole stage: all of it), one after another; the
+# status, wall and processor seconds of each go to DIR/NAME.PART.status when it ends.
+lane() {
+  local dir=$1 part=$2 stage name status start before after run
+  shift 2
+  for stage in "$@"; do
+    name=$(basename "$stage")
+    run=$part
+    if [ "$part" = build ] && whole "$stage"; then run=""; fi
+    status=0
+    start=$SECONDS
+    cpu before "$dir/$name.$part.times"
+    MIRVAK_STAGE_PART=$run nice -n 19 bash "$stage" >"$dir/$name.$part.log" 2>&1 || status=$?
+    cpu after "$dir/$name.$part.times"
+    echo "$status $((SECONDS - start)) $((after - before))" >"$dir/$name.$part.status"
+  done
+}
+export -f cpu marked whole lane
+# start_lane PART TEST: a lane for PART of the stages TEST picks.
+start_lane() {
+  local list=() stage
+  for stage in "${stages[@]}"; do
+    if "$2" "$stage"; then list+=("$stage"); fi
+  done
+  [ ${#list[@]} -gt 0 ] || return 0
+  # setsid: its own process group, as finish takes it away.
+  setsid bash -c 'lane "$@"' lane "$lanes" "$1" "${list[@]}" &
+  lane_pids+=($!)
+}
+start_lane prepare prepared
+start_lane build built
+
+# wait_for STAGE PART: waits for that part of the stage in its lane, and says how it went;
+# false when it failed there.
+wait_for() {
+  local file status took took_cpu pid running
+  file=$lanes/$(basename "$1").$2.status
+  # A poll: the lane writes the status when that part has ended.
+  until [ -f "$file" ]; do
+    running=0
+    for pid in "${lane_pids[@]}"; do kill -0 "$pid" 2>/dev/null && running=1; done
+    [ "$running" = 1 ] || [ -f "$file" ] || { echo "the lanes ended before ${1}'s $2" >&2; exit 1; }
+    sleep 1
+  done
+  read -r status took took_cpu <"$file"
+  if whole "$1"; then
+    cat "${file%.status}.log"
+    echo "-- run whole beside the stages before it: ${took} s (${took_cpu} CPU s), status ${status}"
+    [ "$status" = 0 ] || exit "$status"
+    return 0
+  fi
+  echo "-- its $2, made beside the stages before it: ${took} s (${took_cpu} CPU s), status ${status}"
+  [ "$status" = 0 ] && return 0
+  tail -n 60 "${file%.status}.log" >&2
+  echo "-- ${1}: its $2 failed beside the others; the stage tries it again" >&2
+}
 
 ctest --test-dir build --output-on-failure -j "$(nproc)"
-cpu used "$lane/times"
+cpu used "$lanes/times"
 echo "== packages, build and tests: ${SECONDS} s (${used} CPU s)"
 for stage in "${stages[@]}"; do
   echo "== ${stage}"
   start=$SECONDS
-  cpu start_cpu "$lane/times"
-  name=$(basename "$stage")
-  if grep -q MIRVAK_STAGE_PART "$stage"; then
-    # A poll: the lane writes the status when that build has ended.
-    until [ -f "$lane/$name.status" ]; do
-      kill -0 "$lane_pid" 2>/dev/null || [ -f "$lane/$name.status" ] ||
-        { echo "the builds' lane ended before ${stage}'s build" >&2; exit 1; }
-      sleep 1
-    done
-    read -r status took took_cpu <"$lane/$name.status"
-    echo "-- its build, made beside the stages before it: ${took} s (${took_cpu} CPU s), status ${status}"
-    if [ "$status" != 0 ]; then
-      tail -n 60 "$lane/$name.log" >&2
-      echo "-- ${stage}: its build failed beside the others; the stage tries it again" >&2
-    fi
-  fi
-  bash "${stage}"
-  cpu used "$lane/times"
+  cpu start_cpu "$lanes/times"
+  if prepared "$stage"; then wait_for "$stage" prepare; fi
+  if built "$stage"; then wait_for "$stage" build; fi
+  if ! whole "$stage"; then bash "${stage}"; fi
+  cpu used "$lanes/times"
   echo "== ${stage}: $((SECONDS - start)) s ($((used - start_cpu)) CPU s)"
 done
-# The lane has ended (each stage waited for its build): its processor time is counted now.
-[ -z "$lane_pid" ] || wait "$lane_pid" || true
-lane_pid=""
-cpu used "$lane/times"
+# Every lane has ended (each stage waited for its part): their processor time counts now.
+for pid in "${lane_pids[@]}"; do wait "$pid" || true; done
+lane_pids=()
+cpu used "$lanes/times"
 echo "All tests passed in ${SECONDS} s (${used} CPU s)."

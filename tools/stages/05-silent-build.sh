@@ -6,6 +6,7 @@
 # every way the game ends, the sound's window open among them. The others drive the same
 # program through paths the player has no part in, under dummy SDL audio in the main build,
 # and would only repeat that build's run at the cost of minutes.
+# CI: its build first, in the builds' lane
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 cmake -S . -B build-silent -G Ninja -DMIRVAK_WERROR=ON -DCMAKE_DISABLE_FIND_PACKAGE_SDL2=ON \

@@ -2,6 +2,7 @@
 # Fuzzes the settings parser, the field size dialog's entries and the field-size rule with a new
 # game, each for MIRVAK_FUZZ_SECONDS (30 unless told), side by side. A crash, a broken rule of
 # the game or a hang fails the stage; the input that did it is kept in build-fuzz/artifacts/.
+# CI: its build first, in the builds' lane
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds="${MIRVAK_FUZZ_SECONDS:-30}"
