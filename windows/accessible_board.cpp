@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -326,12 +327,16 @@ class ИнтерфейсОбласти final : public QAccessibleWidget {
 };
 
 // The board takes the keyboard back (after a dialog, a menu, another window): its cell takes
-// the screen reader's focus again, which had gone with the keyboard.
+// the screen reader's focus again, which had gone with the keyboard. Not at once: after the
+// focus-in, Qt tells the clients the board itself has the focus, and a menu's item runs its
+// action only then; the cell's focus must come after both, or the screen reader stays on the
+// board and drops what the item said.
 class СледящийЗаФокусом final : public QObject {
   public:
     explicit СледящийЗаФокусом(ДоступностьИгры& д) : д_(д) {}
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn) д_.ФокусНаДоске();
+        if (e->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, this, [this] { д_.ФокусНаДоске(); });
         return false;
     }
 

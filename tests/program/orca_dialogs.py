@@ -151,4 +151,9 @@ read_lines(["Высота", "Ширина", "Число мин"] if RU else ["He
 press(["Tab"], "Cancel, next after OK", "Отмена" if RU else "Cancel")
 back_on_board(["Return"], "Enter on Cancel in the field size dialog")
 
+# The board of the day: the new game and the day's number, said as the menu gives the board back.
+press(menu(*(("Игра", "Поле дня") if RU else ("Game", "Board of the day"))), "the board of the day",
+      (r"Новая игра: .*Поле дня \d{4}-\d{2}-\d{2}, Новичок: номер \d+" if RU else
+       r"New game: .*Board of the day \d{4}-\d{2}-\d{2}, Beginner: number \d+"))
+
 print("%s: dialogs read line by line in %.1f s" % (LANG, time.time() - START))
