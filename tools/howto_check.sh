@@ -31,9 +31,10 @@ cmake -S "$src" -B "$src/build" -G Ninja -DMIRVAK_WERROR=ON -DMIRVAK_TESTS=ON \
 cmake --build "$src/build" -j "$jobs"
 # The unit and widget tests, and the one program test the option's step names; the other
 # program tests drive the same menus the widget tests check. The long runs of random boards
-# (half a minute unoptimised) read no table.
+# (half a minute unoptimised) read no table, nor does the older build's reading of the files,
+# which needs git's history that the copy has not.
 ctest --test-dir "$src/build" -j "$jobs" --output-on-failure \
-  -E '^program_|_on_wayland$|ТысячаДосок|СовпадаетСПеребором'
+  -E '^program_|_on_wayland$|ТысячаДосок|СовпадаетСПеребором|^files_read_and_written_by_an_older_build$'
 ctest --test-dir "$src/build" --output-on-failure -R '^program_options_file_under_xvfb$'
 
 # The pages the build wrote name the new level and option without an edit of their own.

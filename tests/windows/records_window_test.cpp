@@ -609,7 +609,7 @@ struct ОкноБезУгадывания : ОкноСоСтатистикой {
     ОкноБезУгадывания() {
         безУгадывания.Добавить(Новичок, Запись{4200, Дата{2027, 1, 4}, "Вера", 77});
         статистикаБезУгадывания.Учесть({Новичок, true, 4200});
-        статистикаБезУгадывания.Учесть({Доска{9, 9, 10}, false, 0}); // games, no record
+        статистикаБезУгадывания.Учесть({Доска{9, 9, 13}, false, 0}); // games, no record
     }
     СтатистикаОкна Окна(bool текущая) {
         auto с = ОкноСоСтатистикой::Окна();
@@ -639,7 +639,7 @@ TEST(ОкноРекордовБезУгадывания, EachBoardHasItsOwnEntry
     ОкноРекордов окно(о.времена, Новичок, std::nullopt, false, {}, nullptr, о.Окна(false));
     // After every board of the ordinary table, in the boards' order.
     EXPECT_EQ(Другие(окно), (QStringList{"5 × 5, 1 мина", "9 × 20, 30 мин", "7 × 3, 2 мины",
-                                        "8 × 8, 10 — без угадывания", "9 × 9, 10 — без угадывания"}));
+                                        "8 × 8, 10 — без угадывания", "9 × 9, 13 — без угадывания"}));
     // The window opens on the ordinary board of the game in play.
     EXPECT_EQ(окно.Вкладки->currentIndex(), 0);
     EXPECT_EQ(Строка(окно.Список(0), 0).at(1), QStringLiteral("Анна"));
@@ -661,9 +661,9 @@ TEST(ОкноРекордовБезУгадывания, EachBoardHasItsOwnEntry
     EXPECT_EQ(окно.Список(0)->topLevelItemCount(), 2);
 
     // A board of games only there has its entry too, and says no win yet.
-    ASSERT_TRUE(окно.ПоказатьДоску(Доска{9, 9, 10}, true));
+    ASSERT_TRUE(окно.ПоказатьДоску(Доска{9, 9, 13}, true));
     EXPECT_TRUE(окно.СтатистикаПоля(Уровней)->text().contains(QStringLiteral("(0 %)")));
-    EXPECT_FALSE(окно.ПоказатьДоску(Доска{9, 9, 10})); // no such ordinary board
+    EXPECT_FALSE(окно.ПоказатьДоску(Доска{9, 9, 13})); // no such ordinary board
 }
 
 TEST(ОкноРекордовБезУгадывания, AGameLaidWithoutGuessingOpensOnItsEntryAndMarksItsWin) {
