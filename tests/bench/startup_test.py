@@ -1,7 +1,6 @@
 """bench/startup.py's summary and its run counts: --device-runs 0 leaves the device rows out
 rather than failing on the empty list, and a count a median cannot come from is refused.
 Usage: startup_test.py STARTUP_PY"""
-import importlib.util
 import os
 import subprocess
 import sys
@@ -9,9 +8,10 @@ import unittest
 
 STARTUP = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(
     os.path.dirname(__file__), "..", "..", "bench", "startup.py")
-spec = importlib.util.spec_from_file_location("startup", STARTUP)
-startup = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(startup)
+# Imported from its own folder, whatever folder the test runs in, leaving no cache in the tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(STARTUP)))
+import startup  # noqa: E402
 
 
 def run(first_frame, exit_ms=30.0, peak_kb=30000, idle=None):
