@@ -162,30 +162,11 @@ namespace {
 
 std::optional<std::string> Вместить(Таблица& после, const Таблица& до, std::size_t предел,
                                    std::string_view имя) {
-    const std::size_t основа = Текст(Таблица{}).size();
-    struct Поле {
-        Доска доска;
-        std::int64_t игр;
-        std::size_t байт;
-    };
-    std::vector<Поле> поля;
-    for (const Доска& д : после.Доски()) {
-        // The board of the game just counted stays.
-        if (после.Счёт(д) != до.Счёт(д)) continue;
-        Таблица одна;
-        одна.Задать(д, после.Счёт(д));
-        поля.push_back({д, после.Счёт(д).сыграно, Текст(одна).size() - основа});
-    }
-    std::stable_sort(поля.begin(), поля.end(),
-                     [](const Поле& a, const Поле& b) { return a.игр < b.игр; });
-    std::vector<std::pair<Доска, std::size_t>> кандидаты;
-    for (const Поле& п : поля)
-        кандидаты.emplace_back(п.доска, п.байт);
-    const auto убрать = Файлы::ЧтоУбрать(Текст(после).size(), предел, кандидаты);
+    const auto убрать = Файлы::УбратьМеньшие(
+        после, до, предел, [](const Таблица& т) { return Текст(т); },
+        [](const Счёт& с) { return с.сыграно; });
     if (!убрать) return std::nullopt;
     const std::string список = Рекорды::СписокЗаголовков(*убрать);
-    for (const Доска& д : *убрать)
-        после.Сбросить(д);
     return ТекстИгрока("Файлы",
                        MIRVAK_TR_NOOP("Файлы", "%1: чтобы файл не стал больше %2 КиБ, убрана "
                                                "статистика полей, где сыграно меньше всего "

@@ -8,14 +8,17 @@
 #include "platform/file_lock.h"
 #include "platform/texts.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -247,6 +250,38 @@ std::optional<std::vector<Ключ>> ЧтоУбрать(std::size_t размер
         размер -= std::min(размер, байт);
     }
     if (размер > предел) return std::nullopt;
+    return убрать;
+}
+
+// For a table that keeps one count per board: the boards to drop so текст(после) fits предел,
+// those of the smallest мера(count) first, in the table's order on a tie; never a board whose
+// count differs from до's (the one just changed stays). Dropped from после, and returned.
+template <class Т, class Текст, class Мера>
+auto УбратьМеньшие(Т& после, const Т& до, std::size_t предел, Текст текст, Мера мера)
+    -> std::optional<std::vector<std::decay_t<decltype(после.Доски().front())>>> {
+    using Доска = std::decay_t<decltype(после.Доски().front())>;
+    const std::size_t основа = текст(Т{}).size();
+    struct Поле {
+        Доска доска;
+        std::int64_t мера;
+        std::size_t байт;
+    };
+    std::vector<Поле> поля;
+    for (const Доска& д : после.Доски()) {
+        if (после.Счёт(д) != до.Счёт(д)) continue;
+        Т одна;
+        одна.Задать(д, после.Счёт(д));
+        поля.push_back({д, мера(после.Счёт(д)), текст(одна).size() - основа});
+    }
+    std::stable_sort(поля.begin(), поля.end(),
+                     [](const Поле& a, const Поле& b) { return a.мера < b.мера; });
+    std::vector<std::pair<Доска, std::size_t>> кандидаты;
+    for (const Поле& п : поля)
+        кандидаты.emplace_back(п.доска, п.байт);
+    auto убрать = ЧтоУбрать(текст(после).size(), предел, кандидаты);
+    if (убрать)
+        for (const Доска& д : *убрать)
+            после.Сбросить(д);
     return убрать;
 }
 
