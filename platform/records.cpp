@@ -348,16 +348,20 @@ std::vector<Доска> Таблица::Доски() const {
             ++хороших;
         }
     }
-    if (хороших == 0 && плохих > 0) {
-        итог.повреждён = ТекстИгрока("Файлы", MIRVAK_TR_NOOP("Файлы", "ни одна строка не прочитана"));
-        итог.сообщения.clear();
-    } else if (хороших == 0 && строк == 1 && толькоЗаметка) {
-        // The game writes three comment lines first: a file that reads as a single one has
-        // line ends the game does not know, and writing over it would lose what they hold.
-        итог.повреждён =
-            ТекстИгрока("Файлы", MIRVAK_TR_NOOP("Файлы", "весь файл читается как одна строка"));
-    }
+    итог.повреждён = НенадёжноеЧтение(хороших, плохих, строк, толькоЗаметка);
+    if (итог.повреждён && плохих > 0) итог.сообщения.clear();
     return итог;
+}
+
+std::optional<std::string> НенадёжноеЧтение(int хороших, int плохих, int строк,
+                                            bool толькоЗаметка) {
+    if (хороших == 0 && плохих > 0)
+        return ТекстИгрока("Файлы", MIRVAK_TR_NOOP("Файлы", "ни одна строка не прочитана"));
+    // The game writes its comment lines first: a file that reads as a single one has line ends
+    // the game does not know, and writing over it would lose what they hold.
+    if (хороших == 0 && строк == 1 && толькоЗаметка)
+        return ТекстИгрока("Файлы", MIRVAK_TR_NOOP("Файлы", "весь файл читается как одна строка"));
+    return std::nullopt;
 }
 
 Разбор Разобрать(std::string_view текст, std::string_view имя) {

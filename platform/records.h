@@ -147,6 +147,11 @@ struct Разбор {
 // What the other files kept beside records.ini (statistics.ini) read the same way.
 // A byte-order mark is taken off текст; a reason when it holds a NUL byte or is not UTF-8.
 std::optional<std::string> НенадёжныйТекст(std::string_view& текст);
+// What a whole read of such a file says of it, from its lines read (хороших), not read
+// (плохих) and in all (строк), and whether the last was a comment: a reason not to trust it
+// when nothing was read of a file with lines, or it reads as one comment line.
+std::optional<std::string> НенадёжноеЧтение(int хороших, int плохих, int строк,
+                                            bool толькоЗаметка);
 // "[8 x 8, 10]" ("×" or "X" for the "x" too), and back.
 std::optional<Доска> ЗаголовокИзСтроки(std::string_view строка);
 std::string СтрокаЗаголовка(const Доска& доска);
