@@ -1,5 +1,6 @@
 #include "rules/hint.h"
 
+#include "rules/play_options.h"
 #include "rules/solver.h"
 
 #include <cmath>
@@ -7,13 +8,6 @@
 namespace Логический {
 
 namespace {
-
-bool ЕстьОткрытая(const Игра& игра) {
-    for (int x = 1; x <= игра.Ширина; ++x)
-        for (int y = 1; y <= игра.Высота; ++y)
-            if (Клетки::Открыта(игра.Поле(x, y))) return true;
-    return false;
-}
 
 // The first closed cell in board order that the test picks, unflagged before flagged.
 template <class Годится> bool Первая(const Игра& игра, Годится&& годится, int& fx, int& fy) {
@@ -47,7 +41,7 @@ int Процент(double шанс) {
 Подсказка НайтиПодсказку(const Игра& игра, const Варианты& варианты) {
     Подсказка п;
     if (игра.ИдётИгра != -1 || игра.Ширина < 1 || игра.Высота < 1) return п;
-    if ((варианты.БезопасныйПервыйХод || варианты.БезУгадывания) && !ЕстьОткрытая(игра)) {
+    if ((варианты.БезопасныйПервыйХод || варианты.БезУгадывания) && !ЕстьОткрытые(игра)) {
         п.вид = Подсказка::Вид::Безопасна;
         п.x = (игра.Ширина + 1) / 2;
         п.y = (игра.Высота + 1) / 2;

@@ -26,6 +26,9 @@ void ОсвободитьБлок(Игра& игра, int x, int y);
 // НажатиеМыши. Returns whether the flags matched.
 bool ОткрытьВокругЧисла(Игра& игра, int x, int y);
 
+// Some cell is open: the board has had its first press.
+bool ЕстьОткрытые(const Игра& игра);
+
 // Every cell without a mine is open, whatever the flags.
 bool ВсеБезМинОткрыты(const Игра& игра);
 

@@ -1,21 +1,11 @@
 #include "rules/review.h"
 
+#include "rules/play_options.h"
 #include "rules/solver.h"
 
 #include <algorithm>
 
 namespace Логический {
-
-namespace {
-
-bool ЕстьОткрытая(const Игра& игра) {
-    for (int x = 1; x <= игра.Ширина; ++x)
-        for (int y = 1; y <= игра.Высота; ++y)
-            if (Клетки::Открыта(игра.Поле(x, y))) return true;
-    return false;
-}
-
-} // namespace
 
 ОценкаНажатия ОценитьНажатие(const ЖурналПартии& журнал, std::size_t k) {
     ОценкаНажатия о;
@@ -48,7 +38,7 @@ bool ЕстьОткрытая(const Игра& игра) {
         });
     }
     const auto& в = журнал.ВариантыИгры();
-    if ((в.БезопасныйПервыйХод || в.БезУгадывания) && !ЕстьОткрытая(до)) {
+    if ((в.БезопасныйПервыйХод || в.БезУгадывания) && !ЕстьОткрытые(до)) {
         о.вид = ОценкаНажатия::Вид::Безопасное;
         return о;
     }
